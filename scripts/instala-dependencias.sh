@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing the station needs.
+# Safe to run again: when everything is already there it changes nothing.
+set -euo pipefail
+
+PACOTES=(
+  # build
+  cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libcups2-dev libbenchmark-dev
+  # run
+  qt6-qpa-plugins qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
+  # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
+  postgresql-15 xvfb xauth trayer poppler-utils unrtf python3 unzip
+)
+
+faltando=()
+for pacote in "${PACOTES[@]}"; do
+  dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$pacote")
+done
+[ ${#faltando[@]} -eq 0 ] && exit 0
+
+comoRoot=()
+[ "$(id -u)" -eq 0 ] || comoRoot=(sudo)
+echo "Instalando: ${faltando[*]}"
+"${comoRoot[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${comoRoot[@]}" apt-get install -y --no-install-recommends "${faltando[@]}"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the station twice (normal, and with AddressSanitizer + UBSan) and runs every
+# test of both builds against SQLite files and a throw-away PostgreSQL server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/instala-dependencias.sh
+bash scripts/compila.sh build
+bash scripts/compila.sh build-asan -DVOZER_SANITIZE=ON -DVOZER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+
+source scripts/postgres-teste.sh
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+echo "== Testes com AddressSanitizer e UBSan =="
+(cd build-asan && ctest --output-on-failure -j2)
+echo "== Testes =="
+(cd build && ctest --output-on-failure -j2)

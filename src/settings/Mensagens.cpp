@@ -1,0 +1,30 @@
+#include "Mensagens.h"
+
+#include <cstdio>
+
+namespace {
+
+class MensagensTerminal : public Mensagens {
+public:
+    void Erro(const QString& texto) override { Escreve("Erro", texto); }
+    void Informacao(const QString& texto) override { Escreve("Informação", texto); }
+    void Aviso(const QString& texto) override { Escreve("Aviso", texto); }
+    Resposta Pergunta(const QString& texto, Botoes botoes, Icone) override {
+        Escreve("Pergunta", texto);
+        return botoes == Botoes::SimNao ? Resposta::Nao : Resposta::Cancelar;
+    }
+
+private:
+    static void Escreve(const char* tipo, const QString& texto) {
+        std::fprintf(stderr, "%s: %s\n", tipo, qPrintable(QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    }
+};
+
+MensagensTerminal terminal;
+Mensagens* atual = &terminal;
+
+}  // namespace
+
+Mensagens& Msg() { return *atual; }
+
+void DefineMensagens(Mensagens* mensagens) { atual = mensagens ? mensagens : &terminal; }

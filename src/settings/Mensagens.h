@@ -1,0 +1,26 @@
+#pragma once
+
+// Every message box of the station goes through this interface, so that the core can
+// show its boxes without knowing the toolkit, and tests can answer them by script.
+
+#include <QString>
+
+enum class Resposta { Ok, Sim, Nao, Cancelar };
+enum class Botoes { SimNao, SimNaoCancelar };
+enum class Icone { Informacao, Pergunta, Aviso, Erro };
+
+class Mensagens {
+public:
+    virtual ~Mensagens() = default;
+    virtual void Erro(const QString& texto) = 0;        // error icon, OK
+    virtual void Informacao(const QString& texto) = 0;  // information icon, OK
+    virtual void Aviso(const QString& texto) = 0;       // warning icon, OK
+    // A question; a box closed without a choice answers Cancelar (or Nao with Yes/No).
+    virtual Resposta Pergunta(const QString& texto, Botoes botoes, Icone icone = Icone::Pergunta) = 0;
+};
+
+// The implementation in use: the window layer installs its message boxes at start,
+// tests install a scripted one. Without any, messages go to standard error and
+// questions answer Cancelar / Nao.
+Mensagens& Msg();
+void DefineMensagens(Mensagens* mensagens);  // nullptr restores the default

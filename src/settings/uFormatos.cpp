@@ -1,0 +1,152 @@
+#include "uFormatos.h"
+
+#include "Erro.h"
+
+#include <cmath>
+
+namespace {
+
+const QDate DataBase(1899, 12, 30);
+constexpr qint64 MSegDia = 86400000;
+
+// Whole milliseconds since the base date, rounded as the platform rounds.
+qint64 MilissegundosDe(TDateTime valor) { return std::llround(valor * MSegPorDia); }
+
+qint64 DiasDe(TDateTime valor) {
+    const qint64 ms = MilissegundosDe(valor);
+    return ms >= 0 ? ms / MSegDia : -((-ms + MSegDia - 1) / MSegDia);
+}
+
+int MsDoDia(TDateTime valor) {
+    const qint64 ms = MilissegundosDe(valor);
+    return static_cast<int>(ms - DiasDe(valor) * MSegDia);
+}
+
+}  // namespace
+
+TDateTime EncodeDate(int ano, int mes, int dia) {
+    const QDate data(ano, mes, dia);
+    if (!data.isValid())
+        throw Erro(QStringLiteral("Data inválida: %1/%2/%3").arg(dia).arg(mes).arg(ano));
+    return static_cast<double>(DataBase.daysTo(data));
+}
+
+TDateTime EncodeTime(int hora, int minuto, int segundo, int milissegundo) {
+    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59 ||
+        milissegundo < 0 || milissegundo > 999)
+        throw Erro(QStringLiteral("Hora inválida: %1:%2:%3").arg(hora).arg(minuto).arg(segundo));
+    return (((hora * 60 + minuto) * 60 + segundo) * 1000.0 + milissegundo) / MSegPorDia;
+}
+
+QDate ParaQDate(TDateTime valor) { return DataBase.addDays(DiasDe(valor)); }
+
+QTime ParaQTime(TDateTime valor) { return QTime(0, 0).addMSecs(MsDoDia(valor)); }
+
+QDateTime ParaQDateTime(TDateTime valor) { return QDateTime(ParaQDate(valor), ParaQTime(valor)); }
+
+TDateTime DeQDate(const QDate& data) { return static_cast<double>(DataBase.daysTo(data)); }
+
+TDateTime DeQTime(const QTime& hora) { return QTime(0, 0).msecsTo(hora) / MSegPorDia; }
+
+TDateTime DeQDateTime(const QDateTime& momento) {
+    return DeQDate(momento.date()) + DeQTime(momento.time());
+}
+
+void DecodeDate(TDateTime valor, int& ano, int& mes, int& dia) {
+    ParaQDate(valor).getDate(&ano, &mes, &dia);
+}
+
+void DecodeTime(TDateTime valor, int& hora, int& minuto, int& segundo, int& milissegundo) {
+    int ms = MsDoDia(valor);
+    milissegundo = ms % 1000;
+    ms /= 1000;
+    segundo = ms % 60;
+    ms /= 60;
+    minuto = ms % 60;
+    hora = ms / 60;
+}
+
+TDateTime DateOf(TDateTime valor) { return static_cast<double>(DiasDe(valor)); }
+
+TDateTime TimeOf(TDateTime valor) { return MsDoDia(valor) / MSegPorDia; }
+
+int DayOfWeek(TDateTime valor) { return ParaQDate(valor).dayOfWeek() % 7 + 1; }
+
+int DaysInMonth(TDateTime valor) { return ParaQDate(valor).daysInMonth(); }
+
+TDateTime StartOfTheWeek(TDateTime valor) {
+    const QDate data = ParaQDate(valor);
+    return DeQDate(data.addDays(1 - data.dayOfWeek()));
+}
+
+TDateTime EndOfTheWeek(TDateTime valor) {
+    return StartOfTheWeek(valor) + 6 + (MSegDia - 1) / MSegPorDia;
+}
+
+TDateTime StartOfTheMonth(TDateTime valor) {
+    const QDate data = ParaQDate(valor);
+    return DeQDate(QDate(data.year(), data.month(), 1));
+}
+
+TDateTime EndOfTheMonth(TDateTime valor) {
+    const QDate data = ParaQDate(valor);
+    return DeQDate(QDate(data.year(), data.month(), data.daysInMonth())) + (MSegDia - 1) / MSegPorDia;
+}
+
+QString DateToStr(TDateTime valor) { return ParaQDate(valor).toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString TimeToStr(TDateTime valor) { return ParaQTime(valor).toString(QStringLiteral("HH:mm:ss")); }
+
+QString DateTimeToStr(TDateTime valor) {
+    return MsDoDia(valor) == 0 ? DateToStr(valor) : DateToStr(valor) + QLatin1Char(' ') + TimeToStr(valor);
+}
+
+bool TryStrToDate(const QString& texto, TDateTime& valor) {
+    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
+    if (partes.size() < 2 || partes.size() > 3) return false;
+    bool ok1 = false, ok2 = false, ok3 = true;
+    const int dia = partes[0].toInt(&ok1);
+    const int mes = partes[1].toInt(&ok2);
+    int ano = partes.size() == 3 ? partes[2].toInt(&ok3) : QDate::currentDate().year();
+    if (!ok1 || !ok2 || !ok3) return false;
+    if (partes.size() == 3 && partes[2].size() <= 2) ano += 2000;
+    const QDate data(ano, mes, dia);
+    if (!data.isValid()) return false;
+    valor = DeQDate(data);
+    return true;
+}
+
+bool TryStrToTime(const QString& texto, TDateTime& valor) {
+    const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3) return false;
+    int numeros[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        numeros[i] = partes[i].toInt(&ok);
+        if (!ok) return false;
+    }
+    if (numeros[0] < 0 || numeros[0] > 23 || numeros[1] < 0 || numeros[1] > 59 || numeros[2] < 0 ||
+        numeros[2] > 59)
+        return false;
+    valor = EncodeTime(numeros[0], numeros[1], numeros[2]);
+    return true;
+}
+
+TDateTime StrToDate(const QString& texto) {
+    TDateTime valor = 0;
+    if (!TryStrToDate(texto, valor))
+        throw Erro(QStringLiteral("'%1' não é uma data válida").arg(texto));
+    return valor;
+}
+
+TDateTime StrToTime(const QString& texto) {
+    TDateTime valor = 0;
+    if (!TryStrToTime(texto, valor))
+        throw Erro(QStringLiteral("'%1' não é uma hora válida").arg(texto));
+    return valor;
+}
+
+QString FormataDecimal(double valor, int casas, int largura) {
+    QString texto = QString::asprintf("%*.*f", largura, casas, valor);
+    return texto.replace(QLatin1Char('.'), QLatin1Char(','));
+}

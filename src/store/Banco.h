@@ -1,0 +1,71 @@
+#pragma once
+
+// The database component, the default session and the alias table of the engine.
+//
+// A data folder is served by one of two back ends:
+//  - the embedded default: the SQLite file "vesk.sqlite" inside the folder;
+//  - a shared PostgreSQL server, when the folder holds "servidor.conf" (one libpq
+//    connection string, no password in it).
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Conexao;
+
+enum class TipoMotor { SQLite, PostgreSQL };
+
+// Aliases of the engine: a name that points at a driver and a data folder.
+namespace Aliases {
+void Define(const QString& nome, const QString& driver, const QString& pasta);
+bool Existe(const QString& nome);
+QString Pasta(const QString& nome);   // empty when the alias does not exist
+QString Driver(const QString& nome);
+void Remove(const QString& nome);
+}  // namespace Aliases
+
+class TDatabase {
+public:
+    explicit TDatabase(const QString& databaseName = QStringLiteral("BASEVESK"),
+                       const QString& aliasName = QStringLiteral("VESK"));
+    ~TDatabase();
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    QString AliasName;
+    QString DatabaseName;  // registered in the default session under this name
+    QString SessionName = QStringLiteral("Default");
+    bool LoginPrompt = false;
+
+    bool Connected() const;
+    // Connects through the alias: raises ErroBanco when the alias does not exist, its
+    // folder holds no database, or the back end refuses the connection.
+    void Open();
+    void Close();
+
+    TipoMotor Motor() const;  // of the open connection
+    QString Pasta() const;    // data folder of the open connection
+
+    // Runs corpo as one transaction in which no other station can read-then-write the
+    // same key at the same time (SQLite: BEGIN IMMEDIATE; PostgreSQL: a transaction-level
+    // advisory lock on chave). Commits when corpo returns, rolls back and rethrows when it
+    // raises. Connects first when needed.
+    void TransacaoSerializada(qint64 chave, const std::function<void()>& corpo);
+    // All-or-nothing block for schema changes, serialised against every other station
+    // doing the same. A statement that fails inside it (a probe) does not spoil the
+    // block: the error reaches the caller and the block goes on.
+    void TransacaoEsquema(const std::function<void()>& corpo);
+
+    Conexao& conexao();  // the open connection; connects first when needed
+
+private:
+    std::unique_ptr<Conexao> conexao_;
+};
+
+// The engine's default session: resolves a database name to its component.
+namespace Session {
+TDatabase* FindDatabase(const QString& databaseName);  // nullptr when none
+}
+
+// The station's database component "BASEVESK" on the alias "VESK".
+TDatabase& DataBaseVESK();

@@ -1,0 +1,58 @@
+#pragma once
+
+// The tables of the server system, as the administration tool creates and fills them:
+// the current layout, or one of the older layouts that the station upgrades at start.
+// Everything runs on DataBaseVESK ("BASEVESK" through the alias "VESK").
+
+#include "settings/uFormatos.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+struct LayoutVesk {
+    bool pontoconfComDiasUteis = true;  // PONTOCONF has SEGUNDA..DOMINGO and FERIADOS
+    bool pontoconfComTurno = true;      // PONTOCONF has TURNO as its AUTOINC key
+    bool pontosComTurno = true;         // PONTOS has TURNO
+    bool usuariosComTurno = true;       // USUARIOS has TURNO
+
+    static LayoutVesk Atual() { return {}; }
+    static LayoutVesk MaisAntigo() { return {false, false, false, false}; }
+};
+
+// Creates PONTOS, PONTOCONF, USUARIOS and FERIADOS (all or none), with the indexes on
+// PONTOS (COD_USUARIO, DATA) and (DATA, COD_USUARIO). Raises Erro when one exists.
+void CriaTabelas(const LayoutVesk& layout = LayoutVesk::Atual());
+
+struct UsuarioNovo {
+    int codigo = 0;
+    QString login;
+    QString senhaCry;
+    QString nome;
+    int categoria = 0;
+    int tipo = 1;
+    int ramal = 0;
+    bool contato = false;
+    int usuario = 0;
+    std::optional<int> turno;  // NULL when empty; left out when USUARIOS has no TURNO
+};
+
+// One weekday of a shift, index 0 = Sunday .. 6 = Saturday.
+struct DiaTurno {
+    bool util = true;
+    std::array<std::optional<TDateTime>, 4> horas;  // HORA1..HORA4, NULL when empty
+    std::optional<TDateTime> total;
+};
+
+struct TurnoNovo {
+    std::array<DiaTurno, 7> dias;
+    std::optional<TDateTime> toleraAcima;
+    std::optional<TDateTime> toleraAbaixo;
+    std::optional<bool> feriados;
+    // 08:00-12:00 and 14:00-18:00 Monday to Friday, 8 hours, the weekend off.
+    static TurnoNovo Comercial(TDateTime toleraAcima = 0, TDateTime toleraAbaixo = 0);
+};
+
+void AdicionaUsuario(const UsuarioNovo& usuario);
+int AdicionaTurno(const TurnoNovo& turno);  // returns the TURNO given (1, 2, ... on old layouts too)
+void AdicionaFeriado(TDateTime data);
