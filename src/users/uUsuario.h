@@ -1,0 +1,44 @@
+#pragma once
+
+// The user directory, read from USUARIOS once at start-up, and the current user.
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TUsuario {
+public:
+    int Codigo = -1;
+    QString Nome;
+    QString Login;
+    QString SenhaCry;  // loaded as stored; never shown, logged or written
+    qint16 Ramal = 0;
+    int Categoria = 1;  // 0..5
+    int Tipo = 0;       // 0..4; 1, 2 and 4 include the station
+    bool Contato = false;
+    int Usuario = 0;
+    int Turno = 0;
+};
+
+// Owns its users.
+class TListaUsuarios {
+public:
+    TListaUsuarios() = default;
+    TListaUsuarios(const TListaUsuarios&) = delete;
+    TListaUsuarios& operator=(const TListaUsuarios&) = delete;
+    ~TListaUsuarios();
+
+    void Adiciona(TUsuario* usuario);  // takes ownership; the same object is added once
+    TUsuario* LocalizaCodigo(int codigo) const;
+    TUsuario* LocalizaNome(const QString& nome) const;  // upper-cased, accents folded
+    TUsuario* Item(int indice) const;                    // raises Erro outside 0..Count()-1
+    int Count() const { return static_cast<int>(itens_.size()); }
+
+private:
+    QList<TUsuario*> itens_;
+};
+
+extern std::unique_ptr<TListaUsuarios> ListaUsuarios;  // null until the first load
+extern TUsuario* UsuarioAtual;                          // refers into ListaUsuarios
+
+void CarregaUsuarios();  // raises "Erro ao carregar tabela usuarios.\r\nErro: ..."
