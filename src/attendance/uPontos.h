@@ -4,35 +4,12 @@
 // the report filter and the period totals. The station options live beside them.
 
 #include "attendance/PontoOpcoes.h"
+#include "attendance/uResumoMes.h"
+#include "attendance/uTotaisPeriodo.h"
+#include "attendance/uTurnos.h"
 #include "settings/uFormatos.h"
 
 #include <QString>
-#include <QStringList>
-#include <array>
-#include <memory>
-#include <vector>
-
-// One shift schedule. Weekday index w: 0 = Sunday .. 6 = Saturday.
-class TPontoConf {
-public:
-    std::array<TDateTime, 4 * 7> Horarios{};  // scheduled punch k on weekday w at k*7 + w
-    std::array<TDateTime, 7> Totais{};
-    std::array<bool, 7> DiasUteis{};
-    bool Feriados = false;
-    TDateTime ToleraAcima = 0;
-    TDateTime ToleraAbaixo = 0;
-    int Turno = 0;
-};
-
-// Indexed by shift number; entry 0 is the built-in default shift; an empty entry is null.
-extern std::vector<std::unique_ptr<TPontoConf>> Turnos;
-extern QStringList ListaFeriados;  // short date texts, one per FERIADOS row
-
-void CarregaTurnos();    // raises "Erro ao calcular total horas dos pontos\r\nErro: ..."
-void CarregaFeriados();  // reports its own failure
-bool EhFeriado(TDateTime data);
-// The schedule at that number, or null when Turnos holds none there.
-const TPontoConf* TurnoExistente(int turno);
 
 // One punch together with the day's row it lands in.
 class TPonto {
@@ -58,29 +35,15 @@ public:
 
 // Records the punch; shows its own error box and answers whether the punch was stored.
 bool SalvaPonto(TPonto& ponto);
+// Puts the punch in its slot and judges it; the slot's column, or empty after a failure
+// (shown in an error box) or for a slot outside 0..5.
 QString AnalisaDefasagem(TPonto& ponto);
+// The rules below raise Erro when the punch's shift has no schedule.
 void VerificaHorario(int k, int s, TPonto& ponto);
 void CalculaTotalDia(TPonto& ponto, const QString& coluna);
 void CalculaCreditoDebito(TPonto& ponto);
 
-// The filter of the punch queries, shared by the report and the summary.
-class TRelPontosPar {
-public:
-    bool Dia = false;
-    bool Semana = false;
-    bool Mes = false;
-    bool Periodo = false;
-    QString DataDe;   // at most 20 characters
-    QString DataAte;  // at most 20 characters
-    bool Atrasado = false;
-    bool Adiantado = false;
-    int CodUsuario = 0;  // -1: all users
-};
-
-extern TRelPontosPar RelPontosPar;
-
-QString MontaSQLPontos();
-// Leaves the outputs untouched when no row matches; raises the totals error otherwise.
-void CalculaTotaisPeriodo(QString& total, QString& debito, QString& credito);
-QString NomeDiaSemana(TDateTime data);
-QString ResumoMes(int codUsuario);
+// The statements of a punch, as SalvaPonto sends them.
+QString SQLLePonto(const TPonto& ponto);
+QString SQLInserePonto(const TPonto& ponto, const QString& coluna);
+QString SQLAtualizaPonto(const TPonto& ponto, const QString& coluna);

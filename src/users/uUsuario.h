@@ -3,6 +3,7 @@
 // The user directory, read from USUARIOS once at start-up, and the current user.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -36,6 +37,7 @@ public:
 
 private:
     QList<TUsuario*> itens_;
+    QSet<const TUsuario*> presentes_;  // answers "already in the list?" at once
 };
 
 extern std::unique_ptr<TListaUsuarios> ListaUsuarios;  // null until the first load

@@ -1,0 +1,84 @@
+#include "attendance/uResumoMes.h"
+
+#include "attendance/Falhas.h"
+#include "attendance/PontoOpcoes.h"
+#include "attendance/uTotaisPeriodo.h"
+#include "settings/Relogio.h"
+#include "store/uPellarDB.h"
+#include "users/uUsuario.h"
+
+#include <QDate>
+#include <array>
+
+namespace {
+
+const QString Quebra = QStringLiteral("\r\n");
+
+int InteiroDe(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok) throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
+void FiltraSo(bool TRelPontosPar::*filtro, int codUsuario) {
+    RelPontosPar.CodUsuario = codUsuario;
+    RelPontosPar.Dia = RelPontosPar.Semana = RelPontosPar.Mes = RelPontosPar.Periodo = false;
+    RelPontosPar.*filtro = true;
+}
+
+// Today's row: the weekday and date, then the four punches of the normal shift.
+QString ParteDeHoje(TDateTime hoje) {
+    TXQuery q;
+    q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM PONTOS WHERE ") + MontaSQLPontos()));
+    q.Open();
+    if (q.IsEmpty()) return {};
+    auto linha = [&q](const char* rotulo, const char* coluna) {
+        return QLatin1String(rotulo) + TimeToStr(q.FieldByName(QLatin1String(coluna)).AsDateTime()) + Quebra;
+    };
+    return NomeDiaSemana(hoje) + QStringLiteral("  ") + DateToStr(hoje) + Quebra + linha("Entra1: ", "ENTRADA1") +
+           linha("Saida1: ", "SAIDA1") + linha("Entra2: ", "ENTRADA2") + linha("Saida2: ", "SAIDA2");
+}
+
+QString Totais() {
+    QString total, debito, credito;
+    CalculaTotaisPeriodo(total, debito, credito);
+    return QStringLiteral("Creditos: ") + credito + QStringLiteral(" horas") + Quebra + QStringLiteral("Debitos: ") +
+           debito + QStringLiteral(" horas") + Quebra + QStringLiteral("Total: ") + total + QStringLiteral(" horas");
+}
+
+QString MontaResumo(int codUsuario) {
+    const TDateTime hoje = Date();
+    FiltraSo(&TRelPontosPar::Dia, codUsuario);
+    QString texto = ParteDeHoje(hoje);
+    if (!UsuarioAtual) throw Erro(QStringLiteral("Nenhum usuário escolhido."));
+    FiltraSo(&TRelPontosPar::Periodo, UsuarioAtual->Codigo);
+    RelPontosPar.DataDe = InicioPeriodoResumo(hoje, PontoOpcoes.IniciaMes).left(TRelPontosPar::TamanhoData);
+    RelPontosPar.DataAte = DateToStr(hoje).left(TRelPontosPar::TamanhoData);
+    texto += Quebra + RelPontosPar.DataDe + QStringLiteral(" à ") + RelPontosPar.DataAte + Quebra;
+    return texto + Totais();
+}
+
+}  // namespace
+
+QString NomeDiaSemana(TDateTime data) {
+    static const std::array<QString, 7> nomes = {QStringLiteral("Domingo"), QStringLiteral("Segunda"),
+                                                 QStringLiteral("Terça"),   QStringLiteral("Quarta"),
+                                                 QStringLiteral("Quinta"),  QStringLiteral("Sexta"),
+                                                 QStringLiteral("Sábado")};
+    return nomes[DayOfWeek(data) - 1];
+}
+
+QString InicioPeriodoResumo(TDateTime hoje, const QString& iniciaMes) {
+    const int n = InteiroDe(iniciaMes);
+    const QDate data = ParaQDate(hoje);
+    QDate mes = data.day() >= n ? data : data.addMonths(-1);
+    const QString dia = n > mes.daysInMonth() ? QString::number(mes.daysInMonth()) : iniciaMes;
+    return dia + QLatin1Char('/') + QString::number(mes.month()) + QLatin1Char('/') + QString::number(mes.year());
+}
+
+QString ResumoMes(int codUsuario) {
+    QString resumo;
+    MostraFalhaDe(QStringLiteral("Erro ao montar resumo."), [&] { resumo = MontaResumo(codUsuario); });
+    return resumo;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The short summary shown after a punch: today's punches and the totals of the
+// current month period.
+
+#include "settings/uFormatos.h"
+
+#include <QString>
+
+QString NomeDiaSemana(TDateTime data);  // "Domingo" .. "Sábado"
+
+// First day of the summary period as day/month/year text, from the option IniciaMes
+// (copied as written, "01" stays "01"). A day the start month lacks (31 in April,
+// 30 in February) becomes that month's last day. Raises Erro for a non-numeric text.
+QString InicioPeriodoResumo(TDateTime hoje, const QString& iniciaMes);
+
+// Rewrites RelPontosPar. A failure is shown ("Erro ao montar resumo.\r\nErro: ...")
+// and gives an empty text.
+QString ResumoMes(int codUsuario);

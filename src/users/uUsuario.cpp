@@ -1,0 +1,105 @@
+#include "users/uUsuario.h"
+
+#include "attendance/Falhas.h"
+#include "attendance/uTurnos.h"
+#include "store/uPellarDB.h"
+
+#include <QLocale>
+#include <optional>
+
+std::unique_ptr<TListaUsuarios> ListaUsuarios;
+TUsuario* UsuarioAtual = nullptr;
+
+namespace {
+
+// The first user, in list order, for whom achou answers true; raises in the lookup's words.
+template <class Criterio>
+TUsuario* Localiza(const QList<TUsuario*>& itens, const QString& frase, Criterio achou) {
+    return RelancaComo(frase, [&]() -> TUsuario* {
+        for (TUsuario* usuario : itens)
+            if (achou(*usuario)) return usuario;
+        return nullptr;
+    });
+}
+
+// Upper-casing of the station's locale: accented letters fold too (josé -> JOSÉ).
+QString Maiusculas(const QString& texto) {
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return brasil.toUpper(texto);
+}
+
+int CategoriaDe(int valor) { return valor >= 0 && valor <= 5 ? valor : 0; }
+int TipoDe(int valor) { return valor >= 1 && valor <= 4 ? valor : 0; }
+qint16 RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
+int TurnoDe(int valor) { return TurnoExistente(valor) ? valor : 0; }
+
+std::unique_ptr<TUsuario> LeUsuario(const TXQuery& q) {
+    auto campo = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)); };
+    auto usuario = std::make_unique<TUsuario>();
+    usuario->Codigo = campo("CODIGO").AsInteger();
+    usuario->Login = campo("LOGIN").AsString();
+    usuario->SenhaCry = campo("SENHACRY").AsString();
+    usuario->Nome = campo("NOME").AsString();
+    usuario->Categoria = CategoriaDe(campo("CATEGORIA").AsInteger());
+    usuario->Tipo = TipoDe(campo("TIPO").AsInteger());
+    usuario->Ramal = RamalDe(campo("RAMAL").AsInteger());
+    usuario->Contato = campo("CONTATO").AsBoolean();
+    usuario->Usuario = campo("USUARIO").AsInteger();
+    usuario->Turno = TurnoDe(campo("TURNO").AsInteger());
+    return usuario;
+}
+
+void LeUsuarios(TListaUsuarios& lista) {
+    TXQuery q;
+    q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM USUARIOS")));
+    q.Open();
+    for (; !q.IsEmpty() && !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q).release());
+}
+
+}  // namespace
+
+TListaUsuarios::~TListaUsuarios() { qDeleteAll(itens_); }
+
+void TListaUsuarios::Adiciona(TUsuario* usuario) {
+    if (!usuario || presentes_.contains(usuario)) return;
+    presentes_.insert(usuario);
+    itens_.append(usuario);
+}
+
+TUsuario* TListaUsuarios::LocalizaCodigo(int codigo) const {
+    return Localiza(itens_, QStringLiteral("Erro ao localizar codigo usuario."),
+                    [codigo](const TUsuario& u) { return u.Codigo == codigo; });
+}
+
+TUsuario* TListaUsuarios::LocalizaNome(const QString& nome) const {
+    const QString procurado = Maiusculas(nome);
+    return Localiza(itens_, QStringLiteral("Erro ao localizar nome usuario."),
+                    [&procurado](const TUsuario& u) { return Maiusculas(u.Nome) == procurado; });
+}
+
+TUsuario* TListaUsuarios::Item(int indice) const {
+    if (indice < 0 || indice >= Count())
+        throw Erro(QStringLiteral("Índice da lista fora dos limites (%1)").arg(indice));
+    return itens_[indice];
+}
+
+// The users read before a failure still replace the previous directory, and the
+// current user is looked up again by code in the new one.
+void CarregaUsuarios() {
+    const int codigoAtual = UsuarioAtual ? UsuarioAtual->Codigo : -1;
+    auto nova = std::make_unique<TListaUsuarios>();
+    std::optional<QString> falha;
+    try {
+        LeUsuarios(*nova);
+    } catch (const std::exception& e) {
+        falha = MensagemDe(e);
+    }
+    UsuarioAtual = nullptr;
+    ListaUsuarios = std::move(nova);
+    try {
+        UsuarioAtual = ListaUsuarios->LocalizaCodigo(codigoAtual);
+    } catch (const std::exception& e) {
+        if (!falha) falha = MensagemDe(e);
+    }
+    if (falha) throw Erro(QStringLiteral("Erro ao carregar tabela usuarios.\r\nErro: ") + *falha);
+}
