@@ -1,0 +1,215 @@
+#include "ArquivoRegistro.h"
+
+#include "Erro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr int EsperaPelaTravaMs = 5000;
+
+struct LinhaDoArquivo {
+    QString texto;
+    bool legivel;  // false when its bytes were not valid in the file's encoding
+};
+
+// The lines of the file, decoded as UTF-8 unless a byte-order mark says otherwise
+// (a registry export saved as UTF-16, for instance).
+QList<LinhaDoArquivo> Linhas(const QByteArray& conteudo) {
+    QStringDecoder decodificador(QStringConverter::encodingForData(conteudo).value_or(QStringConverter::Utf8));
+    const QString texto = decodificador(conteudo);
+    const bool comErros = decodificador.hasError();
+    QList<LinhaDoArquivo> linhas;
+    for (QStringView linha : QStringView(texto).split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        linhas.append({linha.toString(), !(comErros && linha.contains(QChar::ReplacementCharacter))});
+    }
+    return linhas;
+}
+
+// "[nome da chave]"; false for a damaged header or a key deletion ("[-...]").
+bool LeCabecalhoDeChave(const QString& linha, bool legivel, QString& nome) {
+    if (!legivel || !linha.endsWith(QLatin1Char(']'))) return false;
+    nome = linha.mid(1, linha.size() - 2).trimmed();
+    return !nome.isEmpty() && !nome.startsWith(QLatin1Char('-'));
+}
+
+// The value's name at the start of the line: "nome", or @ for the key's default value.
+bool LeNomeDoValor(const QString& linha, qsizetype& pos, QString& nome) {
+    if (linha.startsWith(QLatin1Char('@'))) {
+        nome.clear();
+        pos = 1;
+        return true;
+    }
+    QString causa;
+    pos = 0;
+    return LeEntreAspas(linha, pos, nome, causa);
+}
+
+// A line that cannot go on the hex data of the line before it.
+bool ComecaOutraLinha(const QString& linha) {
+    const QString texto = linha.trimmed();
+    return texto.isEmpty() || texto.startsWith(QLatin1Char('"')) || texto.startsWith(QLatin1Char('[')) ||
+           texto.startsWith(QLatin1Char('@'));
+}
+
+[[noreturn]] void FalhaAoGravar(const QString& caminho, const QString& causa) {
+    throw Erro(QStringLiteral("Não foi possível gravar o registro em \"%1\": %2.").arg(caminho, causa));
+}
+
+// Why the file's folder cannot take the file, or empty when it can (created if missing).
+QString ProblemaDaPasta(const QString& pasta) {
+    const QFileInfo info(pasta);
+    if (info.exists() && !info.isDir()) return QStringLiteral("\"%1\" não é uma pasta").arg(pasta);
+    if (!info.exists() && !QDir().mkpath(pasta))
+        return QStringLiteral("não foi possível criar a pasta \"%1\"").arg(pasta);
+    if (!QFileInfo(pasta).isWritable()) return QStringLiteral("sem permissão de escrita na pasta \"%1\"").arg(pasta);
+    return {};
+}
+
+QString ProblemaDaTrava(const QLockFile& trava, const QString& pasta) {
+    switch (trava.error()) {
+    case QLockFile::LockFailedError: return QStringLiteral("o arquivo está em uso por outro programa");
+    case QLockFile::PermissionError: return QStringLiteral("sem permissão de escrita na pasta \"%1\"").arg(pasta);
+    default: return QStringLiteral("não foi possível criar o arquivo de trava na pasta \"%1\"").arg(pasta);
+    }
+}
+
+}  // namespace
+
+QString ArquivoRegistro::CaminhoPadrao() {
+    const QString definido = qEnvironmentVariable("VOZER_REGISTRO");
+    if (!definido.isEmpty()) return definido;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tolvan/Vozer.reg");
+}
+
+ArquivoRegistro::ArquivoRegistro(const QString& caminho) : caminho_(caminho) {}
+
+bool ArquivoRegistro::Abre() {
+    QFile arquivo(caminho_);
+    if (!arquivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray conteudo = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError) return false;
+    Interpreta(conteudo);
+    return true;
+}
+
+void ArquivoRegistro::Interpreta(const QByteArray& conteudo) {
+    chaves_.clear();
+    const QList<LinhaDoArquivo> linhas = Linhas(conteudo);
+    qsizetype chave = -1;  // the key of the lines that follow; none after a damaged header
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].texto.trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char(';'))) continue;
+        if (linha.startsWith(QLatin1Char('['))) {
+            QString nome;
+            chave = LeCabecalhoDeChave(linha, linhas[i].legivel, nome) ? ObtemChave(nome) : -1;
+            continue;
+        }
+        QString nome;
+        qsizetype pos = 0;
+        if (chave < 0 || !LeNomeDoValor(linha, pos, nome)) continue;
+
+        const QString resto = linha.mid(pos).trimmed();
+        if (!resto.startsWith(QLatin1Char('='))) {
+            DefineEm(chave, ValorRegistro::Danificado(nome, QStringLiteral("falta o sinal de igual depois do nome")));
+            continue;
+        }
+        QString dados = resto.mid(1).trimmed();
+        bool legivel = linhas[i].legivel;
+        QString causa;
+        while (dados.startsWith(QLatin1String("hex"), Qt::CaseInsensitive) && dados.endsWith(QLatin1Char('\\'))) {
+            dados.chop(1);
+            if (i + 1 == linhas.size() || ComecaOutraLinha(linhas[i + 1].texto)) {
+                causa = QStringLiteral("dados hexadecimais interrompidos (linha truncada)");
+                break;
+            }
+            ++i;
+            legivel = legivel && linhas[i].legivel;
+            dados += linhas[i].texto.trimmed();
+        }
+        if (!legivel) causa = QStringLiteral("caracteres em codificação inválida (o arquivo deve estar em UTF-8)");
+        DefineEm(chave, causa.isEmpty() ? ValorRegistro::DeDados(nome, dados) : ValorRegistro::Danificado(nome, causa));
+    }
+}
+
+qsizetype ArquivoRegistro::IndiceDaChave(const QString& nome) const {
+    for (qsizetype i = 0; i < chaves_.size(); ++i)
+        if (chaves_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+qsizetype ArquivoRegistro::ObtemChave(const QString& nome) {
+    const qsizetype indice = IndiceDaChave(nome);
+    if (indice >= 0) return indice;
+    chaves_.append({nome, {}});
+    return chaves_.size() - 1;
+}
+
+bool ArquivoRegistro::ExisteChave(const QString& chave) const { return IndiceDaChave(chave) >= 0; }
+
+const ValorRegistro* ArquivoRegistro::Valor(const QString& chave, const QString& nome) const {
+    const qsizetype indice = IndiceDaChave(chave);
+    if (indice < 0) return nullptr;
+    for (const ValorRegistro& valor : chaves_[indice].valores)
+        if (valor.Nome().compare(nome, Qt::CaseInsensitive) == 0) return &valor;
+    return nullptr;
+}
+
+void ArquivoRegistro::Define(const QString& chave, const ValorRegistro& valor) { DefineEm(ObtemChave(chave), valor); }
+
+void ArquivoRegistro::DefineEm(qsizetype chave, const ValorRegistro& valor) {
+    QList<ValorRegistro>& valores = chaves_[chave].valores;
+    for (ValorRegistro& existente : valores) {
+        if (existente.Nome().compare(valor.Nome(), Qt::CaseInsensitive) == 0) {
+            existente = valor;
+            return;
+        }
+    }
+    valores.append(valor);
+}
+
+QByteArray ArquivoRegistro::Conteudo() const {
+    QString texto = QStringLiteral("REGEDIT4\n");
+    for (const Chave& chave : chaves_) {
+        texto += QStringLiteral("\n[") + chave.nome + QStringLiteral("]\n");
+        for (const ValorRegistro& valor : chave.valores)
+            if (valor.TipoDoValor() != ValorRegistro::Tipo::Danificado) texto += valor.Linha() + QLatin1Char('\n');
+    }
+    return texto.toUtf8();
+}
+
+void ArquivoRegistro::GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor) {
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    const QString problema = ProblemaDaPasta(pasta);
+    if (!problema.isEmpty()) FalhaAoGravar(caminho, problema);
+    if (QFileInfo(caminho).isDir()) FalhaAoGravar(caminho, QStringLiteral("o caminho é uma pasta, não um arquivo"));
+
+    QLockFile trava(caminho + QStringLiteral(".lock"));
+    if (!trava.tryLock(EsperaPelaTravaMs)) FalhaAoGravar(caminho, ProblemaDaTrava(trava, pasta));
+
+    ArquivoRegistro registro(caminho);
+    if (QFileInfo::exists(caminho) && !registro.Abre())
+        FalhaAoGravar(caminho, QStringLiteral("o arquivo existente não pôde ser lido"));
+    registro.Define(chave, valor);
+    registro.Grava();
+}
+
+void ArquivoRegistro::Grava() const {
+    QSaveFile arquivo(caminho_);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        FalhaAoGravar(caminho_, QStringLiteral("não foi possível criar o arquivo temporário"));
+    const QByteArray conteudo = Conteudo();
+    if (arquivo.write(conteudo) != conteudo.size()) {
+        arquivo.cancelWriting();
+        FalhaAoGravar(caminho_, QStringLiteral("falha ao escrever os dados (disco cheio?)"));
+    }
+    if (!arquivo.commit()) FalhaAoGravar(caminho_, QStringLiteral("não foi possível substituir o arquivo"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// A typed registry kept in one text file in the registry-export format:
+//
+//   REGEDIT4
+//
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Tolvan\Vozer]
+//   "BaseDados"="/home/ana/Dados"
+//   "Aviso"=dword:00000001
+//
+// (ValorRegistro.h gives the syntax of the values.) Key and value names compare without
+// regard to letter case, as in the registry. Long hex data may go on over several lines,
+// each but the last ending in a backslash. A damaged file never stops the reading: a line
+// that cannot be understood is skipped, and a value whose data is damaged is kept as
+// unreadable, with its cause, for its reader to report. Writing replaces the whole file
+// atomically with a clean copy: the header and every key with its readable values.
+
+#include "ValorRegistro.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class ArquivoRegistro {
+public:
+    // $VOZER_REGISTRO when set, else $XDG_CONFIG_HOME/Tolvan/Vozer.reg.
+    static QString CaminhoPadrao();
+
+    explicit ArquivoRegistro(const QString& caminho = CaminhoPadrao());
+
+    // Reads the file. False, with nothing loaded, when it does not exist or cannot be read.
+    bool Abre();
+    // Takes the keys and values from a file's content.
+    void Interpreta(const QByteArray& conteudo);
+
+    bool ExisteChave(const QString& chave) const;
+    // The value of that name under the key, or nullptr when either is missing.
+    const ValorRegistro* Valor(const QString& chave, const QString& nome) const;
+
+    // Sets the value under the key, creating the key, and replacing any value of that name
+    // whatever its former type.
+    void Define(const QString& chave, const ValorRegistro& valor);
+
+    QByteArray Conteudo() const;
+
+    // Writes one value into the file on disk and keeps every other key and value there:
+    // reads the file afresh, changes it and replaces it atomically, under a lock file so
+    // that two writers at once cannot lose each other's values. Raises Erro.
+    static void GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor);
+
+private:
+    struct Chave {
+        QString nome;
+        QList<ValorRegistro> valores;
+    };
+
+    qsizetype IndiceDaChave(const QString& nome) const;
+    qsizetype ObtemChave(const QString& nome);
+    void DefineEm(qsizetype chave, const ValorRegistro& valor);
+    void Grava() const;
+
+    QString caminho_;
+    QList<Chave> chaves_;
+};

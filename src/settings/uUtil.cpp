@@ -1,0 +1,112 @@
+#include "uUtil.h"
+
+#include "ArquivoRegistro.h"
+#include "Erro.h"
+#include "Mensagens.h"
+
+#include <QDir>
+
+#include <cups/cups.h>
+
+namespace {
+
+const QString ChaveVozer = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer");
+
+void SalvaParametro(const ValorRegistro& valor) {
+    try {
+        ArquivoRegistro::GravaValor(ArquivoRegistro::CaminhoPadrao(), ChaveVozer, valor);
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao salvar parametro.\r\nErro: ") + MensagemDe(e));
+    }
+}
+
+// Reads the named value with 'le'. A missing file, key or value answers false silently;
+// a value that 'le' refuses (another type, damaged) answers false after the error box.
+template <typename T, typename Leitor>
+bool LeParametro(const QString& nome, T& valor, Leitor le) {
+    try {
+        ArquivoRegistro registro;
+        if (!registro.Abre()) return false;
+        const ValorRegistro* lido = registro.Valor(ChaveVozer, nome);
+        if (!lido) return false;
+        valor = le(*lido);
+        return true;
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao ler parametro.\r\nErro: ") + MensagemDe(e));
+        return false;
+    }
+}
+
+QString MaiusculasAscii(const QString& texto) {
+    QString maiusculas = texto;
+    for (QChar& c : maiusculas)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return maiusculas;
+}
+
+}  // namespace
+
+void SalvaParametroTexto(const QString& nome, const QString& valor) {
+    SalvaParametro(ValorRegistro::DeTexto(nome, valor));
+}
+
+void SalvaParametroInteiro(const QString& nome, int valor) {
+    SalvaParametro(ValorRegistro::DeInteiro(nome, static_cast<quint32>(valor)));
+}
+
+bool LeParametroTexto(const QString& nome, QString& valor) {
+    return LeParametro(nome, valor, [](const ValorRegistro& lido) { return lido.ComoTexto(); });
+}
+
+bool LeParametroInteiro(const QString& nome, int& valor) {
+    return LeParametro(nome, valor, [](const ValorRegistro& lido) { return lido.ComoInteiro(); });
+}
+
+bool LeParametroLogico(const QString& nome, bool& valor) {
+    int numero = 0;
+    if (!LeParametroInteiro(nome, numero)) return false;
+    valor = numero >= 1;
+    return true;
+}
+
+int LogicoParaInteiro(bool valor) { return valor ? 1 : 0; }
+
+QString PastaTemporaria() {
+    const QString pasta = QDir::tempPath();
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+void FiltraTeclaNumerica(void* /*sender*/, QChar& tecla) {
+    const char16_t c = tecla.unicode();
+    if (c != 8 && c != 13 && (c < '0' || c > '9')) tecla = QChar(0);
+}
+
+bool ExisteImpressora() {
+    cups_dest_t* destinos = nullptr;
+    const int quantos = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
+    cupsFreeDests(quantos, destinos);
+    return quantos > 0;
+}
+
+QString SubstituiTexto(const QString& padrao, const QString& novo, const QString& texto) {
+    if (padrao.isEmpty()) return texto;
+    const QString padraoMaiusculo = MaiusculasAscii(padrao);
+    const QString textoMaiusculo = MaiusculasAscii(texto);
+    qsizetype achado = textoMaiusculo.indexOf(padraoMaiusculo);
+    if (achado < 0) return texto;
+
+    QString resultado;
+    qsizetype inicio = 0;
+    while (achado >= 0) {
+        resultado.append(QStringView(texto).mid(inicio, achado - inicio)).append(novo);
+        inicio = achado + padraoMaiusculo.size();
+        achado = textoMaiusculo.indexOf(padraoMaiusculo, inicio);
+    }
+    return resultado.append(QStringView(texto).mid(inicio));
+}
+
+TDateTime DiferencaHoras(TDateTime fim, TDateTime inicio) {
+    const long double f = fim;
+    const long double i = inicio;
+    return static_cast<TDateTime>(f >= i ? f - i : 1.0L - (i - f));
+}
