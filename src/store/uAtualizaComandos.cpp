@@ -1,0 +1,70 @@
+#include "store/uAtualizaComandos.h"
+
+#include "settings/Mensagens.h"
+#include "store/Banco.h"
+#include "store/uAtualizaSQL.h"
+
+namespace {
+
+ObservadorComandos observador;
+
+// Sets the query's only line and runs it; the observer sees the text afterwards, whether
+// the statement ran or failed.
+template <typename Corpo>
+void RodaComando(TXQuery& consulta, const QString& sql, Corpo corpo) {
+    consulta.Close();
+    consulta.SQL.clear();
+    consulta.SQL << AjustaSQL(sql);
+    try {
+        corpo();
+    } catch (...) {
+        if (observador) observador(consulta.SQL[0]);
+        throw;
+    }
+    if (observador) observador(consulta.SQL[0]);
+}
+
+// Only whether the probe runs matters, so it asks for no rows: on a large PONTOS,
+// reading every TURNO would cost more than the rest of the start-up.
+bool SondaPassa(TXQuery& consulta, const QString& sonda) {
+    try {
+        RodaComando(consulta, sonda + QStringLiteral(" LIMIT 0"), [&] { consulta.Open(); });
+        consulta.Close();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ExecutaPassoAtualizacao(TXQuery& consulta, const QString& sonda, const std::function<void()>& mudanca) {
+    bool mudou = false;
+    DataBaseVESK().TransacaoEsquema([&] {
+        if (SondaPassa(consulta, sonda)) return;
+        mudanca();
+        mudou = true;
+    });
+    return mudou;
+}
+
+void ExecutaComando(TXQuery& consulta, const QString& sql) {
+    RodaComando(consulta, sql, [&] { consulta.ExecSQL(); });
+}
+
+void AbreComando(TXQuery& consulta, const QString& sql) {
+    RodaComando(consulta, sql, [&] { consulta.Open(); });
+}
+
+void ExecutaComAvisoDeConclusao(const std::function<void(bool& concluida)>& rotina) {
+    bool concluida = false;
+    try {
+        rotina(concluida);
+    } catch (...) {
+        if (concluida) Msg().Informacao(TextoAtualizacaoConcluida);
+        throw;
+    }
+    if (concluida) Msg().Informacao(TextoAtualizacaoConcluida);
+}
+
+void DefineObservadorComandos(ObservadorComandos novo) { observador = std::move(novo); }
