@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class Conexao;
 
@@ -60,6 +61,7 @@ public:
 
 private:
     std::unique_ptr<Conexao> conexao_;
+    mutable std::recursive_mutex trava_;  // connecting and closing, against a report thread
 };
 
 // The engine's default session: resolves a database name to its component.
@@ -69,3 +71,11 @@ TDatabase* FindDatabase(const QString& databaseName);  // nullptr when none
 
 // The station's database component "BASEVESK" on the alias "VESK".
 TDatabase& DataBaseVESK();
+
+// Makes pasta (which must exist) a data folder of the embedded back end: an empty
+// vesk.sqlite, or the one already there.
+void CriaBaseSqlite(const QString& pasta);
+// Makes pasta a data folder served by a PostgreSQL server: writes servidor.conf with the
+// libpq connection string. Raises ErroBanco for a string that libpq cannot read or that
+// holds a password.
+void DefineServidor(const QString& pasta, const QString& conexao);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TDatabase;
+struct ResultadoConsulta;
 
 enum class TipoCampo { Inteiro, Real, Data, Hora, DataHora, Logico, Texto };
 
@@ -56,9 +57,10 @@ protected:
     void Carrega(const QString& sql);
 
 private:
-    struct Resultado;
-    std::shared_ptr<const Resultado> resultado_;
+    const QVariant* Valor(int coluna) const;  // of the current row; nullptr when there is none
+    std::shared_ptr<const ResultadoConsulta> resultado_;
     int linha_ = 0;
+    bool eof_ = true;
     bool ativo_ = false;
 };
 

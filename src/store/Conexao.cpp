@@ -1,0 +1,88 @@
+#include "store/Conexao.h"
+
+#include "store/ErroBanco.h"
+#include "store/MotorPostgres.h"
+#include "store/MotorSqlite.h"
+
+#include <QFileInfo>
+
+int ResultadoConsulta::IndiceDe(const QString& nome) const {
+    for (size_t i = 0; i < colunas.size(); ++i)
+        if (colunas[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql) {
+    std::lock_guard trava(trava_);
+    return ConsultaMotor(sql);
+}
+
+int Conexao::Executa(const QString& sql) {
+    std::lock_guard trava(trava_);
+    return ExecutaMotor(sql);
+}
+
+void Conexao::Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
+    std::lock_guard trava(trava_);
+    if (profundidade_ > 0) {
+        TransacaoAninhada(tipo, chave, corpo);
+        return;
+    }
+    ComecaTransacao(tipo, chave);
+    profundidade_ = 1;
+    emEsquema_ = tipo == TipoTransacao::Esquema;
+    const auto encerra = [this] {
+        profundidade_ = 0;
+        emEsquema_ = false;
+    };
+    try {
+        corpo();
+    } catch (...) {
+        encerra();
+        DesfazTransacao();
+        throw;
+    }
+    encerra();
+    try {
+        ComandoInterno("COMMIT");
+    } catch (...) {
+        DesfazTransacao();
+        throw;
+    }
+}
+
+void Conexao::TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
+    const QByteArray ponto = "vesk_transacao_" + QByteArray::number(profundidade_);
+    ComandoInterno("SAVEPOINT " + ponto);
+    const bool esquemaAntes = emEsquema_;
+    ++profundidade_;
+    if (tipo == TipoTransacao::Esquema) emEsquema_ = true;
+    const auto encerra = [&] {
+        --profundidade_;
+        emEsquema_ = esquemaAntes;
+    };
+    try {
+        BloqueiaDentroDaTransacao(tipo, chave);
+        corpo();
+    } catch (...) {
+        encerra();
+        try {
+            ComandoInterno("ROLLBACK TO SAVEPOINT " + ponto);
+            ComandoInterno("RELEASE SAVEPOINT " + ponto);
+        } catch (...) {
+            // the outer transaction is already lost; its own rollback reports it
+        }
+        throw;
+    }
+    encerra();
+    ComandoInterno("RELEASE SAVEPOINT " + ponto);
+}
+
+std::unique_ptr<Conexao> AbreConexao(const QString& pasta) {
+    if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) return AbreMotorPostgres(pasta);
+    if (QFileInfo::exists(pasta + QStringLiteral("/vesk.sqlite"))) return AbreMotorSqlite(pasta);
+    if (!QFileInfo(pasta).isDir())
+        throw ErroBanco(QStringLiteral("A pasta \"%1\" da base de dados não existe.").arg(pasta));
+    throw ErroBanco(QStringLiteral("A pasta \"%1\" não contém uma base de dados do VESK "
+                                   "(vesk.sqlite ou servidor.conf).").arg(pasta));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// What every back end offers to the query layer: run a statement, read a result whole,
+// and the transactions of the station.
+
+#include "store/Banco.h"
+#include "store/Consulta.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct ColunaResultado {
+    QString nome;
+    TipoCampo tipo;
+};
+
+// A result read whole: the columns and the values row by row (an invalid QVariant is NULL).
+// Values are held in the form TField reads: integers as qint64, reals as double, dates,
+// times and date-times as TDateTime (double), booleans as bool, text as QString.
+struct ResultadoConsulta {
+    std::vector<ColunaResultado> colunas;
+    std::vector<QVariant> valores;
+    int linhas = 0;
+
+    const QVariant* Valor(int linha, int coluna) const {
+        return &valores[static_cast<size_t>(linha) * colunas.size() + static_cast<size_t>(coluna)];
+    }
+    int IndiceDe(const QString& nome) const;  // -1 when absent; case-insensitive
+};
+
+enum class TipoTransacao { Serializada, Esquema };
+
+class Conexao {
+public:
+    explicit Conexao(const QString& pasta) : pasta_(pasta) {}
+    virtual ~Conexao() = default;
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    virtual TipoMotor Motor() const = 0;
+    const QString& Pasta() const { return pasta_; }
+
+    std::shared_ptr<const ResultadoConsulta> Consulta(const QString& sql);
+    int Executa(const QString& sql);  // rows affected
+
+    // Runs corpo as one transaction of that kind; inside another transaction it becomes
+    // a savepoint of it. Commits when corpo returns; rolls back and rethrows otherwise.
+    void Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
+
+protected:
+    virtual std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql) = 0;
+    virtual int ExecutaMotor(const QString& sql) = 0;
+    virtual void ComecaTransacao(TipoTransacao tipo, qint64 chave) = 0;
+    virtual void ComandoInterno(const QByteArray& sql) = 0;  // transaction control of the engine
+    virtual void DesfazTransacao() noexcept = 0;
+    // Serialisation inside an outer transaction (PostgreSQL takes the key's lock too).
+    virtual void BloqueiaDentroDaTransacao(TipoTransacao, qint64) {}
+
+    bool DentroDeTransacao() const { return profundidade_ > 0; }
+    bool DentroDeEsquema() const { return emEsquema_; }
+
+private:
+    void TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
+
+    QString pasta_;
+    std::recursive_mutex trava_;  // a report thread may share the connection
+    int profundidade_ = 0;
+    bool emEsquema_ = false;
+};
+
+// Opens the back end of a data folder: PostgreSQL when it holds servidor.conf, else its
+// vesk.sqlite. Raises ErroBanco when it holds neither or the back end refuses.
+std::unique_ptr<Conexao> AbreConexao(const QString& pasta);

@@ -1,0 +1,111 @@
+#include "store/uDatabase.h"
+
+#include "attendance/PontoOpcoes.h"
+#include "settings/Erro.h"
+#include "settings/Mensagens.h"
+#include "settings/uUtil.h"
+#include "store/Banco.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+SeletorPasta seletor;
+
+const QString TextoSemImpressora = QStringLiteral(
+    "O VESK não detectou nenhuma impressora instalada!\r\n\r\n"
+    "Para o correto funcionamento do VESK é necessário a instalação de uma impressora.\r\n");
+const QString TextoSemMotor = QStringLiteral(
+    "O VESK não detectou a BDE Instalada.\r\n\r\n"
+    "Para o correto funcionamento do VESK é necessário a instalação da BDE.\r\n"
+    "Verifique os arquivos de instalação!.");
+
+QString TextoPastaAusente(const QString& pasta) {
+    return QStringLiteral("A pasta \"%1\" da Base da Dados do VESK não foi encontrada.\r\n\r\n"
+                          "Deseja informar uma nova localização para a Base de Dados.")
+        .arg(pasta);
+}
+
+void VerificaInstalacao() {
+    if (!ExisteImpressora()) Msg().Informacao(TextoSemImpressora);
+    if (!VerificaBDE()) Msg().Informacao(TextoSemMotor);
+}
+
+enum class EscolhaPasta { Configurada, Designada, Cancelada };
+
+// While the data folder is missing, the user may pick another one (Yes), go on with it as
+// it is (No) or end the program (Cancel, or the box closed).
+EscolhaPasta LocalizaPastaDados() {
+    EscolhaPasta escolha = EscolhaPasta::Configurada;
+    while (!QFileInfo(PontoOpcoes.BaseDados).isDir()) {
+        switch (Msg().Pergunta(TextoPastaAusente(PontoOpcoes.BaseDados), Botoes::SimNaoCancelar, Icone::Informacao)) {
+        case Resposta::Sim: {
+            QString pasta = PontoOpcoes.BaseDados;
+            if (seletor && seletor(pasta)) PontoOpcoes.BaseDados = pasta;
+            escolha = EscolhaPasta::Designada;
+            break;
+        }
+        case Resposta::Nao: return EscolhaPasta::Designada;
+        default: return EscolhaPasta::Cancelada;
+        }
+    }
+    return escolha;
+}
+
+bool TemBaseDeDados(const QString& pasta) {
+    return QFileInfo::exists(pasta + QStringLiteral("/vesk.sqlite")) ||
+           QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"));
+}
+
+// A folder that cannot be created is not reported here: the steps after it fail on it.
+// A folder the user has just named as the new place of the data is a database of its
+// own from then on, empty until the server system fills it; a configured folder that
+// holds no database (a share not mounted, say) is left alone.
+void CriaPastasDaBase(const QString& pasta, EscolhaPasta escolha) {
+    QDir().mkpath(pasta + QStringLiteral("/NETDIR"));
+    QDir().mkpath(pasta + QStringLiteral("/VOZ"));
+    if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseSqlite(pasta);
+}
+
+void ConfiguraMotor(const QString& pasta) {
+    AlteraLocalShare(QStringLiteral("TRUE"));
+    AlteraNetDir(pasta + QStringLiteral("/NETDIR"));
+    AlteraPrivDir(PastaTemporaria());
+    CriaAlias(QStringLiteral("VESK"), pasta);
+}
+
+bool AbreBancoVESK() {
+    TDatabase& banco = DataBaseVESK();
+    if (banco.Connected()) {
+        Msg().Erro(QStringLiteral("Banco de dados está conetado. Desconectar!"));
+        return false;
+    }
+    try {
+        banco.Open();
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao abrir o Banco de Dados.") + MensagemDe(e));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// An error while the environment is prepared skips the rest, the open included, but the
+// start-up goes on: the first query then opens the database through the alias if it can.
+bool IniciaBaseDados() {
+    try {
+        VerificaInstalacao();
+        const EscolhaPasta escolha = LocalizaPastaDados();
+        if (escolha == EscolhaPasta::Cancelada) return false;
+        CriaPastasDaBase(PontoOpcoes.BaseDados, escolha);
+        ConfiguraMotor(PontoOpcoes.BaseDados);
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao iniciar o Banco de Dados.") + MensagemDe(e));
+        return true;
+    }
+    return AbreBancoVESK();
+}
+
+void DefineSeletorPasta(SeletorPasta novo) { seletor = std::move(novo); }

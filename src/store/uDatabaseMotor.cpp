@@ -1,0 +1,87 @@
+// The engine settings of the start-up, mapped onto the station's back ends.
+
+#include "store/uDatabase.h"
+
+#include "attendance/PontoOpcoes.h"
+#include "settings/Erro.h"
+#include "settings/Mensagens.h"
+#include "store/Banco.h"
+#include "store/ServidorConf.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <utility>
+
+namespace {
+
+SessaoMotor sessao;
+
+bool SqliteUtilizavel() {
+    sqlite3* banco = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &banco, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_close(banco);
+    return rc == SQLITE_OK;
+}
+
+// Any error of corpo becomes one whose message names what failed, then the cause.
+template <typename Corpo>
+void ComMensagem(const QString& falha, Corpo corpo) {
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        throw Erro(falha + QStringLiteral("\r\nErro:") + MensagemDe(e));
+    }
+}
+
+}  // namespace
+
+// A folder served by PostgreSQL needs libpq and a servidor.conf it can read; the reader
+// raises for a file that cannot be read or holds no valid connection.
+bool VerificaBDE() {
+    try {
+        const QString pasta = PontoOpcoes.BaseDados;
+        if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) {
+            LeConexaoDoServidor(pasta);
+            return true;
+        }
+        return SqliteUtilizavel();
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao verificar a instalação da BDE.Erro") + MensagemDe(e));
+        return false;
+    }
+}
+
+// Both back ends always honour the locks of other programs on the same tables (SQLite
+// through its file locks, PostgreSQL in the server); the value is kept as the session's.
+void AlteraLocalShare(const QString& valor) { sessao.localShare = valor; }
+
+// SQLite keeps its locks in the database file and PostgreSQL in the server, so the
+// shared control folder only has to exist for the server system's sake.
+void AlteraNetDir(const QString& pasta) {
+    ComMensagem(QStringLiteral("Erro ao alterar NETDIR para \"%1\"").arg(pasta), [&] { sessao.netDir = pasta; });
+}
+
+// SQLite's temporary files (large sorts, temporary tables) go to the private folder; the
+// server keeps PostgreSQL's. SQLite reads SQLITE_TMPDIR only once, when it starts, so the
+// folder goes to the variable it consults on every temporary file. An empty folder is
+// ignored: the engine keeps the one it has.
+void AlteraPrivDir(const QString& pasta) {
+    ComMensagem(QStringLiteral("Erro ao alterar PRIVDIR para \"%1\"").arg(pasta), [&] {
+        if (pasta.isEmpty()) return;
+        char* novo = sqlite3_mprintf("%s", QFile::encodeName(pasta).constData());
+        if (!novo) throw Erro(QStringLiteral("Memória insuficiente."));
+        sqlite3_free(std::exchange(sqlite3_temp_directory, novo));
+        sessao.privDir = pasta;
+    });
+}
+
+// An alias that points at no folder could never open; the engine refuses it.
+void CriaAlias(const QString& nomeAlias, const QString& pasta) {
+    ComMensagem(QStringLiteral("Erro ao criar Alias \"%1\" na pasta \"%2\".").arg(nomeAlias, pasta), [&] {
+        if (!QFileInfo(pasta).isDir()) throw Erro(QStringLiteral("A pasta não existe."));
+        Aliases::Define(nomeAlias, QStringLiteral("PARADOX"), pasta);
+    });
+}
+
+const SessaoMotor& SessaoDoMotor() { return sessao; }

@@ -1,0 +1,178 @@
+#include "BaseTeste.h"
+
+#include "settings/Erro.h"
+#include "store/Consulta.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <libpq-fe.h>
+
+namespace {
+
+QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
+
+// Runs one statement on the admin database of the test server.
+void ExecutaNoServidor(const QByteArray& sql) {
+    PGconn* servidor = PQconnectdb(ConexaoAdministrativa().constData());
+    QString erro;
+    if (PQstatus(servidor) != CONNECTION_OK) {
+        erro = QString::fromUtf8(PQerrorMessage(servidor));
+    } else {
+        PGresult* resultado = PQexec(servidor, sql.constData());
+        if (PQresultStatus(resultado) != PGRES_COMMAND_OK) erro = QString::fromUtf8(PQresultErrorMessage(resultado));
+        PQclear(resultado);
+    }
+    PQfinish(servidor);
+    if (!erro.isEmpty()) throw Erro(QStringLiteral("Servidor de teste: %1 (%2)").arg(erro.trimmed(), QString::fromUtf8(sql)));
+}
+
+QString ValorConexao(const char* valor) {
+    QString texto = QString::fromUtf8(valor);
+    texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+int ProximoNumero() {
+    static int numero = 0;
+    return ++numero;
+}
+
+QHash<QString, Tarefa>& Tarefas() {
+    static QHash<QString, Tarefa> tarefas;
+    return tarefas;
+}
+
+const char* const OpcaoTarefa = "--tarefa-vozer";
+
+}  // namespace
+
+const QList<MotorTeste>& Motores() {
+    static const QList<MotorTeste> motores{MotorTeste::SQLite, MotorTeste::PostgreSQL};
+    return motores;
+}
+
+QString NomeDoMotor(MotorTeste motor) {
+    return motor == MotorTeste::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
+}
+
+void AdicionaColunaMotor() { QTest::addColumn<MotorTeste>("motor"); }
+
+void AdicionaMotores() {
+    AdicionaColunaMotor();
+    for (MotorTeste motor : Motores()) QTest::newRow(qPrintable(NomeDoMotor(motor))) << motor;
+}
+
+QTestData& LinhaMotor(MotorTeste motor, const QString& caso) {
+    return QTest::newRow(qPrintable(NomeDoMotor(motor) + QStringLiteral(": ") + caso)) << motor;
+}
+
+bool MotorDisponivel(MotorTeste motor) {
+    return motor == MotorTeste::SQLite || !ConexaoAdministrativa().isEmpty();
+}
+
+QString ConexaoComBanco(const QString& banco) {
+    char* erro = nullptr;
+    PQconninfoOption* opcoes = PQconninfoParse(ConexaoAdministrativa().constData(), &erro);
+    if (!opcoes) {
+        PQfreemem(erro);
+        throw Erro(QStringLiteral("VOZER_PG_TESTE não é uma conexão válida."));
+    }
+    QStringList partes;
+    for (const PQconninfoOption* opcao = opcoes; opcao->keyword; ++opcao)
+        if (opcao->val && *opcao->val && qstrcmp(opcao->keyword, "dbname") != 0)
+            partes << QString::fromUtf8(opcao->keyword) + QLatin1Char('=') + ValorConexao(opcao->val);
+    PQconninfoFree(opcoes);
+    partes << QStringLiteral("dbname=") + ValorConexao(banco.toUtf8().constData());
+    return partes.join(QLatin1Char(' '));
+}
+
+BaseTeste::BaseTeste(MotorTeste motor)
+    : motor_(motor), propria_(QStringLiteral("BASETESTE_%1").arg(ProximoNumero()), QString()) {
+    if (!pasta_.isValid()) throw Erro(QStringLiteral("Não foi possível criar a pasta temporária de teste."));
+    if (motor == MotorTeste::SQLite) {
+        CriaBaseSqlite(pasta());
+    } else {
+        banco_ = QStringLiteral("vozer_teste_%1_%2_%3")
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(ProximoNumero())
+                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        ExecutaNoServidor("CREATE DATABASE " + banco_.toUtf8());
+        conexao_ = ConexaoComBanco(banco_);
+        DefineServidor(pasta(), conexao_);
+    }
+    propria_.AliasName = propria_.DatabaseName;
+    Aliases::Define(propria_.AliasName, QStringLiteral("PARADOX"), pasta());
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+    DataBaseVESK().Close();
+}
+
+BaseTeste::~BaseTeste() {
+    DataBaseVESK().Close();
+    propria_.Close();
+    Aliases::Remove(propria_.AliasName);
+    if (banco_.isEmpty()) return;
+    try {
+        ExecutaNoServidor("DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
+}
+
+void BaseTeste::executa(const QString& sql) {
+    TQuery consulta;
+    consulta.DatabaseName = propria_.DatabaseName;
+    consulta.SQL << sql;
+    consulta.ExecSQL();
+}
+
+QString BaseTeste::texto(const QString& sql) {
+    TQuery consulta;
+    consulta.DatabaseName = propria_.DatabaseName;
+    consulta.SQL << sql;
+    consulta.Open();
+    return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
+}
+
+bool RegistraTarefa(const QString& nome, Tarefa tarefa) {
+    Tarefas().insert(nome, std::move(tarefa));
+    return true;
+}
+
+QList<int> ExecutaEmProcessos(const QString& tarefa, int processos, const QString& pasta,
+                              const QStringList& argumentos) {
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (int i = 0; i < processos; ++i) {
+        auto filho = std::make_unique<QProcess>();
+        filho->setProcessChannelMode(QProcess::ForwardedChannels);
+        filho->start(QCoreApplication::applicationFilePath(),
+                     QStringList{QString::fromLatin1(OpcaoTarefa), tarefa, pasta} + argumentos);
+        filhos.push_back(std::move(filho));
+    }
+    QList<int> codigos;
+    for (auto& filho : filhos) {
+        const bool terminou = filho->waitForFinished(300000);
+        if (!terminou) filho->kill();
+        codigos << (terminou && filho->exitStatus() == QProcess::NormalExit ? filho->exitCode() : -1);
+    }
+    return codigos;
+}
+
+int ExecutaTarefaPedida(int argc, char** argv) {
+    if (argc < 4 || qstrcmp(argv[1], OpcaoTarefa) != 0) return -1;
+    QCoreApplication app(argc, argv);
+    const QStringList argumentos = app.arguments().mid(4);
+    const auto tarefa = Tarefas().constFind(QString::fromLocal8Bit(argv[2]));
+    if (tarefa == Tarefas().constEnd()) {
+        fprintf(stderr, "Tarefa desconhecida: %s\n", argv[2]);
+        return 2;
+    }
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), QString::fromLocal8Bit(argv[3]));
+    try {
+        return (*tarefa)(argumentos);
+    } catch (const std::exception& e) {
+        fprintf(stderr, "Tarefa %s: %s\n", argv[2], e.what());
+        return 3;
+    }
+}
