@@ -1,0 +1,153 @@
+#include "BaseAntiga.h"
+
+#include "store/uAtualizaSQL.h"
+#include "store/uPellarDB.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+TDateTime HM(int hora, int minuto) { return EncodeTime(hora, minuto, 0); }
+
+QList<TurnoNovo> TurnosDoTeste() {
+    TurnoNovo sabado = TurnoNovo::Comercial(HM(0, 5), HM(0, 3));
+    sabado.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0)});
+    sabado.toleraAcima.reset();
+    sabado.toleraAbaixo.reset();
+    sabado.feriados = false;
+    return {TurnoNovo::Comercial(HM(0, 10), HM(0, 5)), sabado, TurnoNovo{}};
+}
+
+void Executa(const QString& sql) {
+    TXQuery consulta;
+    consulta.SQL << sql;
+    consulta.ExecSQL();
+}
+
+void InserePonto(const LayoutVesk& layout, int usuario, TDateTime data, const QStringList& colunas,
+                 const QStringList& valores) {
+    QStringList nomes = QStringList{QStringLiteral("COD_USUARIO"), QStringLiteral("DATA"), QStringLiteral("DIA_SEMANA")} + colunas;
+    QStringList literais = QStringList{SQLInteiro(usuario), SQLData(data), SQLInteiro(DayOfWeek(data))} + valores;
+    if (layout.pontosComTurno) {
+        nomes << QStringLiteral("TURNO");
+        literais << QStringLiteral("2");
+    }
+    Executa(QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)").arg(nomes.join(QLatin1Char(',')), literais.join(QLatin1Char(','))));
+}
+
+Linhas LeTabela(const QString& tabela) {
+    TXQuery consulta;
+    consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
+    consulta.Open();
+    Linhas linhas;
+    for (; !consulta.Eof(); consulta.Next()) {
+        Linha linha;
+        for (int i = 0; i < consulta.FieldCount(); ++i) {
+            const TField campo = consulta.Fields(i);
+            linha.insert(campo.FieldName().toUpper(), campo.IsNull() ? QStringLiteral("NULL") : campo.AsString());
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+void OrdenaPor(Linhas& linhas, const QStringList& colunas) {
+    const auto chave = [&](const Linha& linha) {
+        QString texto;
+        for (const QString& coluna : colunas) texto += linha.value(coluna).rightJustified(12, QLatin1Char(' ')) + QLatin1Char('|');
+        return texto;
+    };
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha& a, const Linha& b) { return chave(a) < chave(b); });
+}
+
+QString Logico(bool valor) { return valor ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace
+
+void PreencheBaseAntiga(const LayoutVesk& layout) {
+    CriaTabelas(layout);
+    for (const TurnoNovo& turno : TurnosDoTeste()) AdicionaTurno(turno, layout);
+    if (layout.pontoconfComDiasUteis)
+        Executa(QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
+
+    for (int tipo = 0; tipo <= 4; ++tipo) {
+        UsuarioNovo usuario;
+        usuario.codigo = 10 + tipo;
+        usuario.login = QStringLiteral("usuario%1").arg(tipo);
+        usuario.nome = QStringLiteral("USUÁRIO DO TIPO %1").arg(tipo);
+        usuario.tipo = tipo;
+        if (tipo % 2 == 0) usuario.turno = 2;
+        AdicionaUsuario(usuario, layout);
+    }
+
+    const TDateTime dia = EncodeDate(2024, 3, 4);
+    for (int usuario = 11; usuario <= 14; ++usuario) {
+        InserePonto(layout, usuario, dia, {QStringLiteral("ENTRADA1"), QStringLiteral("SAIDA1"), QStringLiteral("ATRASADO")},
+                    {SQLHora(HM(8, usuario)), SQLHora(HM(12, 0)), SQLLogico(usuario % 2 == 0)});
+        InserePonto(layout, usuario, dia + 1, {QStringLiteral("ENTRADA1")}, {SQLHora(HM(7, 55))});
+    }
+    AdicionaFeriado(EncodeDate(2024, 1, 1), QStringLiteral("Confraternização"));
+    AdicionaFeriado(EncodeDate(2024, 12, 25), QStringLiteral("Natal"));
+}
+
+Retrato TiraRetrato() {
+    Retrato retrato{LeTabela(QStringLiteral("PONTOCONF")), LeTabela(QStringLiteral("PONTOS")), LeTabela(QStringLiteral("USUARIOS"))};
+    if (!retrato.pontoconf.isEmpty() && retrato.pontoconf.first().contains(QStringLiteral("TURNO")))
+        OrdenaPor(retrato.pontoconf, {QStringLiteral("TURNO")});
+    OrdenaPor(retrato.pontos, {QStringLiteral("COD_USUARIO"), QStringLiteral("DATA")});
+    OrdenaPor(retrato.usuarios, {QStringLiteral("CODIGO")});
+    return retrato;
+}
+
+LayoutVesk LayoutAposPassos(LayoutVesk layout, int passos) {
+    if (passos >= 1) layout.pontoconfComDiasUteis = true;
+    if (passos >= 2) layout.pontosComTurno = true;
+    if (passos >= 3) layout.pontoconfComTurno = true;
+    if (passos >= 4) layout.usuariosComTurno = true;
+    return layout;
+}
+
+Retrato RetratoAposPassos(Retrato retrato, const LayoutVesk& layout, int passos) {
+    if (passos >= 1 && !layout.pontoconfComDiasUteis && !retrato.pontoconf.isEmpty()) {
+        const Linha primeira = retrato.pontoconf.first();
+        for (Linha& linha : retrato.pontoconf) {
+            for (int dia = 0; dia < 7; ++dia) {
+                const QString total = primeira.value(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
+                linha.insert(NomeDiaPontoConf(dia), Logico(total != QLatin1String("NULL") && total != QLatin1String("00:00:00")));
+            }
+            linha.insert(QStringLiteral("FERIADOS"), Logico(true));
+        }
+    }
+    if (passos >= 2 && !layout.pontosComTurno)
+        for (Linha& linha : retrato.pontos) linha.insert(QStringLiteral("TURNO"), QStringLiteral("1"));
+    if (passos >= 3 && !layout.pontoconfComTurno)
+        for (int i = 0; i < retrato.pontoconf.size(); ++i) retrato.pontoconf[i].insert(QStringLiteral("TURNO"), QString::number(i + 1));
+    if (passos >= 4 && !layout.usuariosComTurno)
+        for (Linha& linha : retrato.usuarios) {
+            const bool daEstacao = QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}.contains(linha.value(QStringLiteral("TIPO")));
+            linha.insert(QStringLiteral("TURNO"), daEstacao ? QStringLiteral("1") : QStringLiteral("NULL"));
+        }
+    return retrato;
+}
+
+QList<LayoutVesk> TodosOsLayouts() {
+    QList<LayoutVesk> layouts;
+    for (int bits = 0; bits < 16; ++bits) layouts << LayoutVesk{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+    return layouts;
+}
+
+QString DescreveLayout(const LayoutVesk& layout) {
+    QStringList faltam;
+    if (!layout.pontoconfComDiasUteis) faltam << QStringLiteral("PONTOCONF sem dias úteis");
+    if (!layout.pontoconfComTurno) faltam << QStringLiteral("PONTOCONF sem TURNO");
+    if (!layout.pontosComTurno) faltam << QStringLiteral("PONTOS sem TURNO");
+    if (!layout.usuariosComTurno) faltam << QStringLiteral("USUARIOS sem TURNO");
+    return faltam.isEmpty() ? QStringLiteral("atual") : faltam.join(QStringLiteral(", "));
+}
+
+char* toString(const Linha& linha) {
+    QStringList partes;
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it) partes << it.key() + QLatin1Char('=') + it.value();
+    return QTest::toString(partes.join(QStringLiteral(", ")));
+}
