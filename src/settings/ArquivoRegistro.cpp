@@ -59,9 +59,6 @@ bool ComecaOutraLinha(const QString& linha) {
            texto.startsWith(QLatin1Char('@'));
 }
 
-[[noreturn]] void FalhaAoGravar(const QString& caminho, const QString& causa) {
-    throw Erro(QStringLiteral("Não foi possível gravar o registro em \"%1\": %2.").arg(caminho, causa));
-}
 
 // Why the file's folder cannot take the file, or empty when it can (created if missing).
 QString ProblemaDaPasta(const QString& pasta) {
@@ -187,29 +184,33 @@ QByteArray ArquivoRegistro::Conteudo() const {
 }
 
 void ArquivoRegistro::GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor) {
-    const QString pasta = QFileInfo(caminho).absolutePath();
-    const QString problema = ProblemaDaPasta(pasta);
-    if (!problema.isEmpty()) FalhaAoGravar(caminho, problema);
-    if (QFileInfo(caminho).isDir()) FalhaAoGravar(caminho, QStringLiteral("o caminho é uma pasta, não um arquivo"));
+    try {
+        const QString pasta = QFileInfo(caminho).absolutePath();
+        const QString problema = ProblemaDaPasta(pasta);
+        if (!problema.isEmpty()) throw Erro(problema);
+        if (QFileInfo(caminho).isDir()) throw Erro(QStringLiteral("o caminho é uma pasta, não um arquivo"));
 
-    QLockFile trava(caminho + QStringLiteral(".lock"));
-    if (!trava.tryLock(EsperaPelaTravaMs)) FalhaAoGravar(caminho, ProblemaDaTrava(trava, pasta));
+        QLockFile trava(caminho + QStringLiteral(".lock"));
+        if (!trava.tryLock(EsperaPelaTravaMs)) throw Erro(ProblemaDaTrava(trava, pasta));
 
-    ArquivoRegistro registro(caminho);
-    if (QFileInfo::exists(caminho) && !registro.Abre())
-        FalhaAoGravar(caminho, QStringLiteral("o arquivo existente não pôde ser lido"));
-    registro.Define(chave, valor);
-    registro.Grava();
+        ArquivoRegistro registro(caminho);
+        if (QFileInfo::exists(caminho) && !registro.Abre())
+            throw Erro(QStringLiteral("o arquivo existente não pôde ser lido"));
+        registro.Define(chave, valor);
+        registro.Grava();
+    } catch (const Erro& e) {
+        throw Erro(QStringLiteral("O valor '%1' não foi gravado em \"%2\": %3.").arg(valor.Nome(), caminho, MensagemDe(e)));
+    }
 }
 
+// Only the changed file goes in place of the old one, whole: a temporary file renamed.
 void ArquivoRegistro::Grava() const {
     QSaveFile arquivo(caminho_);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        FalhaAoGravar(caminho_, QStringLiteral("não foi possível criar o arquivo temporário"));
+    if (!arquivo.open(QIODevice::WriteOnly)) throw Erro(QStringLiteral("não foi possível criar o arquivo temporário"));
     const QByteArray conteudo = Conteudo();
     if (arquivo.write(conteudo) != conteudo.size()) {
         arquivo.cancelWriting();
-        FalhaAoGravar(caminho_, QStringLiteral("falha ao escrever os dados (disco cheio?)"));
+        throw Erro(QStringLiteral("falha ao escrever os dados (disco cheio?)"));
     }
-    if (!arquivo.commit()) FalhaAoGravar(caminho_, QStringLiteral("não foi possível substituir o arquivo"));
+    if (!arquivo.commit()) throw Erro(QStringLiteral("não foi possível substituir o arquivo"));
 }

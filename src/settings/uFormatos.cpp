@@ -1,7 +1,9 @@
 #include "uFormatos.h"
 
 #include "Erro.h"
+#include "Relogio.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,8 +11,34 @@ namespace {
 const QDate DataBase(1899, 12, 30);
 constexpr qint64 MSegDia = 86400000;
 
+// Dates from 01/01/0001 to 31/12/9999; anything beyond (or not a number) is held at the
+// nearer end so that the millisecond count below cannot overflow.
+constexpr double MenorData = -693593.0;
+constexpr double MaiorData = 2958466.0;
+
 // Whole milliseconds since the base date, rounded as the platform rounds.
-qint64 MilissegundosDe(TDateTime valor) { return std::llround(valor * MSegPorDia); }
+qint64 MilissegundosDe(TDateTime valor) {
+    if (std::isnan(valor)) valor = 0;
+    return std::llround(std::clamp(valor, MenorData, MaiorData) * MSegPorDia);
+}
+
+// A part of a typed date or time: ASCII digits only, no sign.
+bool LeNumero(const QString& parte, int& numero) {
+    const QString digitos = parte.trimmed();
+    if (digitos.isEmpty() || digitos.size() > 4) return false;
+    for (QChar c : digitos)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    numero = digitos.toInt();
+    return true;
+}
+
+// A year typed with one or two digits falls in the hundred years that start fifty years
+// before the current one.
+int AnoCompleto(int anoCurto) {
+    const int inicioDaJanela = ParaQDate(Date()).year() - 50;
+    const int ano = inicioDaJanela / 100 * 100 + anoCurto;
+    return ano < inicioDaJanela ? ano + 100 : ano;
+}
 
 qint64 DiasDe(TDateTime valor) {
     const qint64 ms = MilissegundosDe(valor);
@@ -104,12 +132,12 @@ QString DateTimeToStr(TDateTime valor) {
 bool TryStrToDate(const QString& texto, TDateTime& valor) {
     const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
     if (partes.size() < 2 || partes.size() > 3) return false;
-    bool ok1 = false, ok2 = false, ok3 = true;
-    const int dia = partes[0].toInt(&ok1);
-    const int mes = partes[1].toInt(&ok2);
-    int ano = partes.size() == 3 ? partes[2].toInt(&ok3) : QDate::currentDate().year();
-    if (!ok1 || !ok2 || !ok3) return false;
-    if (partes.size() == 3 && partes[2].size() <= 2) ano += 2000;
+    int dia = 0, mes = 0, ano = ParaQDate(Date()).year();
+    if (!LeNumero(partes[0], dia) || !LeNumero(partes[1], mes)) return false;
+    if (partes.size() == 3) {
+        if (!LeNumero(partes[2], ano)) return false;
+        if (partes[2].trimmed().size() <= 2) ano = AnoCompleto(ano);
+    }
     const QDate data(ano, mes, dia);
     if (!data.isValid()) return false;
     valor = DeQDate(data);
@@ -120,11 +148,8 @@ bool TryStrToTime(const QString& texto, TDateTime& valor) {
     const QStringList partes = texto.trimmed().split(QLatin1Char(':'));
     if (partes.size() < 2 || partes.size() > 3) return false;
     int numeros[3] = {0, 0, 0};
-    for (int i = 0; i < partes.size(); ++i) {
-        bool ok = false;
-        numeros[i] = partes[i].toInt(&ok);
-        if (!ok) return false;
-    }
+    for (int i = 0; i < partes.size(); ++i)
+        if (!LeNumero(partes[i], numeros[i])) return false;
     if (numeros[0] < 0 || numeros[0] > 23 || numeros[1] < 0 || numeros[1] > 59 || numeros[2] < 0 ||
         numeros[2] > 59)
         return false;

@@ -1,0 +1,236 @@
+// The registry file format: value syntax, damaged content, atomic and concurrent writes.
+
+#include "settings/ArquivoRegistro.h"
+#include "settings/Erro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString Chave = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer");
+
+// What a value reads as: "texto:...", "numero:...", or the error of the reader.
+QString Leitura(const ValorRegistro& valor) {
+    try {
+        if (valor.TipoDoValor() == ValorRegistro::Tipo::DoubleWord) return "numero:" + QString::number(valor.ComoInteiro());
+        return "texto:" + valor.ComoTexto();
+    } catch (const Erro& e) {
+        return "erro:" + MensagemDe(e);
+    }
+}
+
+// The message of the error that 'acao' raises, or "sem erro".
+template <typename Acao>
+QString ErroDe(Acao acao) {
+    try {
+        acao();
+        return QStringLiteral("sem erro");
+    } catch (const Erro& e) {
+        return MensagemDe(e);
+    }
+}
+
+QByteArray Arquivo(const QByteArray& valores) {
+    return "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n" + valores;
+}
+
+}  // namespace
+
+class TesteArquivoRegistro : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dadosDeUmValor_data() {
+        QTest::addColumn<QString>("dados");
+        QTest::addColumn<QString>("leitura");
+        const QString danificado = "erro:O valor 'V' está danificado no arquivo de registro: ";
+        QTest::newRow("texto") << "\"abc\"" << "texto:abc";
+        QTest::newRow("texto vazio") << "\"\"" << "texto:";
+        QTest::newRow("escapes") << "\"a\\\\b\\\"c\"" << "texto:a\\b\"c";
+        QTest::newRow("escape inválido") << "\"a\\nb\"" << danificado + "sequência de escape inválida \"\\n\"";
+        QTest::newRow("sem aspa de fechamento") << "\"abc" << danificado + "falta a aspa de fechamento (linha truncada)";
+        QTest::newRow("barra no fim") << "\"abc\\" << danificado + "falta a aspa de fechamento (linha truncada)";
+        QTest::newRow("texto depois da aspa") << "\"a\" \"b\"" << danificado + "há texto depois da aspa de fechamento";
+        QTest::newRow("dword") << "dword:0000000a" << "numero:10";
+        QTest::newRow("dword maiúsculo, poucos dígitos") << "DWORD:A" << "numero:10";
+        QTest::newRow("dword máximo") << "dword:7fffffff" << "numero:2147483647";
+        QTest::newRow("dword negativo") << "dword:80000000" << "numero:-2147483648";
+        QTest::newRow("dword vazio") << "dword:" << danificado + "número dword inválido: esperados de 1 a 8 dígitos hexadecimais";
+        QTest::newRow("dword 9 dígitos") << "dword:000000001" << danificado + "número dword inválido: esperados de 1 a 8 dígitos hexadecimais";
+        QTest::newRow("dword com sinal") << "dword:-1" << danificado + "número dword inválido: esperados de 1 a 8 dígitos hexadecimais";
+        QTest::newRow("hex(4) dword") << "hex(4):01,01,00,00" << "numero:257";
+        QTest::newRow("hex(4) curto") << "hex(4):01,01,00" << danificado + "número dword com 3 bytes em vez de 4";
+        QTest::newRow("hex(1) texto") << "hex(1):61,00,e3,00,00,00" << "texto:aã";
+        QTest::newRow("hex(2) sem terminador") << "hex(2):61,00,62,00" << "texto:ab";
+        QTest::newRow("hex(2) vazio") << "hex(2):" << "texto:";
+        QTest::newRow("hex(2) ímpar") << "hex(2):61,00,62" << danificado + "texto UTF-16 com número ímpar de bytes";
+        QTest::newRow("hex(2) byte ruim") << "hex(2):61,0g" << danificado + "byte hexadecimal inválido \"0g\"";
+        QTest::newRow("hex(2) byte de três dígitos") << "hex(2):610,00" << danificado + "byte hexadecimal inválido \"610\"";
+        QTest::newRow("hex vírgulas seguidas") << "hex:01,,02" << danificado + "lista de bytes incompleta";
+        QTest::newRow("hex vírgula no fim") << "hex:01," << danificado + "lista de bytes incompleta";
+        QTest::newRow("hex tipo sem parêntese") << "hex(2:61,00" << danificado + "tipo hexadecimal inválido";
+        QTest::newRow("hex tipo vazio") << "hex():61,00" << danificado + "tipo hexadecimal inválido";
+        QTest::newRow("hex sem dois-pontos") << "hex(2)61,00" << danificado + "falta \":\" depois do tipo hexadecimal";
+        QTest::newRow("binário") << "hex:01,02" << "erro:Tipo de dado inválido para 'V': esperado texto, encontrado dado binário ou de outro tipo";
+        QTest::newRow("multi-texto") << "hex(7):41,00,00,00,00,00" << "erro:Tipo de dado inválido para 'V': esperado texto, encontrado dado binário ou de outro tipo";
+        QTest::newRow("formato desconhecido") << "qword:1" << danificado + "dados em formato desconhecido";
+        QTest::newRow("nada") << "" << danificado + "dados em formato desconhecido";
+    }
+    void dadosDeUmValor() {
+        QFETCH(QString, dados);
+        QFETCH(QString, leitura);
+        QCOMPARE(Leitura(ValorRegistro::DeDados("V", dados)), leitura);
+    }
+
+    void inteiroLidoComoTextoEOContrario() {
+        QCOMPARE(Leitura(ValorRegistro::DeInteiro("N", 7)), "numero:7");
+        QCOMPARE(ErroDe([] { ValorRegistro::DeInteiro("N", 7).ComoTexto(); }),
+                 "Tipo de dado inválido para 'N': esperado texto, encontrado número (dword)");
+        QCOMPARE(ErroDe([] { ValorRegistro::DeDados("T", "hex(2):41,00").ComoInteiro(); }),
+                 "Tipo de dado inválido para 'T': esperado número (dword), encontrado texto expansível");
+    }
+
+    void textoEscritoVoltaIgual_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("simples") << "/home/ana/Dados" << "\"N\"=\"/home/ana/Dados\"";
+        QTest::newRow("barra e aspas") << "C:\\a \"b\"" << "\"N\"=\"C:\\\\a \\\"b\\\"\"";
+        QTest::newRow("acentos") << "Marcação" << "\"N\"=\"Marcação\"";
+        QTest::newRow("quebra de linha") << "a\nb" << "\"N\"=hex(1):61,00,0a,00,62,00,00,00";
+        QTest::newRow("vazio") << "" << "\"N\"=\"\"";
+    }
+    void textoEscritoVoltaIgual() {
+        QFETCH(QString, texto);
+        QFETCH(QString, linha);
+        const ValorRegistro valor = ValorRegistro::DeTexto("N", texto);
+        QCOMPARE(valor.Linha(), linha);
+        ArquivoRegistro registro("");
+        registro.Interpreta(Arquivo(linha.toUtf8() + "\n"));
+        QVERIFY(registro.Valor(Chave, "N"));
+        QCOMPARE(registro.Valor(Chave, "N")->ComoTexto(), texto);
+    }
+
+    void interpretaEstruturaDoArquivo() {
+        ArquivoRegistro registro("");
+        registro.Interpreta("REGEDIT4\n"
+                            "; comentário\n"
+                            "\"Solto\"=\"antes de qualquer chave\"\n"
+                            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
+                            "\"A\"=\"1\"\n"
+                            "@=\"padrão\"\n"
+                            "[-HKEY_LOCAL_MACHINE\\Removida]\n"
+                            "\"Perdido\"=\"x\"\n"
+                            "[HKEY_CURRENT_USER\\Outra]\n"
+                            "\"B\"=hex:01,\\\n"
+                            "   02\n"
+                            "[hkey_local_machine\\software\\tolvan\\vozer]\n"
+                            "\"a\"=\"2\"\n");
+        QVERIFY(registro.ExisteChave(Chave));
+        QVERIFY(!registro.ExisteChave("HKEY_LOCAL_MACHINE\\Removida"));
+        QCOMPARE(registro.Valor(Chave, "A")->ComoTexto(), "2");  // the last line wins
+        QCOMPARE(registro.Valor(Chave, "")->ComoTexto(), "padrão");
+        QVERIFY(!registro.Valor(Chave, "Solto"));
+        QVERIFY(!registro.Valor(Chave, "Perdido"));
+        QVERIFY(!registro.Valor("HKEY_CURRENT_USER\\Nenhuma", "B"));
+        QCOMPARE(registro.Conteudo(), QByteArray("REGEDIT4\n\n"
+                                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
+                                                 "\"a\"=\"2\"\n"
+                                                 "@=\"padrão\"\n\n"
+                                                 "[HKEY_CURRENT_USER\\Outra]\n"
+                                                 "\"B\"=hex:01,02\n"));
+    }
+
+    // Cut a good file at every byte, and damage it at random: never a crash nor a read
+    // outside the data, every value before the cut still reads, and the clean copy reads
+    // back to itself.
+    void conteudoCortadoOuEmbaralhado() {
+        const QByteArray bom = Arquivo("\"Texto\"=\"/home/joão\"\n"
+                                       "\"Numero\"=dword:0000002a\n"
+                                       "\"Expansivel\"=hex(2):25,00,48,00,\\\n  00,00\n"
+                                       "\"Binario\"=hex:01,02,03\n");
+        for (qsizetype corte = 0; corte <= bom.size(); ++corte) {
+            ArquivoRegistro registro("");
+            registro.Interpreta(bom.left(corte));
+            if (corte >= bom.indexOf("\"Numero\"")) QCOMPARE(registro.Valor(Chave, "Texto")->ComoTexto(), "/home/joão");
+            ArquivoRegistro copia("");
+            copia.Interpreta(registro.Conteudo());
+            QCOMPARE(copia.Conteudo(), registro.Conteudo());
+        }
+        QRandomGenerator aleatorio(20240229);
+        for (int rodada = 0; rodada < 500; ++rodada) {
+            QByteArray estragado = bom;
+            for (int i = aleatorio.bounded(1, 8); i > 0; --i)
+                estragado[aleatorio.bounded(estragado.size())] = static_cast<char>(aleatorio.bounded(256));
+            ArquivoRegistro registro("");
+            registro.Interpreta(estragado);
+            ArquivoRegistro copia("");
+            copia.Interpreta(registro.Conteudo());
+            QCOMPARE(copia.Conteudo(), registro.Conteudo());
+        }
+    }
+
+    void gravaCriaPastaENaoDeixaSobras() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath("a/b/Vozer.reg");
+        ArquivoRegistro::GravaValor(caminho, Chave, ValorRegistro::DeInteiro("Aviso", 1));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), Arquivo("\"Aviso\"=dword:00000001\n"));
+        QCOMPARE(QDir(pasta.filePath("a/b")).entryList(QDir::Files | QDir::Hidden), QStringList{"Vozer.reg"});
+    }
+
+    void gravaEmCaminhoQueEPasta() {
+        QTemporaryDir pasta;
+        QCOMPARE(ErroDe([&] { ArquivoRegistro::GravaValor(pasta.path(), Chave, ValorRegistro::DeInteiro("Aviso", 1)); }),
+                 QStringLiteral("O valor 'Aviso' não foi gravado em \"%1\": o caminho é uma pasta, não um arquivo.")
+                     .arg(pasta.path()));
+        QVERIFY(QFileInfo(pasta.path()).isDir());
+    }
+
+    // Two writers at once, each writing its own value over and over: neither loses the other's.
+    void gravacoesSimultaneasNaoPerdemValores() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath("Vozer.reg");
+        constexpr int Vezes = 40;
+        std::atomic<int> falhas = 0;
+        auto escritor = [&](const QString& nome) {
+            for (int i = 1; i <= Vezes; ++i) {
+                try {
+                    ArquivoRegistro::GravaValor(caminho, Chave, ValorRegistro::DeInteiro(nome, i));
+                } catch (const Erro&) {
+                    ++falhas;
+                }
+            }
+        };
+        std::thread primeiro(escritor, QStringLiteral("Primeiro"));
+        std::thread segundo(escritor, QStringLiteral("Segundo"));
+        primeiro.join();
+        segundo.join();
+        QCOMPARE(falhas.load(), 0);
+        ArquivoRegistro registro(caminho);
+        QVERIFY(registro.Abre());
+        QVERIFY(registro.Valor(Chave, "Primeiro"));
+        QVERIFY(registro.Valor(Chave, "Segundo"));
+        QCOMPARE(registro.Valor(Chave, "Primeiro")->ComoInteiro(), Vezes);
+        QCOMPARE(registro.Valor(Chave, "Segundo")->ComoInteiro(), Vezes);
+    }
+
+    void abreArquivoAusenteOuPasta() {
+        QTemporaryDir pasta;
+        ArquivoRegistro ausente(pasta.filePath("nada.reg"));
+        QVERIFY(!ausente.Abre());
+        ArquivoRegistro emPasta(pasta.path());
+        QVERIFY(!emPasta.Abre());
+        QVERIFY(!QFile::exists(pasta.filePath("nada.reg")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteArquivoRegistro)
+#include "TesteArquivoRegistro.moc"
