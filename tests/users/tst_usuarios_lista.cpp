@@ -1,0 +1,98 @@
+// The directory list on its own: ownership of its users, lookups by code and by name,
+// and the positional access.
+
+#include "settings/Erro.h"
+#include "users/uUsuario.h"
+
+#include <QtTest>
+
+namespace {
+
+TUsuario* Novo(int codigo, const QString& nome) {
+    auto* usuario = new TUsuario;
+    usuario->Codigo = codigo;
+    usuario->Nome = nome;
+    return usuario;
+}
+
+}  // namespace
+
+class TstUsuariosLista : public QObject {
+    Q_OBJECT
+
+private slots:
+    void usuarioNovo();
+    void mesmoObjetoEntraUmaVez();
+    void codigoRepetidoAchaOPrimeiro();
+    void localizaNome_data();
+    void localizaNome();
+    void itemForaDosLimites();
+};
+
+void TstUsuariosLista::usuarioNovo() {
+    const TUsuario usuario;
+    QCOMPARE(usuario.Codigo, -1);
+    QCOMPARE(usuario.Categoria, 1);
+    QCOMPARE(usuario.Tipo, 0);
+    QCOMPARE(usuario.Turno, 0);
+    QCOMPARE(usuario.Ramal, qint16(0));
+    QVERIFY(!usuario.Contato);
+}
+
+void TstUsuariosLista::mesmoObjetoEntraUmaVez() {
+    TListaUsuarios lista;
+    TUsuario* jose = Novo(7, QStringLiteral("JOSE"));
+    lista.Adiciona(jose);
+    lista.Adiciona(jose);
+    lista.Adiciona(Novo(7, QStringLiteral("JOSE")));  // another object with the same data
+    QCOMPARE(lista.Count(), 2);
+    QCOMPARE(lista.Item(0), jose);
+}
+
+void TstUsuariosLista::codigoRepetidoAchaOPrimeiro() {
+    TListaUsuarios lista;
+    TUsuario* primeiro = Novo(7, QStringLiteral("ANA"));
+    lista.Adiciona(Novo(3, QStringLiteral("BIA")));
+    lista.Adiciona(primeiro);
+    lista.Adiciona(Novo(7, QStringLiteral("CAIO")));
+    QCOMPARE(lista.LocalizaCodigo(7), primeiro);
+    QCOMPARE(lista.LocalizaCodigo(8), nullptr);
+}
+
+void TstUsuariosLista::localizaNome_data() {
+    QTest::addColumn<QString>("procurado");
+    QTest::addColumn<int>("posicao");  // -1: not found
+    QTest::newRow("minúsculas") << "jose maria" << 0;
+    QTest::newRow("acento em minúscula") << "josé" << 1;
+    QTest::newRow("cedilha e til") << "joão da conceição" << 2;
+    QTest::newRow("espaço no fim") << "jose maria " << -1;
+    QTest::newRow("sem o acento não é o mesmo nome") << "jose" << -1;
+    QTest::newRow("parte do nome") << "maria" << -1;
+    QTest::newRow("vazio") << "" << -1;
+}
+
+void TstUsuariosLista::localizaNome() {
+    QFETCH(QString, procurado);
+    QFETCH(int, posicao);
+    TListaUsuarios lista;
+    lista.Adiciona(Novo(1, QStringLiteral("JOSE MARIA")));
+    lista.Adiciona(Novo(2, QStringLiteral("JOSÉ")));
+    lista.Adiciona(Novo(3, QStringLiteral("João da Conceição")));
+    lista.Adiciona(Novo(4, QStringLiteral("JOSÉ")));
+    QCOMPARE(lista.LocalizaNome(procurado), posicao < 0 ? nullptr : lista.Item(posicao));
+}
+
+void TstUsuariosLista::itemForaDosLimites() {
+    TListaUsuarios lista;
+    lista.Adiciona(Novo(1, QStringLiteral("ANA")));
+    QVERIFY_THROWS_EXCEPTION(Erro, lista.Item(1));
+    QVERIFY_THROWS_EXCEPTION(Erro, lista.Item(-1));
+    try {
+        lista.Item(5);
+    } catch (const Erro& e) {
+        QCOMPARE(MensagemDe(e), QStringLiteral("Índice da lista fora dos limites (5)"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstUsuariosLista)
+#include "tst_usuarios_lista.moc"
