@@ -6,7 +6,9 @@
 
 #include "settings/uFormatos.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -18,7 +20,20 @@ struct LayoutVesk {
 
     static LayoutVesk Atual() { return {}; }
     static LayoutVesk MaisAntigo() { return {false, false, false, false}; }
+    bool operator==(const LayoutVesk&) const = default;
 };
+
+// The layout of the tables in the open database, found by probing the columns that the
+// older layouts lack. The four tables must exist.
+LayoutVesk DetectaLayout();
+// Which of PONTOS, PONTOCONF, USUARIOS and FERIADOS the open database holds.
+QStringList TabelasExistentes();
+
+// Longest texts of USUARIOS and FERIADOS (VARCHAR sizes).
+constexpr int TamanhoLogin = 30;
+constexpr int TamanhoSenhaCry = 64;
+constexpr int TamanhoNome = 60;
+constexpr int TamanhoDescricaoFeriado = 40;
 
 // Creates PONTOS, PONTOCONF, USUARIOS and FERIADOS (all or none), with the indexes on
 // PONTOS (COD_USUARIO, DATA) and (DATA, COD_USUARIO). Raises Erro when one exists.
@@ -42,6 +57,11 @@ struct DiaTurno {
     bool util = true;
     std::array<std::optional<TDateTime>, 4> horas;  // HORA1..HORA4, NULL when empty
     std::optional<TDateTime> total;
+
+    // A working day punched at these times (entry/exit pairs: two or four times); the
+    // total is the sum of the pairs.
+    static DiaTurno Trabalho(const QList<TDateTime>& horas);
+    static DiaTurno Folga();  // not a working day, total 00:00
 };
 
 struct TurnoNovo {
@@ -56,3 +76,9 @@ struct TurnoNovo {
 void AdicionaUsuario(const UsuarioNovo& usuario);
 int AdicionaTurno(const TurnoNovo& turno);  // returns the TURNO given (1, 2, ... on old layouts too)
 void AdicionaFeriado(TDateTime data);
+
+// The same on tables of a known layout: no probes and no transaction of their own, so a
+// caller can add many in one transaction.
+void AdicionaUsuario(const UsuarioNovo& usuario, const LayoutVesk& layout);
+int AdicionaTurno(const TurnoNovo& turno, const LayoutVesk& layout);
+void AdicionaFeriado(TDateTime data, const QString& descricao);

@@ -1,0 +1,10 @@
+#pragma once
+
+// Values typed by a person (command options, CSV fields), with Portuguese errors.
+
+#include <QString>
+
+// A whole number from minimo to maximo; raises Erro naming oque otherwise.
+int InteiroDe(const QString& texto, const QString& oque, int minimo, int maximo);
+// sim/não, s/n, 1/0, verdadeiro/falso, true/false; empty is não. Raises Erro otherwise.
+bool LogicoDe(const QString& texto, const QString& oque);

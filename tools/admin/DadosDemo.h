@@ -1,0 +1,19 @@
+#pragma once
+
+// The demo data set: a dozen users of every type, three shifts, the national holidays
+// and two months of punches up to yesterday, so that a new station has data at once.
+
+#include "settings/uFormatos.h"
+
+struct ResumoDemo {
+    int usuarios = 0;
+    int turnos = 0;
+    int feriados = 0;
+    int pontos = 0;
+    TDateTime inicio = 0;  // first and last day of the punches
+    TDateTime fim = 0;
+};
+
+// Fills the four tables of the open database, of any layout, in one transaction. The
+// punches end yesterday by the station's clock. Raises Erro when a table is not empty.
+ResumoDemo PreencheDemo();

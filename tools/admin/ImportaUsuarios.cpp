@@ -1,0 +1,185 @@
+#include "ImportaUsuarios.h"
+
+#include "Cadastros.h"
+#include "Conversoes.h"
+#include "Csv.h"
+#include "EscritaSQL.h"
+#include "settings/Erro.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <climits>
+
+namespace {
+
+constexpr int MaximoErrosListados = 50;
+
+// Problems found so far, each with its line.
+class Problemas {
+public:
+    void Adiciona(int linha, const QString& texto) {
+        lista_ << (linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(texto) : texto);
+    }
+    // Raises them all under titulo, when there is any.
+    void Lanca(const QString& titulo) const {
+        if (lista_.isEmpty()) return;
+        QStringList mostrados = lista_.mid(0, MaximoErrosListados);
+        if (lista_.size() > MaximoErrosListados)
+            mostrados << QStringLiteral("... e mais %1 erro(s).").arg(lista_.size() - MaximoErrosListados);
+        throw Erro(titulo + QStringLiteral("\n  ") + mostrados.join(QStringLiteral("\n  ")));
+    }
+
+private:
+    QStringList lista_;
+};
+
+// The checks that need nothing but the user.
+void VerificaCampos(const LinhaUsuario& l, Problemas& problemas) {
+    const UsuarioNovo& u = l.usuario;
+    if (u.codigo <= 0) problemas.Adiciona(l.linha, QStringLiteral("falta o código (um número maior que zero)"));
+    if (u.nome.trimmed().isEmpty()) problemas.Adiciona(l.linha, QStringLiteral("falta o nome"));
+    const auto tamanho = [&](const QString& texto, const QString& campo, int maximo) {
+        if (texto.size() > maximo)
+            problemas.Adiciona(l.linha, QStringLiteral("%1 com mais de %2 caracteres").arg(campo).arg(maximo));
+    };
+    tamanho(u.nome, QStringLiteral("nome"), TamanhoNome);
+    tamanho(u.login, QStringLiteral("login"), TamanhoLogin);
+    for (const QString& texto : {u.nome, u.login})
+        for (const QChar c : texto)
+            if (c.category() == QChar::Other_Control) {
+                problemas.Adiciona(l.linha, QStringLiteral("caractere de controle em \"%1\"").arg(texto.simplified()));
+                break;
+            }
+}
+
+QStringList LinhasDoArquivo(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(arquivo.readAll());
+    if (utf8.hasError())
+        throw Erro(QStringLiteral("O arquivo %1 não está em UTF-8: salve-o como \"CSV UTF-8\".").arg(caminho));
+    QString semBom = texto;
+    if (semBom.startsWith(QChar(0xFEFF))) semBom.remove(0, 1);
+    return semBom.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+const QStringList& CamposUsuario() {
+    static const QStringList campos{QStringLiteral("codigo"),    QStringLiteral("login"), QStringLiteral("nome"),
+                                    QStringLiteral("categoria"), QStringLiteral("tipo"),  QStringLiteral("ramal"),
+                                    QStringLiteral("contato"),   QStringLiteral("usuario"), QStringLiteral("turno")};
+    return campos;
+}
+
+void PreencheCampoUsuario(UsuarioNovo& u, const QString& campo, const QString& texto) {
+    if (campo == QStringLiteral("login")) u.login = texto;
+    else if (campo == QStringLiteral("nome")) u.nome = texto;
+    else if (campo == QStringLiteral("contato")) u.contato = LogicoDe(texto, campo);
+    else if (texto.isEmpty()) return;
+    else if (campo == QStringLiteral("codigo")) u.codigo = InteiroDe(texto, QStringLiteral("código"), 1, INT_MAX);
+    else if (campo == QStringLiteral("categoria")) u.categoria = InteiroDe(texto, campo, 0, 5);
+    else if (campo == QStringLiteral("tipo")) u.tipo = InteiroDe(texto, campo, 0, 4);
+    else if (campo == QStringLiteral("ramal")) u.ramal = InteiroDe(texto, campo, 0, 32767);
+    else if (campo == QStringLiteral("usuario")) u.usuario = InteiroDe(texto, QStringLiteral("usuário"), 0, INT_MAX);
+    else if (campo == QStringLiteral("turno")) u.turno = InteiroDe(texto, campo, 0, 32767);
+}
+
+QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
+    const QStringList linhas = LinhasDoArquivo(caminho);
+    const QString titulo = QStringLiteral("O arquivo %1 tem erros; nenhum usuário foi importado:").arg(caminho);
+    Problemas problemas;
+
+    int i = 0;
+    auto semFimDeLinha = [&](int indice) { QString l = linhas[indice]; l.remove(QLatin1Char('\r')); return l; };
+    while (i < linhas.size() && semFimDeLinha(i).trimmed().isEmpty()) ++i;
+    if (i == linhas.size()) throw Erro(QStringLiteral("O arquivo %1 está vazio.").arg(caminho));
+
+    const QString cabecalho = semFimDeLinha(i);
+    const QChar separador = SeparadorCsv(cabecalho);
+    QStringList colunas;
+    try {
+        colunas = DivideLinhaCsv(cabecalho, separador);
+    } catch (const Erro& e) {
+        problemas.Adiciona(i + 1, MensagemDe(e));
+    }
+    QSet<QString> vistas;
+    for (QString& coluna : colunas) {
+        coluna = coluna.toLower();
+        if (!CamposUsuario().contains(coluna))
+            problemas.Adiciona(i + 1, QStringLiteral("coluna desconhecida \"%1\" (as colunas são: %2)")
+                                          .arg(coluna, CamposUsuario().join(QStringLiteral(", "))));
+        else if (vistas.contains(coluna))
+            problemas.Adiciona(i + 1, QStringLiteral("coluna \"%1\" repetida").arg(coluna));
+        vistas.insert(coluna);
+    }
+    for (const QString& obrigatoria : {QStringLiteral("codigo"), QStringLiteral("nome")})
+        if (!colunas.isEmpty() && !vistas.contains(obrigatoria))
+            problemas.Adiciona(i + 1, QStringLiteral("falta a coluna \"%1\"").arg(obrigatoria));
+    problemas.Lanca(titulo);
+
+    QList<LinhaUsuario> usuarios;
+    for (++i; i < linhas.size(); ++i) {
+        const QString linha = semFimDeLinha(i);
+        if (linha.trimmed().isEmpty()) continue;
+        LinhaUsuario lido{i + 1, {}};
+        try {
+            const QStringList campos = DivideLinhaCsv(linha, separador);
+            if (campos.size() != colunas.size())
+                throw Erro(QStringLiteral("%1 campo(s), mas o cabeçalho tem %2").arg(campos.size()).arg(colunas.size()));
+            for (int c = 0; c < colunas.size(); ++c) PreencheCampoUsuario(lido.usuario, colunas[c], campos[c]);
+        } catch (const Erro& e) {
+            problemas.Adiciona(lido.linha, MensagemDe(e));
+            continue;
+        }
+        VerificaCampos(lido, problemas);
+        usuarios.append(lido);
+    }
+    problemas.Lanca(titulo);
+    if (usuarios.isEmpty()) throw Erro(QStringLiteral("O arquivo %1 não tem nenhum usuário.").arg(caminho));
+    return usuarios;
+}
+
+void AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
+    const LayoutVesk layout = DetectaLayout();
+    TransacaoCadastro([&] {
+        const QList<UsuarioNovo> existentes = LeUsuarios(layout);
+        QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
+        QHash<QString, int> logins;   // lower-case login -> line
+        for (const UsuarioNovo& u : existentes) {
+            codigos.insert(u.codigo, 0);
+            if (!u.login.isEmpty()) logins.insert(u.login.toLower(), 0);
+        }
+        QSet<int> turnos;
+        for (const TurnoCadastrado& t : LeTurnos(layout)) turnos.insert(t.numero);
+
+        Problemas problemas;
+        const auto repetido = [&](int linha, int anterior, const QString& oque) {
+            problemas.Adiciona(linha, anterior == 0 ? QStringLiteral("já existe usuário com %1").arg(oque)
+                                                    : QStringLiteral("%1 repetido (já na linha %2)").arg(oque, QString::number(anterior)));
+        };
+        for (const LinhaUsuario& l : linhas) {
+            const UsuarioNovo& u = l.usuario;
+            VerificaCampos(l, problemas);
+            if (u.codigo > 0 && codigos.contains(u.codigo))
+                repetido(l.linha, codigos.value(u.codigo), QStringLiteral("o código %1").arg(u.codigo));
+            else if (u.codigo > 0) codigos.insert(u.codigo, l.linha);
+            const QString login = u.login.toLower();
+            if (!login.isEmpty() && logins.contains(login))
+                repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.login));
+            else if (!login.isEmpty()) logins.insert(login, l.linha);
+            if (u.turno && !layout.usuariosComTurno)
+                problemas.Adiciona(l.linha, QStringLiteral("a tabela USUARIOS tem o layout antigo, sem TURNO: deixe o turno vazio"));
+            else if (u.turno && *u.turno != 0 && !turnos.contains(*u.turno))
+                problemas.Adiciona(l.linha, QStringLiteral("o turno %1 não existe em PONTOCONF").arg(*u.turno));
+        }
+        problemas.Lanca(linhas.size() == 1 && linhas.first().linha == 0
+                            ? QStringLiteral("O usuário não foi adicionado:")
+                            : QStringLiteral("Nenhum usuário foi adicionado:"));
+        for (const LinhaUsuario& l : linhas) AdicionaUsuario(l.usuario, layout);
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Adding users in bulk: a CSV file read and checked whole, then every user added in one
+// transaction, or none.
+//
+// The file: UTF-8, a header line naming the columns in any order, then one user a line;
+// blank lines are skipped. Columns: codigo and nome (required), login, categoria (0..5,
+// default 0), tipo (0..4, default 1), ramal (0..32767, default 0), contato (sim/não,
+// default não), usuario (default 0), turno (empty: none). Separator ',' or ';'.
+
+#include "LayoutVesk.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct LinhaUsuario {
+    int linha = 0;  // line of the file; 0 for a user not read from a file
+    UsuarioNovo usuario;
+};
+
+// The columns of the CSV file, which are also the options of "usuario adicionar".
+const QStringList& CamposUsuario();
+// Sets the field named campo from its text; an empty text keeps the default. Raises
+// Erro for a value that is not valid.
+void PreencheCampoUsuario(UsuarioNovo& usuario, const QString& campo, const QString& texto);
+
+// Raises Erro listing every bad line ("linha 4: ...").
+QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho);
+
+// Checks the users against each other and against the tables (code or login already
+// taken, shift that does not exist) and adds them all in one transaction. Raises Erro
+// listing every problem, and then adds none.
+void AdicionaUsuarios(const QList<LinhaUsuario>& linhas);
