@@ -4,7 +4,9 @@
 #include "store/Consulta.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
+#include <QThread>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <libpq-fe.h>
@@ -45,6 +47,8 @@ QHash<QString, Tarefa>& Tarefas() {
 }
 
 const char* const OpcaoTarefa = "--tarefa-vozer";
+const char* const VariavelInicio = "VOZER_TAREFA_INICIO";  // instant (ms since the epoch) the children start
+constexpr qint64 EsperaPelosOutrosMs = 1500;
 
 }  // namespace
 
@@ -140,12 +144,15 @@ bool RegistraTarefa(const QString& nome, Tarefa tarefa) {
     return true;
 }
 
-QList<int> ExecutaEmProcessos(const QString& tarefa, int processos, const QString& pasta,
-                              const QStringList& argumentos) {
+QList<int> ExecutaEmProcessos(const QString& tarefa, const QString& pasta, const QList<QStringList>& argumentosDeCada) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(VariavelInicio),
+                    QString::number(QDateTime::currentMSecsSinceEpoch() + EsperaPelosOutrosMs));
     std::vector<std::unique_ptr<QProcess>> filhos;
-    for (int i = 0; i < processos; ++i) {
+    for (const QStringList& argumentos : argumentosDeCada) {
         auto filho = std::make_unique<QProcess>();
         filho->setProcessChannelMode(QProcess::ForwardedChannels);
+        filho->setProcessEnvironment(ambiente);
         filho->start(QCoreApplication::applicationFilePath(),
                      QStringList{QString::fromLatin1(OpcaoTarefa), tarefa, pasta} + argumentos);
         filhos.push_back(std::move(filho));
@@ -169,6 +176,8 @@ int ExecutaTarefaPedida(int argc, char** argv) {
         return 2;
     }
     Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), QString::fromLocal8Bit(argv[3]));
+    const qint64 inicio = qEnvironmentVariable(VariavelInicio).toLongLong();
+    QThread::msleep(static_cast<unsigned long>(qMax<qint64>(0, inicio - QDateTime::currentMSecsSinceEpoch())));
     try {
         return (*tarefa)(argumentos);
     } catch (const std::exception& e) {

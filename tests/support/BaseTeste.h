@@ -86,16 +86,17 @@ private:
 // Connection string of VOZER_PG_TESTE with another database name.
 QString ConexaoComBanco(const QString& banco);
 
-// Concurrency tests: runs a task in several processes of the test binary at once and
-// returns their exit codes. The test's main must be VOZER_TESTE_MAIN(Classe) (in place of
-// QTEST_MAIN), and the task registered at namespace scope:
+// Concurrency tests: runs a task in several processes of the test binary at once, one per
+// list of arguments, and returns their exit codes (-1 for a crash or a hang). The children
+// start the task together, about a second after the call. The test's main must be
+// VOZER_TESTE_MAIN(Classe) (in place of QTEST_MAIN), and the task registered at namespace
+// scope:
 //     const bool registrada = RegistraTarefa("bate-ponto", [](const QStringList& args) { ...; return 0; });
-// In the child, the alias "VESK" names the folder `pasta` given to ExecutaEmProcessos,
-// and args are the arguments given there.
+// In the child, the alias "VESK" names the folder `pasta`; an error leaving the task is
+// printed and gives the exit code 3.
 using Tarefa = std::function<int(const QStringList& argumentos)>;
 bool RegistraTarefa(const QString& nome, Tarefa tarefa);
-QList<int> ExecutaEmProcessos(const QString& tarefa, int processos, const QString& pasta,
-                              const QStringList& argumentos = {});
+QList<int> ExecutaEmProcessos(const QString& tarefa, const QString& pasta, const QList<QStringList>& argumentosDeCada);
 // Runs the task named on the command line, if any; returns -1 when there is none.
 int ExecutaTarefaPedida(int argc, char** argv);
 

@@ -1,0 +1,145 @@
+// What belongs to each back end alone: the PostgreSQL session settings, servidor.conf,
+// a lost server connection; the journal of the SQLite file.
+
+#include "BaseTeste.h"
+#include "MensagensRoteiro.h"
+#include "store/ErroBanco.h"
+#include "store/MotorSqlite.h"
+#include "store/uPellarDB.h"
+
+#include <QFile>
+#include <QTest>
+#include <libpq-fe.h>
+
+namespace {
+
+std::unique_ptr<TXQuery> Abre(const QString& sql) {
+    auto consulta = std::make_unique<TXQuery>();
+    consulta->SQL << sql;
+    consulta->Open();
+    return consulta;
+}
+
+QString Valor(const QString& sql) { return Abre(sql)->Fields(0).AsString(); }
+
+// A setting as a plain libpq connection to the server sees it.
+QString ValorDireto(const QString& conexao, const char* sql) {
+    PGconn* servidor = PQconnectdb(conexao.toUtf8().constData());
+    PGresult* resultado = PQexec(servidor, sql);
+    const QString valor = PQresultStatus(resultado) == PGRES_TUPLES_OK ? QString::fromUtf8(PQgetvalue(resultado, 0, 0))
+                                                                      : QString::fromUtf8(PQerrorMessage(servidor));
+    PQclear(resultado);
+    PQfinish(servidor);
+    return valor;
+}
+
+}  // namespace
+
+class TesteServidor : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A server whose dates read day first must still read '03/04/2004' as 4 March.
+    void dateStyleDoServidorDMY() {
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        BaseTeste base(MotorTeste::PostgreSQL);
+        base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET DateStyle = 'SQL, DMY'");
+        QVERIFY(ValorDireto(base.conexaoServidor(), "SHOW DateStyle").contains("DMY"));
+        Abre("SELECT 1");  // DataBaseVESK connects after the change
+        QCOMPARE(Valor("SHOW DateStyle"), QStringLiteral("ISO, MDY"));
+        TXQuery escrita;
+        escrita.SQL << "CREATE TABLE FERIADOS (DATA DATE)";
+        escrita.ExecSQL();
+        escrita.SQL.clear();
+        escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
+        escrita.ExecSQL();
+        QCOMPARE(Abre("SELECT * FROM FERIADOS")->FieldByName("DATA").AsDateTime(), EncodeDate(2004, 3, 4));
+        QCOMPARE(Valor("SHOW client_encoding"), QStringLiteral("UTF8"));
+    }
+
+    void senhaNoServidorConfRecusada_data() {
+        QTest::addColumn<QString>("conexao");
+        QTest::newRow("palavra-chave") << "host=/tmp dbname=vesk user=vozer password=segredo";
+        QTest::newRow("URI") << "postgresql://vozer:segredo@localhost/vesk";
+        QTest::newRow("URI com parâmetro") << "postgresql://localhost/vesk?password=segredo";
+    }
+    void senhaNoServidorConfRecusada() {
+        QFETCH(QString, conexao);
+        QTemporaryDir pasta;
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, DefineServidor(pasta.path(), conexao));
+        QVERIFY(!QFile::exists(pasta.filePath("servidor.conf")));
+
+        QFile arquivo(pasta.filePath("servidor.conf"));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conexao.toUtf8());
+        arquivo.close();
+        Aliases::Define("VESK", "PARADOX", pasta.path());
+        DataBaseVESK().Close();
+        try {
+            DataBaseVESK().Open();
+            QFAIL("senha aceita");
+        } catch (const ErroBanco& e) {
+            QVERIFY2(MensagemDe(e).contains("~/.pgpass") && MensagemDe(e).contains("PGPASSFILE"), e.what());
+            QVERIFY2(!MensagemDe(e).contains("segredo"), e.what());
+        }
+        QVERIFY(!DataBaseVESK().Connected());
+    }
+
+    void servidorConfInvalido() {
+        QTemporaryDir pasta;
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, DefineServidor(pasta.path(), "host=/tmp nada_disso=1"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, DefineServidor(pasta.path(), "host='sem fim"));
+    }
+
+    // The station's backend killed from another connection: the next statement fails with
+    // a clear error, the one after it reconnects.
+    void conexaoPerdidaVoltaNaProxima() {
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        BaseTeste base(MotorTeste::PostgreSQL);
+        base.executa("CREATE TABLE FERIADOS (DATA DATE)");
+        const QString derruba = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                                "current_database() AND pid <> pg_backend_pid()";
+        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+        base.executa(derruba);
+        try {
+            Abre("SELECT * FROM FERIADOS");
+            QFAIL("conexão perdida não percebida");
+        } catch (const ErroBanco& e) {
+            QVERIFY2(MensagemDe(e).contains("perdida"), e.what());
+        }
+        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+
+        base.executa(derruba);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, DataBaseVESK().TransacaoSerializada(1, [] {
+            TXQuery escrita;
+            escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
+            escrita.ExecSQL();
+        }));
+        DataBaseVESK().TransacaoSerializada(1, [] {
+            TXQuery escrita;
+            escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
+            escrita.ExecSQL();
+        });
+        QCOMPARE(base.texto("SELECT COUNT(*) FROM FERIADOS"), QStringLiteral("1"));
+    }
+
+    void sqliteEmWalSemAviso() {
+        MensagensRoteiro mensagens;
+        BaseTeste base(MotorTeste::SQLite);
+        QCOMPARE(Valor("PRAGMA journal_mode"), QStringLiteral("wal"));
+        QCOMPARE(Valor("PRAGMA synchronous"), QStringLiteral("2"));
+        QVERIFY(mensagens.mostradas.isEmpty());
+    }
+
+    void pastasDeRede() {
+        QVERIFY(SistemaDeArquivosDeRede(0x6969));      // NFS
+        QVERIFY(SistemaDeArquivosDeRede(0xFF534D42));  // CIFS
+        QVERIFY(SistemaDeArquivosDeRede(0xFE534D42));  // SMB2
+        QVERIFY(SistemaDeArquivosDeRede(0x517B));      // SMB
+        QVERIFY(!SistemaDeArquivosDeRede(0xEF53));     // ext4
+        QVERIFY(!SistemaDeArquivosDeRede(0x01021994)); // tmpfs
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteServidor)
+#include "TesteServidor.moc"
