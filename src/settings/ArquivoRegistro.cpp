@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 constexpr int EsperaPelaTravaMs = 5000;
@@ -59,6 +61,32 @@ bool ComecaOutraLinha(const QString& linha) {
            texto.startsWith(QLatin1Char('@'));
 }
 
+
+// The value on line i, with the lines its hex data goes on over (i is left on the last
+// of them); nothing when the line does not even name a value.
+std::optional<ValorRegistro> LeValor(const QList<LinhaDoArquivo>& linhas, qsizetype& i) {
+    const QString linha = linhas[i].texto.trimmed();
+    QString nome;
+    qsizetype pos = 0;
+    if (!LeNomeDoValor(linha, pos, nome)) return std::nullopt;
+
+    const QString resto = linha.mid(pos).trimmed();
+    if (!resto.startsWith(QLatin1Char('=')))
+        return ValorRegistro::Danificado(nome, QStringLiteral("falta o sinal de igual depois do nome"));
+    QString dados = resto.mid(1).trimmed();
+    bool legivel = linhas[i].legivel;
+    while (dados.startsWith(QLatin1String("hex"), Qt::CaseInsensitive) && dados.endsWith(QLatin1Char('\\'))) {
+        dados.chop(1);
+        if (i + 1 == linhas.size() || ComecaOutraLinha(linhas[i + 1].texto))
+            return ValorRegistro::Danificado(nome, QStringLiteral("dados hexadecimais interrompidos (linha truncada)"));
+        ++i;
+        legivel = legivel && linhas[i].legivel;
+        dados += linhas[i].texto.trimmed();
+    }
+    if (!legivel)
+        return ValorRegistro::Danificado(nome, QStringLiteral("caracteres em codificação inválida (o arquivo deve estar em UTF-8)"));
+    return ValorRegistro::DeDados(nome, dados);
+}
 
 // Why the file's folder cannot take the file, or empty when it can (created if missing).
 QString ProblemaDaPasta(const QString& pasta) {
@@ -110,30 +138,8 @@ void ArquivoRegistro::Interpreta(const QByteArray& conteudo) {
             chave = LeCabecalhoDeChave(linha, linhas[i].legivel, nome) ? ObtemChave(nome) : -1;
             continue;
         }
-        QString nome;
-        qsizetype pos = 0;
-        if (chave < 0 || !LeNomeDoValor(linha, pos, nome)) continue;
-
-        const QString resto = linha.mid(pos).trimmed();
-        if (!resto.startsWith(QLatin1Char('='))) {
-            DefineEm(chave, ValorRegistro::Danificado(nome, QStringLiteral("falta o sinal de igual depois do nome")));
-            continue;
-        }
-        QString dados = resto.mid(1).trimmed();
-        bool legivel = linhas[i].legivel;
-        QString causa;
-        while (dados.startsWith(QLatin1String("hex"), Qt::CaseInsensitive) && dados.endsWith(QLatin1Char('\\'))) {
-            dados.chop(1);
-            if (i + 1 == linhas.size() || ComecaOutraLinha(linhas[i + 1].texto)) {
-                causa = QStringLiteral("dados hexadecimais interrompidos (linha truncada)");
-                break;
-            }
-            ++i;
-            legivel = legivel && linhas[i].legivel;
-            dados += linhas[i].texto.trimmed();
-        }
-        if (!legivel) causa = QStringLiteral("caracteres em codificação inválida (o arquivo deve estar em UTF-8)");
-        DefineEm(chave, causa.isEmpty() ? ValorRegistro::DeDados(nome, dados) : ValorRegistro::Danificado(nome, causa));
+        if (chave < 0) continue;
+        if (const std::optional<ValorRegistro> valor = LeValor(linhas, i)) DefineEm(chave, *valor);
     }
 }
 
