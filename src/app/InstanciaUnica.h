@@ -1,0 +1,30 @@
+#pragma once
+
+// One station per desktop session: the first one listens on a local socket private to
+// the user and that display; a later start finds it there, asks it to come to the front
+// and gives way.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+class InstanciaUnica : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanciaUnica(QString nome = NomePadrao(), QObject* parent = nullptr);
+
+    // True when this process is the station of the session (it listens from now on);
+    // false when another station answered, which has been asked to come to the front.
+    bool Assume();
+
+    // $XDG_RUNTIME_DIR (or the temporary folder) + "/vozer-<user>-<display>".
+    static QString NomePadrao();
+
+signals:
+    void chamada();  // another start asked this station to come to the front
+
+private:
+    QString nome_;
+    QLocalServer* servidor_ = nullptr;
+};

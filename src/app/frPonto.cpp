@@ -1,0 +1,355 @@
+#include "frPonto.h"
+
+#include "AplicacaoVozer.h"
+#include "SpinEdit.h"
+#include "attendance/uPontos.h"
+#include "settings/Mensagens.h"
+#include "settings/Relogio.h"
+#include "store/uAtualiza.h"
+#include "store/uDatabase.h"
+#include "windows/ImagemSvg.h"
+#include "windows/frSobre.h"
+#include "windows/frSplash.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+TfrmPonto* frmPonto = nullptr;
+
+namespace {
+
+QFrame* Painel(QWidget* pai, const char* nome, const QRect& lugar, int estilo) {
+    auto* painel = new QFrame(pai);
+    painel->setObjectName(QLatin1String(nome));
+    painel->setGeometry(lugar);
+    painel->setFrameStyle(estilo);
+    return painel;
+}
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QLatin1String(nome));
+    rotulo->move(esquerda, topo);
+    rotulo->adjustSize();
+    return rotulo;
+}
+
+// A list whose text only comes from picking an item: typed keys change nothing, a click
+// on the text opens the list, and the program may still write any text into it.
+QComboBox* Lista(QWidget* pai, const char* nome, const QRect& lugar) {
+    auto* lista = new QComboBox(pai);
+    lista->setObjectName(QLatin1String(nome));
+    lista->setEditable(true);
+    lista->lineEdit()->setReadOnly(true);
+    lista->setInsertPolicy(QComboBox::NoInsert);
+    lista->setGeometry(lugar);
+    return lista;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int topo) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(QLatin1String(nome));
+    botao->setGeometry(8, topo, 76, 25);
+    return botao;
+}
+
+}  // namespace
+
+TfrmPonto::Ambiente TfrmPonto::Ambiente::Real() {
+    return {[](int codigo) { QCoreApplication::exit(codigo); }, [] { return QSystemTrayIcon::isSystemTrayAvailable(); }};
+}
+
+TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ambiente_(std::move(ambiente)) {
+    setObjectName(QStringLiteral("frmPonto"));
+    setWindowTitle(QStringLiteral("Vozer - Marcação de Vozer"));
+    setWindowIcon(IconeVozer());
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    fonte.setPointSize(8);
+    setFont(fonte);
+    setFixedSize(345, 115);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+
+    CriaCampos();
+    CriaOpcoes();
+    CriaBotoes();
+    CriaBandeja();
+    tmPonto = new QTimer(this);
+    tmPonto->setObjectName(QStringLiteral("tmPonto"));
+    tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
+    tmPonto->setInterval(1000);
+    LigaEventos();
+    tiIcone->show();
+    tmPonto->start();
+
+    FormCreate();
+}
+
+TfrmPonto::~TfrmPonto() { FormDestroy(); }
+
+void TfrmPonto::CriaCampos() {
+    plCampos = Painel(this, "plCampos", QRect(0, 0, 254, 115), QFrame::Panel | QFrame::Raised);
+    plMarcacao = Painel(plCampos, "plMarcacao", QRect(1, 1, 252, 89), QFrame::Box | QFrame::Sunken);
+
+    Label1 = Rotulo(plMarcacao, "Label1", QStringLiteral("Marcação:"), 8, 15);
+    cmbMarcacao = Lista(plMarcacao, "cmbMarcacao", QRect(62, 11, 70, 21));
+    cmbMarcacao->addItems({QStringLiteral("Entrada1"), QStringLiteral("Saida1"), QStringLiteral("Entrada2"),
+                           QStringLiteral("Saida2"), QStringLiteral("Extra1"), QStringLiteral("Extra2")});
+    cmbMarcacao->setCurrentIndex(-1);
+
+    Label3 = Rotulo(plMarcacao, "Label3", QStringLiteral("Codigo:"), 144, 15);
+    eCodigo = new QLineEdit(plMarcacao);
+    eCodigo->setObjectName(QStringLiteral("eCodigo"));
+    eCodigo->setGeometry(183, 11, 57, 21);
+    // At most 2 characters from the keyboard or a paste; the program may write longer codes.
+    eCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,2}")), eCodigo));
+
+    Label2 = Rotulo(plMarcacao, "Label2", QStringLiteral("Nome:"), 8, 54);
+    cmbNome = Lista(plMarcacao, "cmbNome", QRect(41, 50, 199, 21));
+
+    plData = Painel(plCampos, "plData", QRect(1, 90, 252, 24), QFrame::Panel | QFrame::Raised);
+    lbData = new QLabel(QStringLiteral("Data"), plData);
+    lbData->setObjectName(QStringLiteral("lbData"));
+    lbData->setGeometry(8, 5, 120, 14);
+    lbHora = new QLabel(QStringLiteral("Hora"), plData);
+    lbHora->setObjectName(QStringLiteral("lbHora"));
+    lbHora->setGeometry(140, 5, 104, 14);
+    lbHora->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TfrmPonto::CriaOpcoes() {
+    plOpcoes = Painel(plMarcacao, "plOpcoes", QRect(2, 2, 248, 85), QFrame::NoFrame);
+    plOpcoes->setAutoFillBackground(true);
+    plOpcoes->hide();
+
+    ckbAviso = new QCheckBox(QStringLiteral("Avisar"), plOpcoes);
+    ckbAviso->setObjectName(QStringLiteral("ckbAviso"));
+    ckbAviso->setGeometry(6, 8, 60, 17);
+    seTempo = new TSpinEdit(0, 10, plOpcoes);
+    seTempo->setValue(0);
+    seTempo->setObjectName(QStringLiteral("seTempo"));
+    seTempo->setGeometry(68, 6, 42, 21);
+    lTempo = Rotulo(plOpcoes, "lTempo", QStringLiteral("mim. antes do horário"), 116, 10);
+
+    ckbResumo = new QCheckBox(QStringLiteral("Mostra resumo. Mes inicia no dia"), plOpcoes);
+    ckbResumo->setObjectName(QStringLiteral("ckbResumo"));
+    ckbResumo->setGeometry(6, 35, 190, 17);
+    seResumo = new TSpinEdit(1, 31, plOpcoes);
+    seResumo->setValue(1);
+    seResumo->setObjectName(QStringLiteral("seResumo"));
+    seResumo->setGeometry(198, 33, 42, 21);
+
+    lCaminhoDados = Rotulo(plOpcoes, "lCaminhoDados", QStringLiteral("Pasta dados:"), 6, 63);
+    eCaminhoDados = new QLineEdit(plOpcoes);
+    eCaminhoDados->setObjectName(QStringLiteral("eCaminhoDados"));
+    eCaminhoDados->setGeometry(72, 60, 144, 21);
+    bbtnBaseDados = new QPushButton(plOpcoes);
+    bbtnBaseDados->setObjectName(QStringLiteral("bbtnBaseDados"));
+    bbtnBaseDados->setGeometry(218, 60, 22, 21);
+    bbtnBaseDados->setIcon(QIcon(ImagemSvg(QStringLiteral(":/vozer/pasta.svg"), QSize(16, 16))));
+    QFont negrito = bbtnBaseDados->font();
+    negrito.setBold(true);
+    bbtnBaseDados->setFont(negrito);
+    bbtnBaseDados->setToolTip(QStringLiteral("Localizar Pasta"));
+}
+
+void TfrmPonto::CriaBotoes() {
+    plBotoes = Painel(this, "plBotoes", QRect(254, 0, 91, 115), QFrame::Panel | QFrame::Raised);
+    btnRegistrar = Botao(plBotoes, "btnRegistrar", QStringLiteral("&Registrar"), 3);
+    btnRegistrar->setEnabled(false);
+    btnRelatorio = Botao(plBotoes, "btnRelatorio", QStringLiteral("&Relatório"), 28);
+    btnRelatorio->setEnabled(false);
+    btnOpcoes = Botao(plBotoes, "btnOpcoes", QStringLiteral("&Opções"), 53);
+    btnSair = Botao(plBotoes, "btnSair", QStringLiteral("&Minimizar"), 78);
+}
+
+void TfrmPonto::CriaBandeja() {
+    pmIcone = new QMenu(this);
+    pmIcone->setObjectName(QStringLiteral("pmIcone"));
+    pmSobre = pmIcone->addAction(QStringLiteral("Sobre"));
+    pmRestaurar = pmIcone->addAction(QStringLiteral("Restaurar"));
+    pmSair = pmIcone->addAction(QStringLiteral("Sair"));
+    tiIcone = new QSystemTrayIcon(windowIcon(), this);
+    tiIcone->setObjectName(QStringLiteral("tiIcone"));
+    tiIcone->setToolTip(windowTitle());
+    tiIcone->setContextMenu(pmIcone);
+}
+
+template <typename Emissor, typename Sinal>
+void TfrmPonto::Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)()) {
+    connect(emissor, sinal, this, [this, tratador] { Protege([&] { (this->*tratador)(); }); });
+}
+
+void TfrmPonto::LigaEventos() {
+    Liga(tmPonto, &QTimer::timeout, &TfrmPonto::tmPontoTimer);
+    connect(tiIcone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason razao) {
+        if (razao == QSystemTrayIcon::Trigger) Protege([this] { tiIconeClick(); });
+    });
+    Liga(pmSobre, &QAction::triggered, &TfrmPonto::pmSobreClick);
+    Liga(pmRestaurar, &QAction::triggered, &TfrmPonto::pmRestaurarClick);
+    Liga(pmSair, &QAction::triggered, &TfrmPonto::pmSairClick);
+    Liga(btnSair, &QPushButton::clicked, &TfrmPonto::btnSairClick);
+    Liga(btnRegistrar, &QPushButton::clicked, &TfrmPonto::btnRegistrarClick);
+    Liga(btnRelatorio, &QPushButton::clicked, &TfrmPonto::btnRelatorioClick);
+    Liga(btnOpcoes, &QPushButton::clicked, &TfrmPonto::btnOpcoesClick);
+    Liga(bbtnBaseDados, &QPushButton::clicked, &TfrmPonto::bbtnBaseDadosClick);
+    Liga(cmbNome, &QComboBox::activated, &TfrmPonto::cmbNomeChange);
+    Liga(eCodigo, &QLineEdit::textChanged, &TfrmPonto::eCodigoChange);
+    for (QObject* observado : {static_cast<QObject*>(eCodigo), static_cast<QObject*>(eCaminhoDados),
+                               static_cast<QObject*>(cmbNome->lineEdit()), static_cast<QObject*>(cmbMarcacao->lineEdit())})
+        observado->installEventFilter(this);
+}
+
+// The start-up, in its fixed order. An error stops it where it is: the window opens as
+// far as the start-up got and the error is shown.
+void TfrmPonto::FormCreate() {
+    try {
+        MostraSplash();
+        PontoOpcoes = TPontoOpcoes();
+        RelPontosPar = TRelPontosPar();
+        ListaFeriados.clear();
+        MostraAcao(QStringLiteral("configurações"));
+        CarregaOpcoes();
+        IniciaRecursosBaseDados();
+        if (!encerrado_) MostraOpcoes();
+        FechaSplash();
+    } catch (const std::exception& erro) {
+        FechaSplash();
+        MostraExcecao(erro);
+    }
+}
+
+void TfrmPonto::IniciaRecursosBaseDados() {
+    MostraAcao(PontoOpcoes.BaseDados);
+    if (!IniciaBaseDados()) {
+        Encerra(0);
+        return;
+    }
+    MostraAcao(QStringLiteral("pontos"));
+    IniciaPontos();
+    MostraAcao(QStringLiteral("usuarios"));
+    IniciaUsuarios();
+    QString nomes;
+    if (IniciaNomes(nomes)) {
+        QStringList itens = nomes.split(QLatin1Char('\r'));
+        itens.removeLast();  // after the last name's line break
+        cmbNome->addItems(itens);
+        cmbNome->setCurrentIndex(-1);
+    }
+}
+
+void TfrmPonto::FormDestroy() {
+    if (destruido_) return;
+    destruido_ = true;
+    tmPonto->stop();
+    SalvaOpcoesRegistro();
+    tiIcone->hide();
+}
+
+void TfrmPonto::Encerra(int codigo) {
+    if (encerrado_) return;
+    encerrado_ = true;
+    FormDestroy();
+    hide();
+    ambiente_.Finaliza(codigo);
+}
+
+bool TfrmPonto::FormCloseQuery() {
+    return Msg().Pergunta(QStringLiteral("Deseja realmente sair?"), Botoes::SimNao) == Resposta::Sim;
+}
+
+void TfrmPonto::closeEvent(QCloseEvent* evento) {
+    bool fecha = encerrado_;
+    if (!fecha) Protege([&] { fecha = FormCloseQuery(); });
+    if (!fecha) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    Encerra(0);
+}
+
+void TfrmPonto::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized()) EscondeJanela();
+        });
+}
+
+void TfrmPonto::tmPontoTimer() {
+    if (tmPonto->interval() != 1000) tmPonto->setInterval(1000);
+    lbData->setText(DateToStr(Date()));
+    lbHora->setText(TimeToStr(Time()));
+    if (VerificaAviso()) MostraJanela();
+}
+
+void TfrmPonto::Esconde() {
+    showMinimized();
+    EscondeJanela();
+}
+
+// Without a tray to come back from, the window stays minimised on the task bar.
+void TfrmPonto::EscondeJanela() {
+    if (ambiente_.BandejaDisponivel()) hide();
+}
+
+void TfrmPonto::MostraJanela() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isHidden()) show();
+    raise();
+    activateWindow();
+}
+
+void TfrmPonto::tiIconeClick() { MostraJanela(); }
+
+void TfrmPonto::pmSobreClick() { MostraSobre(); }
+
+void TfrmPonto::pmRestaurarClick() { MostraJanela(); }
+
+void TfrmPonto::pmSairClick() { Encerra(0); }
+
+void TfrmPonto::btnSairClick() { Esconde(); }
+
+void TfrmPonto::WMQueryEndSession() { Encerra(0); }
+
+bool TfrmPonto::eventFilter(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        if (objeto == eCodigo) return FiltraTeclaCodigo(evento);
+        break;
+    case QEvent::MouseButtonPress:
+        if (objeto == cmbNome->lineEdit() || objeto == cmbMarcacao->lineEdit()) {
+            static_cast<QComboBox*>(objeto->parent())->showPopup();
+            return true;
+        }
+        break;
+    case QEvent::FocusOut: {
+        // Leaving the edit for another control of the window; not a message box or
+        // another window taking the focus.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (objeto == eCaminhoDados && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+            Protege([this] { eCaminhoDadosExit(); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// The station's main window: punch entry, the clock, the tray icon, the pre-shift
+// warning and the options panel, and the start-up that runs when it is created.
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+class TSpinEdit;
+
+class TfrmPonto : public QWidget {
+    Q_OBJECT
+public:
+    // What the window needs of its surroundings; tests replace both.
+    struct Ambiente {
+        // Ends the program with an exit code. The window has already saved its options
+        // and left the tray; the code that asked for the end returns right after.
+        std::function<void(int codigo)> Finaliza;
+        std::function<bool()> BandejaDisponivel;  // is there a system tray to hide into
+        static Ambiente Real();
+    };
+
+    explicit TfrmPonto(Ambiente ambiente = Ambiente::Real(), QWidget* parent = nullptr);
+    ~TfrmPonto() override;
+
+    // Start-up and lifecycle
+    void FormCreate();
+    void IniciaRecursosBaseDados();
+    void FormDestroy();
+    bool FormCloseQuery();
+    void tmPontoTimer();
+    void Esconde();
+    void EscondeJanela();
+    void MostraJanela();
+    void tiIconeClick();
+    void pmSobreClick();
+    void pmRestaurarClick();
+    void pmSairClick();
+    void btnSairClick();
+    void WMQueryEndSession();  // the session ends or the system asks the station to stop
+    void Encerra(int codigo = 0);  // ends the program at once, saving the options
+    bool Encerrado() const { return encerrado_; }
+
+    // Punch entry
+    bool IniciaNomes(QString& texto);
+    void cmbNomeChange();
+    void eCodigoChange();
+    bool VerificaCamposCompletos();
+    enum class Registro { Gravado, Incompleto, NaoGravado };
+    Registro RegistraPonto();
+    void btnRegistrarClick();
+    void btnRelatorioClick();
+
+    // Pre-shift warning
+    bool VerificaAviso();
+
+    // Options panel
+    void MostraOpcoes();
+    void SalvaOpcoes();
+    void btnOpcoesClick();
+    void eCaminhoDadosExit();
+    void bbtnBaseDadosClick();
+    void VerificaCaminhoDados();
+
+    QFrame* plCampos;
+    QFrame* plMarcacao;
+    QLabel* Label1;
+    QComboBox* cmbMarcacao;
+    QLabel* Label3;
+    QLineEdit* eCodigo;
+    QLabel* Label2;
+    QComboBox* cmbNome;
+    QFrame* plOpcoes;
+    QCheckBox* ckbAviso;
+    TSpinEdit* seTempo;
+    QLabel* lTempo;
+    QCheckBox* ckbResumo;
+    TSpinEdit* seResumo;
+    QLabel* lCaminhoDados;
+    QLineEdit* eCaminhoDados;
+    QPushButton* bbtnBaseDados;
+    QFrame* plData;
+    QLabel* lbData;
+    QLabel* lbHora;
+    QFrame* plBotoes;
+    QPushButton* btnRegistrar;
+    QPushButton* btnRelatorio;
+    QPushButton* btnOpcoes;
+    QPushButton* btnSair;
+    QSystemTrayIcon* tiIcone;
+    QMenu* pmIcone;
+    QAction* pmSobre;
+    QAction* pmRestaurar;
+    QAction* pmSair;
+    QTimer* tmPonto;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriaCampos();
+    void CriaOpcoes();
+    void CriaBotoes();
+    void CriaBandeja();
+    void LigaEventos();
+    template <typename Emissor, typename Sinal>
+    void Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)());
+    bool FiltraTeclaCodigo(QEvent* evento);
+
+    Ambiente ambiente_;
+    bool destruido_ = false;
+    bool encerrado_ = false;
+};
+
+extern TfrmPonto* frmPonto;  // the station's main window, made by the main block

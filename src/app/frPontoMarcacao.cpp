@@ -1,0 +1,120 @@
+// Punch entry: choosing the employee by name or code, the slot, and registering.
+
+#include "frPonto.h"
+
+#include "attendance/uPontos.h"
+#include "settings/Erro.h"
+#include "settings/Mensagens.h"
+#include "settings/Relogio.h"
+#include "settings/uUtil.h"
+#include "users/uUsuario.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+int StrToInt(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok) throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
+}  // namespace
+
+bool TfrmPonto::IniciaNomes(QString& texto) {
+    try {
+        bool algum = false;
+        for (int i = 0; ListaUsuarios && i < ListaUsuarios->Count(); ++i) {
+            const TUsuario* usuario = ListaUsuarios->Item(i);
+            if (usuario->Tipo == 1 || usuario->Tipo == 2 || usuario->Tipo == 4) {
+                texto += usuario->Nome + QLatin1Char('\r');
+                algum = true;
+            }
+        }
+        return algum;
+    } catch (const std::exception& erro) {
+        throw Erro(QStringLiteral("Erro ao inciar nomes.\r\nErro: ") + MensagemDe(erro));
+    }
+}
+
+// The code field lets through only digits, backspace and Enter (Ctrl keys included, as
+// their characters are no digits); keys without a character, like the arrows, pass.
+bool TfrmPonto::FiltraTeclaCodigo(QEvent* evento) {
+    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    if (texto.size() != 1) return false;
+    QChar tecla = texto.front();
+    FiltraTeclaNumerica(eCodigo, tecla);
+    return tecla.isNull();
+}
+
+void TfrmPonto::cmbNomeChange() {
+    const QString nome = cmbNome->currentText();
+    if (nome.isEmpty()) return;
+    TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaNome(nome) : nullptr;
+    if (!usuario) {
+        eCodigo->clear();
+        return;
+    }
+    UsuarioAtual = usuario;
+    eCodigo->setText(QString::number(usuario->Codigo));  // looks the user up once more, by code
+    btnRegistrar->setEnabled(true);
+    btnRelatorio->setEnabled(false);
+}
+
+void TfrmPonto::eCodigoChange() {
+    const QString codigo = eCodigo->text();
+    if (codigo.isEmpty()) return;
+    TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaCodigo(StrToInt(codigo)) : nullptr;
+    if (!usuario) {
+        cmbNome->setEditText(QString());
+        return;
+    }
+    UsuarioAtual = usuario;
+    cmbNome->setEditText(usuario->Nome);
+    btnRegistrar->setEnabled(true);
+    btnRelatorio->setEnabled(false);
+}
+
+bool TfrmPonto::VerificaCamposCompletos() {
+    return !cmbMarcacao->currentText().isEmpty() && !eCodigo->text().isEmpty() && !cmbNome->currentText().isEmpty();
+}
+
+TfrmPonto::Registro TfrmPonto::RegistraPonto() {
+    if (!VerificaCamposCompletos() || !UsuarioAtual) {
+        Msg().Erro(QStringLiteral("Campos incompletos!"));
+        return Registro::Incompleto;
+    }
+    try {
+        TPonto ponto;
+        ponto.Marcacao = static_cast<quint8>(cmbMarcacao->currentIndex());
+        ponto.CodUsuario = UsuarioAtual->Codigo;
+        ponto.Data = Date();
+        ponto.Hora = Time();
+        ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+        // A punch that was not stored has had its own error box: no confirmation, the
+        // window stays up for another try.
+        if (!SalvaPonto(ponto)) return Registro::NaoGravado;
+        if (PontoOpcoes.Resumo)
+            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n") + ResumoMes(ponto.CodUsuario));
+        else
+            Msg().Informacao(QStringLiteral("Vozer registrado!"));
+        Esconde();
+        return Registro::Gravado;
+    } catch (const std::exception& erro) {
+        throw Erro(QStringLiteral("Erro ao registrar ponto.\r\nErro: ") + MensagemDe(erro));
+    }
+}
+
+void TfrmPonto::btnRegistrarClick() {
+    const Registro registro = RegistraPonto();
+    if (UsuarioAtual) btnRelatorio->setEnabled(true);
+    if (registro == Registro::NaoGravado) return;  // the same slot, for another try
+    if (cmbMarcacao->currentIndex() < cmbMarcacao->count() - 1)
+        cmbMarcacao->setCurrentIndex(cmbMarcacao->currentIndex() + 1);
+}
+
+void TfrmPonto::btnRelatorioClick() {}

@@ -1,0 +1,72 @@
+// The station's main block: the toolkit's Portuguese texts, the application title, one
+// station per desktop session, the windows in their order, then the message loop.
+
+#include "AplicacaoVozer.h"
+#include "Diagnostico.h"
+#include "InstanciaUnica.h"
+#include "MensagensCaixa.h"
+#include "SinaisEncerramento.h"
+#include "frPonto.h"
+#include "store/uDatabase.h"
+#include "windows/frPasta.h"
+#include "windows/frSobre.h"
+
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+namespace {
+
+bool TemTelaGrafica() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Started minimised: the X toolkits' "-iconic", as a desktop autostart entry passes it.
+bool PedidoMinimizado(const QStringList& argumentos) { return argumentos.contains(QStringLiteral("-iconic")); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!TemTelaGrafica()) {
+        std::fputs("Vozer: nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias).\n"
+                   "Inicie o Vozer numa sessão gráfica do desktop.\n",
+                   stderr);
+        return 1;
+    }
+    AplicacaoVozer aplicacao(argc, argv);
+    InstalaTraducao(aplicacao);
+
+    InstanciaUnica instancia;
+    if (!instancia.Assume()) return 0;  // the running station came to the front
+
+    MensagensCaixa caixas;
+    DefineMensagens(&caixas);
+    DefineSeletorPasta(SelecionaPasta);
+    Diagnostico diagnostico;
+    SinaisEncerramento sinais;
+
+    frmPonto = new TfrmPonto;
+    if (frmPonto->Encerrado()) {
+        delete frmPonto;
+        return 0;
+    }
+    frmSobre = new TfrmSobre;
+
+    QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, frmPonto, [] { frmPonto->WMQueryEndSession(); });
+    QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, frmPonto,
+                     [] { frmPonto->WMQueryEndSession(); });
+
+    if (!PedidoMinimizado(aplicacao.arguments()))
+        frmPonto->show();
+    else if (!QSystemTrayIcon::isSystemTrayAvailable())
+        frmPonto->showMinimized();
+    diagnostico.JanelaPronta(*frmPonto);
+
+    const int codigo = aplicacao.exec();
+    delete frmSobre;
+    delete frmPonto;
+    DefineMensagens(nullptr);
+    return codigo;
+}

@@ -1,0 +1,103 @@
+#include "frSobre.h"
+
+#include "ImagemSvg.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+TfrmSobre* frmSobre = nullptr;
+
+namespace {
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QLatin1String(nome));
+    rotulo->move(esquerda, topo);
+    rotulo->adjustSize();
+    return rotulo;
+}
+
+// The display font of the product name, or, where it is not installed, a narrow bold
+// font at the largest size up to 29 pixels that keeps the name inside the panel.
+QFont FonteNome(const QString& nome, int larguraLivre) {
+    QFont fonte(QStringLiteral("LcdD"));
+    fonte.setBold(true);
+    fonte.setPixelSize(29);
+    if (QFontInfo(fonte).family() == QLatin1String("LcdD")) return fonte;
+    fonte.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+                       QStringLiteral("Sans Serif")});
+    while (fonte.pixelSize() > 12 && QFontMetrics(fonte).horizontalAdvance(nome) > larguraLivre)
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    return fonte;
+}
+
+}  // namespace
+
+TfrmSobre::TfrmSobre(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmSobre"));
+    setWindowTitle(QStringLiteral("Sobre"));
+    setFixedSize(217, 202);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(3, 8, 211, 162);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setPalette(QPalette(Qt::white));
+    Panel1->setAutoFillBackground(true);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    Panel1->setFont(arial);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(7, 5, 193, 89);
+    ProgramIcon->setPixmap(ImagemSvg(QStringLiteral(":/vozer/sobre.svg"), ProgramIcon->size()));
+    ProgramIcon->setScaledContents(true);
+
+    const QString nome = QStringLiteral("PONTO TOLVAN");
+    lNome = new QLabel(nome, Panel1);
+    lNome->setObjectName(QStringLiteral("lNome"));
+    lNome->setFont(FonteNome(nome, Panel1->width() - 38 - 4));
+    lNome->move(38, 94);
+    lNome->adjustSize();
+
+    lVersao = Rotulo(Panel1, "lVersao", QStringLiteral("Versão "), 14, 122);
+    Label1 = Rotulo(Panel1, "Label1", QStringLiteral(". Compativel com"), 97, 122);
+    lCompativel = Rotulo(Panel1, "lCompativel", QStringLiteral("VESK Servidor "), 14, 139);
+    Label2 = Rotulo(Panel1, "Label2", QStringLiteral("ou superior."), 129, 139);
+
+    bbtnOk = new QPushButton(QStringLiteral("OK"), this);
+    bbtnOk->setObjectName(QStringLiteral("bbtnOk"));
+    bbtnOk->setGeometry(72, 175, 75, 25);
+    bbtnOk->setFont(QFont(QStringLiteral("Comic Sans MS")));
+    bbtnOk->setDefault(true);
+    connect(bbtnOk, &QPushButton::clicked, this, &TfrmSobre::bbtnOkClick);
+
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void TfrmSobre::showEvent(QShowEvent* evento) {
+    if (evento->spontaneous()) return QDialog::showEvent(evento);  // restored by the window system
+    lVersao->setText(lVersao->text() + QLatin1String(VersaoPrograma));
+    lVersao->adjustSize();
+    lCompativel->setText(lCompativel->text() + QLatin1String(VersaoServidorCompativel));
+    lCompativel->adjustSize();
+    QDialog::showEvent(evento);
+}
+
+void TfrmSobre::bbtnOkClick() { accept(); }
+
+void MostraSobre() {
+    if (!frmSobre) frmSobre = new TfrmSobre;
+    frmSobre->exec();
+    delete frmSobre;
+    frmSobre = nullptr;
+}

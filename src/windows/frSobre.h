@@ -1,0 +1,36 @@
+#pragma once
+
+// The about box: product name, the program's version and the oldest compatible server.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TfrmSobre : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSobre(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* lNome;
+    QLabel* lVersao;
+    QLabel* Label1;
+    QLabel* lCompativel;
+    QLabel* Label2;
+    QPushButton* bbtnOk;
+
+    void bbtnOkClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;  // FormShow: appends the versions
+};
+
+extern TfrmSobre* frmSobre;  // null while no about box exists
+
+inline constexpr char VersaoPrograma[] = "V1.0.3";
+inline constexpr char VersaoServidorCompativel[] = "V3.3.2";
+
+void MostraSobre();  // shows the existing box (or a new one) modally and frees it afterwards
