@@ -1,0 +1,96 @@
+#include "BasesDeMedida.h"
+
+#include "store/Banco.h"
+#include "store/Consulta.h"
+
+#include <QCoreApplication>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+const char* const CriaPontos =
+    "CREATE TABLE PONTOS (COD_USUARIO INTEGER, TURNO SMALLINT, DATA DATE, DIA_SEMANA SMALLINT, ENTRADA1 TIME, "
+    "SAIDA1 TIME, ENTRADA2 TIME, SAIDA2 TIME, EXTRA1 TIME, EXTRA2 TIME, TOTAL_DIA TIME, CREDITO TIME, "
+    "DEBITO TIME, ATRASADO BOOLEAN, ADIANTADO BOOLEAN)";
+const char* const Indices[] = {"CREATE INDEX PONTOS_USUARIO_DATA ON PONTOS (COD_USUARIO, DATA)",
+                               "CREATE INDEX PONTOS_DATA_USUARIO ON PONTOS (DATA, COD_USUARIO)"};
+
+const char* const EnchePontosSqlite =
+    "WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 99999) "
+    "INSERT INTO PONTOS SELECT I % 200 + 1, 1, date('2020-01-01', '+' || (I / 200) || ' days'), 2, "
+    "'08:00:00', '12:00:00', '14:00:00', '18:00:00', NULL, NULL, '08:00:00', '00:00:00', '00:00:00', 0, 0 FROM N";
+const char* const EnchePontosPostgres =
+    "INSERT INTO PONTOS SELECT I % 200 + 1, 1, DATE '2020-01-01' + I / 200, 2, '08:00:00', '12:00:00', "
+    "'14:00:00', '18:00:00', NULL, NULL, '08:00:00', '00:00:00', '00:00:00', False, False "
+    "FROM generate_series(0, 99999) AS I; ANALYZE PONTOS";
+
+void ExecutaPg(pg_conn* servidor, const QByteArray& sql) {
+    PGresult* resultado = PQexec(servidor, sql.constData());
+    const bool ok = PQresultStatus(resultado) == PGRES_COMMAND_OK || PQresultStatus(resultado) == PGRES_TUPLES_OK;
+    PQclear(resultado);
+    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
+}
+
+pg_conn* ConectaPg(const QByteArray& conexao) {
+    pg_conn* servidor = PQconnectdb(conexao.constData());
+    if (PQstatus(servidor) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(servidor));
+    PQsetClientEncoding(servidor, "UTF8");
+    ExecutaPg(servidor, "SET DateStyle TO 'ISO, MDY'");
+    return servidor;
+}
+
+void ExecutaSqlite(sqlite3* banco, const char* sql) {
+    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(banco));
+}
+
+}  // namespace
+
+BaseDeMedida::BaseDeMedida(bool postgres) {
+    if (!postgres) {
+        CriaBaseSqlite(pasta());
+        sqlite3* banco = AbreSqlite();
+        ExecutaSqlite(banco, CriaPontos);
+        for (const char* indice : Indices) ExecutaSqlite(banco, indice);
+        ExecutaSqlite(banco, EnchePontosSqlite);
+        sqlite3_close(banco);
+    } else {
+        banco_ = QStringLiteral("vozer_medida_%1").arg(QCoreApplication::applicationPid());
+        pg_conn* admin = ConectaPg(qgetenv("VOZER_PG_TESTE"));
+        ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8());
+        ExecutaPg(admin, "CREATE DATABASE " + banco_.toUtf8());
+        PQfinish(admin);
+        conexao_ = QString::fromUtf8(qgetenv("VOZER_PG_TESTE")) + QStringLiteral(" dbname=") + banco_;
+        DefineServidor(pasta(), conexao_);
+        pg_conn* servidor = AbrePostgres();
+        ExecutaPg(servidor, CriaPontos);
+        for (const char* indice : Indices) ExecutaPg(servidor, indice);
+        ExecutaPg(servidor, EnchePontosPostgres);
+        PQfinish(servidor);
+    }
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+    DataBaseVESK().Close();
+}
+
+BaseDeMedida::~BaseDeMedida() {
+    DataBaseVESK().Close();
+    if (banco_.isEmpty()) return;
+    pg_conn* admin = ConectaPg(qgetenv("VOZER_PG_TESTE"));
+    ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
+    PQfinish(admin);
+}
+
+sqlite3* BaseDeMedida::AbreSqlite() const {
+    sqlite3* banco = nullptr;
+    const QByteArray arquivo = (pasta() + QStringLiteral("/vesk.sqlite")).toUtf8();
+    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(banco));
+    sqlite3_busy_timeout(banco, 30000);
+    ExecutaSqlite(banco, "PRAGMA journal_mode=WAL");
+    ExecutaSqlite(banco, "PRAGMA synchronous=FULL");
+    return banco;
+}
+
+pg_conn* BaseDeMedida::AbrePostgres() const { return ConectaPg(conexao_.toUtf8()); }
