@@ -75,7 +75,7 @@ void TesteAtualizacaoInterrompida::mortaEmCadaComando() {
         const int turnos = antes.pontoconf.size();
         DataBaseVESK().Close();
 
-        const QList<int> codigos = ExecutaEmProcessos(QStringLiteral("atualiza"), 1, base.pasta(), {QString::number(comando)});
+        const QList<int> codigos = ExecutaEmProcessos(QStringLiteral("atualiza"), base.pasta(), {{QString::number(comando)}});
         if (codigos.first() == 0) {
             int total = 0;
             for (int comandos : ComandosPorPasso(turnos)) total += comandos;
@@ -105,8 +105,8 @@ void TesteAtualizacaoInterrompida::duasEstacoesAoMesmoTempo() {
     const Retrato antes = TiraRetrato();
     DataBaseVESK().Close();
 
-    QCOMPARE(ExecutaEmProcessos(QStringLiteral("atualiza"), 2, base.pasta(), {QStringLiteral("0"), QStringLiteral("lento")}),
-             QList<int>({0, 0}));
+    const QStringList lenta{QStringLiteral("0"), QStringLiteral("lento")};
+    QCOMPARE(ExecutaEmProcessos(QStringLiteral("atualiza"), base.pasta(), {lenta, lenta}), QList<int>({0, 0}));
     QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
     ComparaRetratos(TiraRetrato(), RetratoAposPassos(antes, antigo, 4));
 }
