@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ void Diagnostico::JanelaPronta(TfrmPonto& janela) {
             std::fputs("pronto\n", stdout);
             std::fflush(stdout);
         });
-    if (!pasta_.isEmpty()) QTimer::singleShot(500, &janela, [this, &janela] { Captura(janela); });
+    if (!pasta_.isEmpty()) QTimer::singleShot(1500, &janela, [this, &janela] { Captura(janela); });
 }
 
 void Diagnostico::Grava(QWidget& janela, const QString& nome) {
@@ -48,6 +49,8 @@ void Diagnostico::Grava(QWidget& janela, const QString& nome) {
 void Diagnostico::Captura(TfrmPonto& janela) {
     janela.MostraJanela();
     Grava(janela, QStringLiteral("principal"));
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        tela->grabWindow(0).save(pasta_ + QStringLiteral("/tela.png"));
     if (janela.cmbNome->count() > 0) {
         janela.cmbNome->setCurrentIndex(0);
         janela.cmbNomeChange();

@@ -7,6 +7,7 @@
 #include "settings/Relogio.h"
 #include "store/uAtualiza.h"
 #include "store/uDatabase.h"
+#include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
 #include "windows/frSobre.h"
 #include "windows/frSplash.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,6 +56,8 @@ QComboBox* Lista(QWidget* pai, const char* nome, const QRect& lugar) {
     lista->lineEdit()->setReadOnly(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setGeometry(lugar);
+    QLineEdit* texto = lista->lineEdit();
+    QObject::connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     return lista;
 }
 
@@ -79,9 +81,7 @@ TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
     setObjectName(QStringLiteral("frmPonto"));
     setWindowTitle(QStringLiteral("Vozer - Marcação de Vozer"));
     setWindowIcon(IconeVozer());
-    QFont fonte = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    fonte.setPointSize(8);
-    setFont(fonte);
+    setFont(FonteFormulario());
     setFixedSize(345, 115);
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());

@@ -3,7 +3,18 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// The pictures live in the window library, a static one: its resources are registered
+// by hand, on first use.
+static void RegistraRecursos() {
+    static const bool registrados = [] {
+        Q_INIT_RESOURCE(vozer);
+        return true;
+    }();
+    Q_UNUSED(registrados);
+}
+
 QPixmap ImagemSvg(const QString& recurso, const QSize& tamanho) {
+    RegistraRecursos();
     QPixmap imagem(tamanho);
     imagem.fill(Qt::transparent);
     QSvgRenderer desenho(recurso);

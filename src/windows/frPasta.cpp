@@ -1,5 +1,7 @@
 #include "frPasta.h"
 
+#include "FonteFormulario.h"
+
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +15,7 @@ TfrmPasta::TfrmPasta(QWidget* parent)
     setObjectName(QStringLiteral("frmPasta"));
     setWindowTitle(QStringLiteral("Seleção de Pasta"));
     setFixedSize(275, 273);
+    setFont(FonteFormulario());
 
     lPasta = new QLabel(QStringLiteral("Selecione a pasta desejada e clique em OK."), this);
     lPasta->setObjectName(QStringLiteral("lPasta"));

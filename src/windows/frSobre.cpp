@@ -1,5 +1,6 @@
 #include "frSobre.h"
 
+#include "FonteFormulario.h"
 #include "ImagemSvg.h"
 
 #include <QFontInfo>
@@ -24,15 +25,17 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerd
 }
 
 // The display font of the product name, or, where it is not installed, a narrow bold
-// font at the largest size up to 29 pixels that keeps the name inside the panel.
-QFont FonteNome(const QString& nome, int larguraLivre) {
+// font whose capitals fill the band between the picture and the version line, no wider
+// than the panel.
+QFont FonteNome(const QString& nome, const QSize& espaco) {
     QFont fonte(QStringLiteral("LcdD"));
     fonte.setBold(true);
     fonte.setPixelSize(29);
     if (QFontInfo(fonte).family() == QLatin1String("LcdD")) return fonte;
     fonte.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
                        QStringLiteral("Sans Serif")});
-    while (fonte.pixelSize() > 12 && QFontMetrics(fonte).horizontalAdvance(nome) > larguraLivre)
+    while (fonte.pixelSize() > 10 && (QFontMetrics(fonte).horizontalAdvance(nome) > espaco.width() ||
+                                      QFontMetrics(fonte).capHeight() > espaco.height()))
         fonte.setPixelSize(fonte.pixelSize() - 1);
     return fonte;
 }
@@ -44,6 +47,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(QStringLiteral("Sobre"));
     setFixedSize(217, 202);
+    setFont(FonteFormulario());
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -51,9 +55,6 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setPalette(QPalette(Qt::white));
     Panel1->setAutoFillBackground(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    Panel1->setFont(arial);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -64,11 +65,15 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     const QString nome = QStringLiteral("PONTO TOLVAN");
     lNome = new QLabel(nome, Panel1);
     lNome->setObjectName(QStringLiteral("lNome"));
-    lNome->setFont(FonteNome(nome, Panel1->width() - 38 - 4));
+    lNome->setFont(FonteNome(nome, QSize(Panel1->width() - 38 - 4, 18)));
     lNome->move(38, 94);
     lNome->adjustSize();
 
     lVersao = Rotulo(Panel1, "lVersao", QStringLiteral("Versão "), 14, 122);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    lVersao->setFont(arial);
+    lVersao->adjustSize();
     Label1 = Rotulo(Panel1, "Label1", QStringLiteral(". Compativel com"), 97, 122);
     lCompativel = Rotulo(Panel1, "lCompativel", QStringLiteral("VESK Servidor "), 14, 139);
     Label2 = Rotulo(Panel1, "Label2", QStringLiteral("ou superior."), 129, 139);

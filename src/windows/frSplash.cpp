@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
@@ -23,6 +24,21 @@ void EsperaExposicao(QWidget& janela) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+// The step label: a long data folder is shortened in its middle on screen, the label's
+// text staying whole.
+class RotuloAcao : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        pintor.setPen(palette().color(QPalette::WindowText));
+        pintor.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                        fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+    }
+};
+
 }  // namespace
 
 TfrmSplash::TfrmSplash(QWidget* parent)
@@ -38,7 +54,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     imSplash->setObjectName(QStringLiteral("imSplash"));
     imSplash->setCursor(Qt::BusyCursor);
 
-    lbAcao = new QLabel(this);
+    lbAcao = new RotuloAcao(this);
     lbAcao->setObjectName(QStringLiteral("lbAcao"));
     lbAcao->setGeometry(5, 64, 142, 14);
     QFont fonte = lbAcao->font();
