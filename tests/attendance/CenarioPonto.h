@@ -1,0 +1,83 @@
+#pragma once
+
+// A data folder with the tables of the current layout on one back end, the attendance
+// globals cleared, a fixed clock and scripted message boxes, for the tests that read and
+// write PONTOS.
+
+#include "BaseTeste.h"
+#include "LayoutVesk.h"
+#include "MensagensRoteiro.h"
+#include "attendance/uPontos.h"
+#include "settings/Erro.h"
+#include "settings/Relogio.h"
+#include "store/uPellarDB.h"
+#include "users/uUsuario.h"
+
+inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
+
+inline void LimpaEstadoPonto() {
+    Turnos.clear();
+    ListaFeriados.clear();
+    ListaUsuarios.reset();
+    UsuarioAtual = nullptr;
+    RelPontosPar = TRelPontosPar();
+    PontoOpcoes = TPontoOpcoes();
+}
+
+class CenarioPonto {
+public:
+    explicit CenarioPonto(MotorTeste motor) : base(motor) {
+        LimpaEstadoPonto();
+        CriaTabelas();
+        DefineRelogio(&relogio);
+    }
+    ~CenarioPonto() {
+        DefineRelogio(nullptr);
+        LimpaEstadoPonto();
+    }
+
+    // Loads holidays, schedules and users as the station's start-up does.
+    void carrega() {
+        CarregaFeriados();
+        CarregaTurnos();
+        CarregaUsuarios();
+    }
+
+    BaseTeste base;
+    RelogioFixo relogio;
+    MensagensRoteiro caixas;
+};
+
+#define CENARIO_PONTO(nome)    \
+    QFETCH(MotorTeste, motor); \
+    EXIGE_MOTOR(motor);        \
+    CenarioPonto nome(motor)
+
+inline UsuarioNovo Funcionario(int codigo, std::optional<int> turno, const QString& nome = QString()) {
+    UsuarioNovo usuario;
+    usuario.codigo = codigo;
+    usuario.login = QStringLiteral("u%1").arg(codigo);
+    usuario.nome = nome.isEmpty() ? QStringLiteral("FUNCIONARIO %1").arg(codigo) : nome;
+    usuario.turno = turno;
+    return usuario;
+}
+
+// A day's row written straight into PONTOS, as an earlier punch would have left it.
+struct LinhaPonto {
+    int codUsuario = 1;
+    int turno = 1;
+    TDateTime data = 0;
+    TDateTime totalDia = 0;
+    TDateTime credito = 0;
+    TDateTime debito = 0;
+    bool atrasado = false;
+    bool adiantado = false;
+};
+
+inline void InsereLinha(BaseTeste& base, const LinhaPonto& l) {
+    base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,TOTAL_DIA,CREDITO,DEBITO,"
+                                "ATRASADO,ADIANTADO) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9)")
+                     .arg(SQLInteiro(l.codUsuario), SQLInteiro(l.turno), SQLData(l.data),
+                          SQLInteiro(DayOfWeek(l.data)), SQLHora(l.totalDia), SQLHora(l.credito), SQLHora(l.debito),
+                          SQLLogico(l.atrasado), SQLLogico(l.adiantado)));
+}

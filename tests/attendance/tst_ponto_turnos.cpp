@@ -1,0 +1,178 @@
+// Loading the shift schedules and the holidays, on both back ends.
+
+#include "CenarioPonto.h"
+
+#include <QtTest>
+
+namespace {
+
+// A shift whose every value is different, to catch a column read into the wrong field:
+// on weekday w punch k is at (6 + w):(10k + 1), the total (w + 1) hours.
+TurnoNovo TurnoDistinto() {
+    TurnoNovo turno;
+    for (int w = 0; w < 7; ++w) {
+        DiaTurno& dia = turno.dias[w];
+        dia.util = w % 2 == 0;
+        for (int k = 0; k < 4; ++k) dia.horas[k] = HM(6 + w, 10 * k + 1);
+        dia.total = HM(w + 1, 0);
+    }
+    turno.toleraAcima = HM(0, 7);
+    turno.toleraAbaixo = HM(0, 3);
+    turno.feriados = true;
+    return turno;
+}
+
+const QString NaoAberto = QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!");
+
+}  // namespace
+
+class TstPontoTurnos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnoPadraoComTabelaVazia_data() { AdicionaMotores(); }
+    void turnoPadraoComTabelaVazia();
+    void cadaColunaNoSeuCampo_data() { AdicionaMotores(); }
+    void cadaColunaNoSeuCampo();
+    void lacunaDeixaEntradaVazia_data() { AdicionaMotores(); }
+    void lacunaDeixaEntradaVazia();
+    void horaNulaLidaComoMeiaNoite_data() { AdicionaMotores(); }
+    void horaNulaLidaComoMeiaNoite();
+    void bancoFechadoNaoCarregaNada_data() { AdicionaMotores(); }
+    void bancoFechadoNaoCarregaNada();
+    void falhaNaCargaDosTurnos_data() { AdicionaMotores(); }
+    void falhaNaCargaDosTurnos();
+
+    void feriadosPorDataDoCalendario_data() { AdicionaMotores(); }
+    void feriadosPorDataDoCalendario();
+    void semFeriados_data() { AdicionaMotores(); }
+    void semFeriados();
+    void falhaNaCargaDosFeriados_data() { AdicionaMotores(); }
+    void falhaNaCargaDosFeriados();
+};
+
+void TstPontoTurnos::turnoPadraoComTabelaVazia() {
+    CENARIO_PONTO(c);
+    CarregaTurnos();
+    QCOMPARE(Turnos.size(), size_t(1));
+    const TPontoConf& padrao = *Turnos[0];
+    for (int w = 0; w < 7; ++w) {
+        QCOMPARE(padrao.Horarios[0 * 7 + w], HM(8, 0));
+        QCOMPARE(padrao.Horarios[1 * 7 + w], HM(12, 0));
+        QCOMPARE(padrao.Horarios[2 * 7 + w], HM(14, 0));
+        QCOMPARE(padrao.Horarios[3 * 7 + w], HM(18, 0));
+        QCOMPARE(padrao.Totais[w], HM(8, 0));
+        QVERIFY(padrao.DiasUteis[w]);
+    }
+    QCOMPARE(padrao.ToleraAcima, 0.0);
+    QCOMPARE(padrao.ToleraAbaixo, 0.0);
+    QVERIFY(!padrao.Feriados);
+    QCOMPARE(padrao.Turno, 0);
+    QVERIFY(c.caixas.mostradas.isEmpty());
+}
+
+void TstPontoTurnos::cadaColunaNoSeuCampo() {
+    CENARIO_PONTO(c);
+    AdicionaTurno(TurnoNovo::Comercial());
+    QCOMPARE(AdicionaTurno(TurnoDistinto()), 2);
+    CarregaTurnos();
+    QCOMPARE(Turnos.size(), size_t(3));
+    const TPontoConf& turno = *Turnos[2];
+    for (int w = 0; w < 7; ++w) {
+        for (int k = 0; k < 4; ++k) QCOMPARE(TimeToStr(turno.Horarios[k * 7 + w]), TimeToStr(HM(6 + w, 10 * k + 1)));
+        QCOMPARE(TimeToStr(turno.Totais[w]), TimeToStr(HM(w + 1, 0)));
+        QCOMPARE(turno.DiasUteis[w], w % 2 == 0);
+    }
+    QCOMPARE(TimeToStr(turno.ToleraAcima), QStringLiteral("00:07:00"));
+    QCOMPARE(TimeToStr(turno.ToleraAbaixo), QStringLiteral("00:03:00"));
+    QVERIFY(turno.Feriados);
+    QCOMPARE(turno.Turno, 2);
+    QCOMPARE(Turnos[1]->Turno, 1);
+    QCOMPARE(Turnos[0]->Totais[0], HM(8, 0));  // the default stays when no row has TURNO 0
+}
+
+void TstPontoTurnos::lacunaDeixaEntradaVazia() {
+    CENARIO_PONTO(c);
+    for (int i = 0; i < 3; ++i) AdicionaTurno(TurnoNovo::Comercial());
+    c.base.executa(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = 2"));
+    CarregaTurnos();
+    QCOMPARE(Turnos.size(), size_t(4));
+    QVERIFY(Turnos[0] && Turnos[1] && !Turnos[2] && Turnos[3]);
+    QCOMPARE(TurnoExistente(2), nullptr);
+    QCOMPARE(TurnoExistente(3), Turnos[3].get());
+    QCOMPARE(TurnoExistente(4), nullptr);
+    QCOMPARE(TurnoExistente(-1), nullptr);
+}
+
+void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
+    CENARIO_PONTO(c);
+    TurnoNovo turno = TurnoNovo::Comercial();
+    turno.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0), HM(13, 0), HM(17, 0)});
+    turno.dias[6].horas[2].reset();
+    turno.toleraAcima.reset();
+    turno.feriados.reset();
+    AdicionaTurno(turno);
+    CarregaTurnos();
+    QCOMPARE(Turnos[1]->Horarios[2 * 7 + 6], 0.0);
+    QCOMPARE(Turnos[1]->Horarios[3 * 7 + 6], HM(17, 0));
+    QCOMPARE(Turnos[1]->ToleraAcima, 0.0);
+    QVERIFY(!Turnos[1]->Feriados);
+}
+
+void TstPontoTurnos::bancoFechadoNaoCarregaNada() {
+    CENARIO_PONTO(c);
+    DataBaseVESK().Close();
+    CarregaTurnos();
+    QVERIFY(Turnos.empty());
+    QCOMPARE(c.caixas.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, NaoAberto}}));
+}
+
+void TstPontoTurnos::falhaNaCargaDosTurnos() {
+    CENARIO_PONTO(c);
+    c.base.executa(QStringLiteral("DROP TABLE PONTOCONF"));
+    try {
+        CarregaTurnos();
+        QFAIL("a missing PONTOCONF must raise");
+    } catch (const Erro& e) {
+        QVERIFY2(MensagemDe(e).startsWith(QStringLiteral("Erro ao calcular total horas dos pontos\r\nErro: ")),
+                 qPrintable(MensagemDe(e)));
+        QVERIFY(MensagemDe(e).size() > 48);  // the engine's own message follows
+    }
+    QCOMPARE(Turnos.size(), size_t(1));  // the default shift was made before the read
+}
+
+void TstPontoTurnos::feriadosPorDataDoCalendario() {
+    CENARIO_PONTO(c);
+    AdicionaFeriado(EncodeDate(2023, 12, 25));
+    AdicionaFeriado(EncodeDate(2024, 1, 1));
+    AdicionaFeriado(EncodeDate(2023, 12, 25));
+    CarregaFeriados();
+    QCOMPARE(ListaFeriados, (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
+    QVERIFY(EhFeriado(EncodeDate(2023, 12, 25)));
+    QVERIFY(EhFeriado(EncodeDate(2023, 12, 25) + HM(15, 30)));
+    QVERIFY(!EhFeriado(EncodeDate(2024, 12, 25)));
+    QVERIFY(!EhFeriado(EncodeDate(2023, 12, 26)));
+    QVERIFY(EhFeriado(EncodeDate(2024, 1, 1)));
+    QVERIFY(c.caixas.mostradas.isEmpty());
+}
+
+void TstPontoTurnos::semFeriados() {
+    CENARIO_PONTO(c);
+    ListaFeriados << QStringLiteral("antigo");
+    CarregaFeriados();
+    QVERIFY(ListaFeriados.isEmpty());
+    QVERIFY(!EhFeriado(EncodeDate(2023, 12, 25)));
+}
+
+void TstPontoTurnos::falhaNaCargaDosFeriados() {
+    CENARIO_PONTO(c);
+    c.base.executa(QStringLiteral("DROP TABLE FERIADOS"));
+    CarregaFeriados();
+    QVERIFY(ListaFeriados.isEmpty());
+    QCOMPARE(c.caixas.mostradas.size(), 1);
+    QCOMPARE(c.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
+    QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")));
+}
+
+QTEST_GUILESS_MAIN(TstPontoTurnos)
+#include "tst_ponto_turnos.moc"
