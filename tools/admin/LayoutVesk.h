@@ -33,7 +33,7 @@ QStringList TabelasExistentes();
 constexpr int TamanhoLogin = 30;
 constexpr int TamanhoSenhaCry = 64;
 constexpr int TamanhoNome = 60;
-constexpr int TamanhoDescricaoFeriado = 40;
+constexpr int TamanhoDescricaoFeriado = 60;
 
 // Creates PONTOS, PONTOCONF, USUARIOS and FERIADOS (all or none), with the indexes on
 // PONTOS (COD_USUARIO, DATA) and (DATA, COD_USUARIO). Raises Erro when one exists.

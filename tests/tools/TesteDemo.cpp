@@ -1,0 +1,225 @@
+// The demo data set: national holidays with the Easter-dependent ones, users of every
+// type, three shifts and two months of punches balanced as the station balances them.
+
+#include "BaseTeste.h"
+#include "Cadastros.h"
+#include "DadosDemo.h"
+#include "FeriadosNacionais.h"
+#include "MensagensRoteiro.h"
+#include "attendance/uPontos.h"
+#include "settings/Erro.h"
+#include "settings/Relogio.h"
+#include "store/uPellarDB.h"
+
+#include <QtTest>
+
+namespace {
+
+QDate D(int dia, int mes, int ano) { return QDate(ano, mes, dia); }
+
+QList<QDate> DatasDe(const QList<Feriado>& feriados) {
+    QList<QDate> datas;
+    for (const Feriado& f : feriados) datas << ParaQDate(f.data);
+    return datas;
+}
+
+// Fixes the station's clock while it lives.
+class RelogioDoTeste {
+public:
+    explicit RelogioDoTeste(const QDateTime& momento) : relogio_(DeQDateTime(momento)) { DefineRelogio(&relogio_); }
+    ~RelogioDoTeste() { DefineRelogio(nullptr); }
+
+private:
+    RelogioFixo relogio_;
+};
+
+struct LinhaPontos {
+    int codigo;
+    int turno;
+    TDateTime data;
+    int diaSemana;
+    std::array<TDateTime, 6> marcacoes;  // 0 when NULL
+    QString total, credito, debito;
+    bool atrasado, adiantado;
+};
+
+QList<LinhaPontos> LePontos() {
+    static const char* const Slots[6] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
+    TXQuery q;
+    q.SQL << QStringLiteral("SELECT * FROM PONTOS ORDER BY DATA, COD_USUARIO");
+    q.Open();
+    QList<LinhaPontos> linhas;
+    for (; !q.Eof(); q.Next()) {
+        LinhaPontos l{};
+        l.codigo = q.FieldByName("COD_USUARIO").AsInteger();
+        l.turno = q.FieldByName("TURNO").AsInteger();
+        l.data = q.FieldByName("DATA").AsDateTime();
+        l.diaSemana = q.FieldByName("DIA_SEMANA").AsInteger();
+        for (int s = 0; s < 6; ++s) l.marcacoes[s] = q.FieldByName(QLatin1String(Slots[s])).AsDateTime();
+        l.total = q.FieldByName("TOTAL_DIA").AsString();
+        l.credito = q.FieldByName("CREDITO").AsString();
+        l.debito = q.FieldByName("DEBITO").AsString();
+        l.atrasado = q.FieldByName("ATRASADO").AsBoolean();
+        l.adiantado = q.FieldByName("ADIANTADO").AsBoolean();
+        linhas << l;
+    }
+    return linhas;
+}
+
+// The day as the station leaves it after its punches were registered one by one in
+// slot order.
+TPonto RegistraNaEstacao(const LinhaPontos& linha) {
+    TPonto ponto;
+    ponto.CodUsuario = linha.codigo;
+    ponto.Data = linha.data;
+    ponto.DiaSemana = static_cast<quint8>(linha.diaSemana);
+    ponto.Turno = linha.turno;
+    for (int s = 0; s < 6; ++s) {
+        if (linha.marcacoes[s] == 0) continue;
+        ponto.Marcacao = static_cast<quint8>(s);
+        ponto.Hora = linha.marcacoes[s];
+        AnalisaDefasagem(ponto);
+    }
+    return ponto;
+}
+
+}  // namespace
+
+class TesteDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void domingoDePascoa_data();
+    void domingoDePascoa();
+    void feriadosNacionais();
+    void demonstracao_data() { AdicionaMotores(); }
+    void demonstracao();
+    void periodoQueCruzaOAno();
+    void layoutMaisAntigo_data() { AdicionaMotores(); }
+    void layoutMaisAntigo();
+};
+
+void TesteDemo::domingoDePascoa_data() {
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QDate>("pascoa");
+    QTest::newRow("2024") << 2024 << D(31, 3, 2024);
+    QTest::newRow("2025") << 2025 << D(20, 4, 2025);
+    QTest::newRow("2026") << 2026 << D(5, 4, 2026);
+    QTest::newRow("2027") << 2027 << D(28, 3, 2027);
+    QTest::newRow("2038, a mais tardia possível") << 2038 << D(25, 4, 2038);
+    QTest::newRow("2285, a mais cedo possível") << 2285 << D(22, 3, 2285);
+    QTest::newRow("1954") << 1954 << D(18, 4, 1954);
+}
+
+void TesteDemo::domingoDePascoa() {
+    QFETCH(int, ano);
+    QFETCH(QDate, pascoa);
+    QCOMPARE(ParaQDate(DomingoDePascoa(ano)), pascoa);
+}
+
+void TesteDemo::feriadosNacionais() {
+    QCOMPARE(DatasDe(FeriadosNacionais(2026)),
+             QList<QDate>({D(1, 1, 2026), D(17, 2, 2026), D(3, 4, 2026), D(21, 4, 2026), D(1, 5, 2026), D(4, 6, 2026),
+                           D(7, 9, 2026), D(12, 10, 2026), D(2, 11, 2026), D(15, 11, 2026), D(20, 11, 2026),
+                           D(25, 12, 2026)}));
+    QCOMPARE(FeriadosNacionais(2026).at(1).descricao, QStringLiteral("Carnaval"));
+    QCOMPARE(FeriadosNacionais(2026).at(5).descricao, QStringLiteral("Corpus Christi"));
+    QVERIFY(!DatasDe(FeriadosNacionais(2023)).contains(D(20, 11, 2023)));
+}
+
+void TesteDemo::demonstracao() {
+    BASE_TESTE(base);
+    RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
+    CriaTabelas();
+    const ResumoDemo resumo = PreencheDemo();
+    QCOMPARE(ParaQDate(resumo.inicio), D(15, 1, 2026));
+    QCOMPARE(ParaQDate(resumo.fim), D(14, 3, 2026));
+
+    const QList<UsuarioNovo> usuarios = LeUsuarios(LayoutVesk::Atual());
+    QCOMPARE(usuarios.size(), 12);
+    QSet<int> tipos;
+    QHash<int, UsuarioNovo> porCodigo;
+    for (const UsuarioNovo& u : usuarios) {
+        tipos.insert(u.tipo);
+        porCodigo.insert(u.codigo, u);
+    }
+    QCOMPARE(tipos, QSet<int>({0, 1, 2, 3, 4}));
+
+    const QList<TurnoCadastrado> turnos = LeTurnos(LayoutVesk::Atual());
+    QCOMPARE(turnos.size(), 3);
+    QCOMPARE(std::count_if(turnos.begin(), turnos.end(), [](const TurnoCadastrado& t) { return t.turno.dias[6].util; }), 1);
+
+    QCOMPARE(DatasDe(LeFeriados()), DatasDe(FeriadosNacionais(2026)));
+    QCOMPARE(resumo.feriados, 12);
+
+    // One row per user and day, in the period, on working days of the user's own shift
+    // that are not holidays, for the users of the station's types only.
+    const QList<LinhaPontos> linhas = LePontos();
+    QCOMPARE(linhas.size(), resumo.pontos);
+    QSet<QPair<int, TDateTime>> dias;
+    QSet<int> comPontos;
+    int atrasados = 0, adiantados = 0, extras = 0;
+    for (const LinhaPontos& l : linhas) {
+        QVERIFY2(!dias.contains({l.codigo, l.data}), qPrintable(DateToStr(l.data)));
+        dias.insert({l.codigo, l.data});
+        comPontos.insert(l.codigo);
+        QVERIFY(l.data >= resumo.inicio && l.data <= resumo.fim);
+        QVERIFY(ParaQDate(l.data) != D(17, 2, 2026));
+        QCOMPARE(l.diaSemana, DayOfWeek(l.data));
+        const UsuarioNovo u = porCodigo.value(l.codigo);
+        QCOMPARE(std::optional<int>(l.turno), u.turno);
+        QVERIFY(u.tipo == 1 || u.tipo == 2 || u.tipo == 4);
+        QVERIFY(turnos[l.turno - 1].turno.dias[l.diaSemana - 1].util);
+        atrasados += l.atrasado;
+        adiantados += l.adiantado;
+        extras += l.marcacoes[5] != 0;
+    }
+    QCOMPARE(comPontos.size(), 10);
+    QVERIFY(linhas.size() > 10 * 30);
+    QVERIFY(atrasados > 0 && adiantados > 0 && extras > 0);
+    QVERIFY(ParaQDate(linhas.first().data) <= D(16, 1, 2026));
+    QVERIFY(ParaQDate(linhas.last().data) >= D(13, 3, 2026));
+
+    // The totals, credits, debits and flags are those the station works out.
+    MensagensRoteiro mensagens;
+    DataBaseVESK().Open();
+    CarregaTurnos();
+    for (const LinhaPontos& l : linhas) {
+        const TPonto ponto = RegistraNaEstacao(l);
+        const QString dia = QStringLiteral("%1 em %2").arg(l.codigo).arg(DateToStr(l.data));
+        QVERIFY2(TimeToStr(ponto.TotalDia) == l.total, qPrintable(dia + ": total " + l.total));
+        QVERIFY2(TimeToStr(ponto.Credito) == l.credito, qPrintable(dia + ": crédito " + l.credito));
+        QVERIFY2(TimeToStr(ponto.Debito) == l.debito, qPrintable(dia + ": débito " + l.debito));
+        QVERIFY2(ponto.Atrasado == l.atrasado && ponto.Adiantado == l.adiantado, qPrintable(dia));
+    }
+    QCOMPARE(mensagens.textos(), QStringList());
+
+    QVERIFY_THROWS_EXCEPTION(Erro, PreencheDemo());
+    QCOMPARE(ContaLinhas("USUARIOS"), 12);
+}
+
+// Early in January the punches start in November: the holidays of both years are there.
+void TesteDemo::periodoQueCruzaOAno() {
+    BaseTeste base(MotorTeste::SQLite);
+    RelogioDoTeste relogio(QDateTime(D(10, 1, 2027), QTime(7, 0)));
+    CriaTabelas();
+    const ResumoDemo resumo = PreencheDemo();
+    QCOMPARE(ParaQDate(resumo.inicio), D(10, 11, 2026));
+    QCOMPARE(DatasDe(LeFeriados()), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
+    for (const LinhaPontos& l : LePontos())
+        QVERIFY(ParaQDate(l.data) != D(25, 12, 2026) && ParaQDate(l.data) != D(1, 1, 2027));
+}
+
+void TesteDemo::layoutMaisAntigo() {
+    BASE_TESTE(base);
+    RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
+    CriaTabelas(LayoutVesk::MaisAntigo());
+    const ResumoDemo resumo = PreencheDemo();
+    QCOMPARE(ContaLinhas("USUARIOS"), 12);
+    QCOMPARE(ContaLinhas("PONTOCONF"), 3);
+    QCOMPARE(ContaLinhas("PONTOS"), resumo.pontos);
+    QVERIFY(resumo.pontos > 9 * 30);
+}
+
+QTEST_GUILESS_MAIN(TesteDemo)
+#include "TesteDemo.moc"

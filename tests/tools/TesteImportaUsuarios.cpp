@@ -1,0 +1,173 @@
+// Users imported from CSV: the whole file is checked first and then added in one
+// transaction, or nothing is.
+
+#include "BaseTeste.h"
+#include "Cadastros.h"
+#include "Csv.h"
+#include "ImportaUsuarios.h"
+#include "settings/Erro.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LayoutVesk)
+
+namespace {
+
+QString GravaArquivo(const QTemporaryDir& pasta, const QByteArray& conteudo) {
+    const QString caminho = pasta.filePath(QStringLiteral("usuarios.csv"));
+    QFile arquivo(caminho);
+    arquivo.open(QIODevice::WriteOnly);
+    arquivo.write(conteudo);
+    return caminho;
+}
+
+// The message of the error that importing the file raises; empty when it imports.
+QString ErroDaImportacao(const QString& caminho) {
+    try {
+        AdicionaUsuarios(LeUsuariosCsv(caminho));
+        return {};
+    } catch (const Erro& e) {
+        return MensagemDe(e);
+    }
+}
+
+// Shifts 1 and 2, and user 50 "joana" already there.
+void PreparaBase(const LayoutVesk& layout = LayoutVesk::Atual()) {
+    CriaTabelas(layout);
+    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurno(TurnoNovo::Comercial());
+    UsuarioNovo joana;
+    joana.codigo = 50;
+    joana.login = QStringLiteral("joana");
+    joana.nome = QStringLiteral("Joana");
+    AdicionaUsuario(joana);
+}
+
+}  // namespace
+
+class TesteImportaUsuarios : public QObject {
+    Q_OBJECT
+
+private slots:
+    void divideLinha_data();
+    void divideLinha();
+    void aspasNaoFechadas();
+    void arquivoBom_data() { AdicionaMotores(); }
+    void arquivoBom();
+    void linhasRuins_data();
+    void linhasRuins();
+    void turnoEmUsuariosSemTurno_data() { AdicionaMotores(); }
+    void turnoEmUsuariosSemTurno();
+};
+
+void TesteImportaUsuarios::divideLinha_data() {
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QStringList>("campos");
+    QTest::newRow("simples") << "1,ana,Ana" << QStringList{"1", "ana", "Ana"};
+    QTest::newRow("espaços aparados") << " 1 , ana " << QStringList{"1", "ana"};
+    QTest::newRow("vírgula entre aspas") << "1,\"Silva, Ana\",x" << QStringList{"1", "Silva, Ana", "x"};
+    QTest::newRow("aspas dobradas") << "\"diz \"\"oi\"\"\",2" << QStringList{"diz \"oi\"", "2"};
+    QTest::newRow("espaços entre aspas ficam") << "\" a \",b" << QStringList{" a ", "b"};
+    QTest::newRow("campos vazios") << ",," << QStringList{"", "", ""};
+    QTest::newRow("apóstrofo") << "9,Joana D'Arc" << QStringList{"9", "Joana D'Arc"};
+}
+
+void TesteImportaUsuarios::divideLinha() {
+    QFETCH(QString, linha);
+    QFETCH(QStringList, campos);
+    QCOMPARE(DivideLinhaCsv(linha, QLatin1Char(',')), campos);
+}
+
+void TesteImportaUsuarios::aspasNaoFechadas() {
+    QVERIFY_THROWS_EXCEPTION(Erro, DivideLinhaCsv(QStringLiteral("1,\"Ana"), QLatin1Char(',')));
+    QVERIFY_THROWS_EXCEPTION(Erro, DivideLinhaCsv(QStringLiteral("1,\"Ana\"x,2"), QLatin1Char(',')));
+    QCOMPARE(SeparadorCsv(QStringLiteral("codigo;nome")), QLatin1Char(';'));
+    QCOMPARE(SeparadorCsv(QStringLiteral("codigo,nome")), QLatin1Char(','));
+}
+
+// A spreadsheet export: byte order mark, ';', CRLF, columns in another order, a blank
+// line, accents and quotes in names.
+void TesteImportaUsuarios::arquivoBom() {
+    BASE_TESTE(base);
+    PreparaBase();
+    QTemporaryDir pasta;
+    const QString caminho = GravaArquivo(pasta,
+        "\xEF\xBB\xBF" "nome;Codigo;login;tipo;categoria;ramal;contato;usuario;turno\r\n"
+        "Jo\xC3\xA3o D'\xC3\x81vila;1;joao;4;3;201;sim;11;2\r\n"
+        "\r\n"
+        "\"Silva; Maria\";2;;1;;;n\xC3\xA3o;;\r\n");
+    QCOMPARE(ErroDaImportacao(caminho), QString());
+
+    const QList<UsuarioNovo> usuarios = LeUsuarios(LayoutVesk::Atual());
+    QCOMPARE(usuarios.size(), 3);
+    const UsuarioNovo& joao = usuarios[0];
+    QCOMPARE(joao.codigo, 1);
+    QCOMPARE(joao.nome, QStringLiteral("João D'Ávila"));
+    QCOMPARE(joao.login, QStringLiteral("joao"));
+    QCOMPARE(joao.tipo, 4);
+    QCOMPARE(joao.categoria, 3);
+    QCOMPARE(joao.ramal, 201);
+    QVERIFY(joao.contato);
+    QCOMPARE(joao.usuario, 11);
+    QCOMPARE(joao.turno, std::optional<int>(2));
+    const UsuarioNovo& maria = usuarios[1];
+    QCOMPARE(maria.nome, QStringLiteral("Silva; Maria"));
+    QCOMPARE(maria.login, QString());
+    QCOMPARE(maria.tipo, 1);
+    QCOMPARE(maria.categoria, 0);
+    QVERIFY(!maria.contato);
+    QCOMPARE(maria.turno, std::nullopt);
+}
+
+void TesteImportaUsuarios::linhasRuins_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("erros");
+    const QByteArray cabecalho = "codigo,nome,login,tipo,categoria,turno\n";
+    const QByteArray boas = "1,Ana,ana,4,3,1\n";
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "coluna desconhecida") << QByteArray("codigo,nome,senha\n1,Ana,x\n")
+                                            << QStringList{"linha 1: coluna desconhecida \"senha\""};
+        LinhaMotor(m, "falta o nome") << QByteArray("codigo,login\n1,ana\n") << QStringList{"linha 1: falta a coluna \"nome\""};
+        LinhaMotor(m, "valores ruins") << cabecalho + boas + "x,Bia,bia,4,3,\n3,,c,9,6,\n4,Duda,d,4\n5,\"Eva,e,4,3,\n"
+                                      << QStringList{"linha 3: código deve ser um número inteiro",
+                                                     "linha 4: tipo deve ser um número inteiro de 0 a 4",
+                                                     "linha 5: 4 campo(s), mas o cabeçalho tem 6",
+                                                     "linha 6: aspas não fechadas"};
+        LinhaMotor(m, "nome vazio e longo") << cabecalho + "2, ,b,4,3,\n3," + QByteArray(61, 'x') + ",c,4,3,\n"
+                                           << QStringList{"linha 2: falta o nome", "linha 3: nome com mais de 60 caracteres"};
+        LinhaMotor(m, "repetidos no arquivo e na base")
+            << cabecalho + boas + "\n1,Bia,bia,4,3,\n50,Caio,caio,4,3,\n7,Duda,ANA,4,3,\n8,Eva,joana,4,3,9\n"
+            << QStringList{"linha 4: o código 1 repetido (já na linha 2)", "linha 5: já existe usuário com o código 50",
+                           "linha 6: o login \"ANA\" repetido (já na linha 2)",
+                           "linha 7: já existe usuário com o login \"joana\"", "linha 7: o turno 9 não existe"};
+    }
+}
+
+void TesteImportaUsuarios::linhasRuins() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, erros);
+    BASE_TESTE(base);
+    PreparaBase();
+    QTemporaryDir pasta;
+    const QString mensagem = ErroDaImportacao(GravaArquivo(pasta, conteudo));
+    for (const QString& erro : erros) QVERIFY2(mensagem.contains(erro), qPrintable(mensagem));
+    QCOMPARE(mensagem.count(QStringLiteral("\n  linha ")), erros.size());
+    QCOMPARE(ContaLinhas("USUARIOS"), 1);
+}
+
+void TesteImportaUsuarios::turnoEmUsuariosSemTurno() {
+    BASE_TESTE(base);
+    LayoutVesk layout;
+    layout.usuariosComTurno = false;
+    PreparaBase(layout);
+    QTemporaryDir pasta;
+    const QString mensagem = ErroDaImportacao(GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,1\n"));
+    QVERIFY2(mensagem.contains("linha 3: a tabela USUARIOS tem o layout antigo"), qPrintable(mensagem));
+    QCOMPARE(ErroDaImportacao(GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,\n")), QString());
+    QCOMPARE(ContaLinhas("USUARIOS"), 3);
+}
+
+QTEST_GUILESS_MAIN(TesteImportaUsuarios)
+#include "TesteImportaUsuarios.moc"

@@ -1,0 +1,266 @@
+// The tables that vesk-admin creates and fills, in every layout, on both back ends.
+
+#include "BaseTeste.h"
+#include "Cadastros.h"
+#include "EscritaSQL.h"
+#include "LayoutVesk.h"
+#include "TabelasVesk.h"
+#include "settings/Erro.h"
+#include "store/uAtualizaSQL.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LayoutVesk)
+
+namespace {
+
+QString NomeTipo(TipoCampo tipo) {
+    switch (tipo) {
+    case TipoCampo::Inteiro: return QStringLiteral("inteiro");
+    case TipoCampo::Real: return QStringLiteral("real");
+    case TipoCampo::Data: return QStringLiteral("data");
+    case TipoCampo::Hora: return QStringLiteral("hora");
+    case TipoCampo::DataHora: return QStringLiteral("datahora");
+    case TipoCampo::Logico: return QStringLiteral("logico");
+    case TipoCampo::Texto: return QStringLiteral("texto");
+    }
+    return {};
+}
+
+// "NOME kind" of every column of the table, in order, as the engine reads them.
+QStringList ColunasLidas(const QString& tabela) {
+    TXQuery consulta;
+    consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
+    consulta.Open();
+    QStringList colunas;
+    for (int i = 0; i < consulta.FieldCount(); ++i)
+        colunas << consulta.Fields(i).FieldName().toUpper() + QLatin1Char(' ') + NomeTipo(consulta.Fields(i).DataType());
+    return colunas;
+}
+
+QStringList Com(const QString& tipo, const QStringList& nomes) {
+    QStringList colunas;
+    for (const QString& nome : nomes) colunas << nome + QLatin1Char(' ') + tipo;
+    return colunas;
+}
+
+QStringList PontosEsperadas(const LayoutVesk& l) {
+    return QStringList{"COD_USUARIO inteiro"} + (l.pontosComTurno ? QStringList{"TURNO inteiro"} : QStringList()) +
+           QStringList{"DATA data", "DIA_SEMANA inteiro"} +
+           Com("hora", {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2", "TOTAL_DIA", "CREDITO", "DEBITO"}) +
+           Com("logico", {"ATRASADO", "ADIANTADO"});
+}
+
+QStringList PontoconfEsperadas(const LayoutVesk& l) {
+    QStringList colunas = l.pontoconfComTurno ? QStringList{"TURNO inteiro"} : QStringList();
+    for (const char* dia : {"SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "DOMINGO"}) {
+        const QString d = QString::fromLatin1(dia);
+        if (l.pontoconfComDiasUteis) colunas << d + " logico";
+        colunas << Com("hora", {"HORA1_" + d, "HORA2_" + d, "HORA3_" + d, "HORA4_" + d, "TOTAL_" + d});
+    }
+    colunas << Com("hora", {"TOLERA_ACIMA", "TOLERA_ABAIXO"});
+    if (l.pontoconfComDiasUteis) colunas << "FERIADOS logico";
+    return colunas;
+}
+
+QStringList UsuariosEsperadas(const LayoutVesk& l) {
+    return QStringList{"CODIGO inteiro", "LOGIN texto", "SENHACRY texto", "NOME texto", "CATEGORIA inteiro",
+                       "TIPO inteiro", "RAMAL inteiro", "CONTATO logico", "USUARIO inteiro"} +
+           (l.usuariosComTurno ? QStringList{"TURNO inteiro"} : QStringList());
+}
+
+// The definition of an index, as the back end keeps it.
+QString DefinicaoIndice(BaseTeste& base, const QString& nome) {
+    return base.motor() == MotorTeste::SQLite
+               ? base.texto(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(nome))
+               : base.texto(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = '%1'").arg(nome.toLower()));
+}
+
+TDateTime HM(int hora, int minuto) { return EncodeTime(hora, minuto, 0); }
+
+// A shift of every kind of value: a Saturday half day, NULL tolerances, FERIADOS false,
+// and a day with only a total.
+TurnoNovo TurnoVariado() {
+    TurnoNovo turno = TurnoNovo::Comercial();
+    turno.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0)});
+    turno.dias[0].total = HM(1, 30);
+    turno.toleraAcima.reset();
+    turno.toleraAbaixo.reset();
+    turno.feriados = false;
+    return turno;
+}
+
+// What a shift reads back as: without the flag columns, working days come from the totals.
+TurnoNovo ComoLido(TurnoNovo turno, const LayoutVesk& layout) {
+    if (layout.pontoconfComDiasUteis) return turno;
+    for (DiaTurno& dia : turno.dias) dia.util = dia.total.value_or(0) != 0;
+    turno.feriados.reset();
+    return turno;
+}
+
+void ComparaTurnos(const TurnoNovo& lido, const TurnoNovo& esperado) {
+    for (int w = 0; w < 7; ++w) {
+        QCOMPARE(lido.dias[w].util, esperado.dias[w].util);
+        QCOMPARE(lido.dias[w].horas, esperado.dias[w].horas);
+        QCOMPARE(lido.dias[w].total, esperado.dias[w].total);
+    }
+    QCOMPARE(lido.toleraAcima, esperado.toleraAcima);
+    QCOMPARE(lido.toleraAbaixo, esperado.toleraAbaixo);
+    QCOMPARE(lido.feriados, esperado.feriados);
+}
+
+void AdicionaLayouts() {
+    AdicionaColunaMotor();
+    QTest::addColumn<LayoutVesk>("layout");
+    LayoutVesk semDias, semTurnoPontoconf, semDiasNemTurno, semTurnoPontos, semTurnoUsuarios;
+    semDias.pontoconfComDiasUteis = false;
+    semTurnoPontoconf.pontoconfComTurno = false;
+    semDiasNemTurno.pontoconfComDiasUteis = semDiasNemTurno.pontoconfComTurno = false;
+    semTurnoPontos.pontosComTurno = false;
+    semTurnoUsuarios.usuariosComTurno = false;
+    for (MotorTeste motor : Motores()) {
+        LinhaMotor(motor, "atual") << LayoutVesk::Atual();
+        LinhaMotor(motor, "mais antigo") << LayoutVesk::MaisAntigo();
+        LinhaMotor(motor, "sem dias") << semDias;
+        LinhaMotor(motor, "sem turno em PONTOCONF") << semTurnoPontoconf;
+        LinhaMotor(motor, "sem dias nem turno em PONTOCONF") << semDiasNemTurno;
+        LinhaMotor(motor, "sem turno em PONTOS") << semTurnoPontos;
+        LinhaMotor(motor, "sem turno em USUARIOS") << semTurnoUsuarios;
+    }
+}
+
+}  // namespace
+
+class TesteTabelasVesk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void criacaoDePontoconfEhADaEstacao();
+    void colunasDeCadaLayout_data() { AdicionaLayouts(); }
+    void colunasDeCadaLayout();
+    void tabelaExistenteNaoCriaNenhuma_data() { AdicionaMotores(); }
+    void tabelaExistenteNaoCriaNenhuma();
+    void turnosNumeradosELidosDeVolta_data() { AdicionaLayouts(); }
+    void turnosNumeradosELidosDeVolta();
+    void numeroDoTurnoDepoisDeRemover_data() { AdicionaMotores(); }
+    void numeroDoTurnoDepoisDeRemover();
+    void textosComAspasGravadosComoSao_data() { AdicionaMotores(); }
+    void textosComAspasGravadosComoSao();
+    void literalDeTexto();
+    void remocoesRecusadas_data() { AdicionaMotores(); }
+    void remocoesRecusadas();
+};
+
+void TesteTabelasVesk::criacaoDePontoconfEhADaEstacao() {
+    QCOMPARE(ComandosCriacao(LayoutVesk::Atual()).at(1), SQLCriaPontoConf());
+}
+
+void TesteTabelasVesk::colunasDeCadaLayout() {
+    QFETCH(LayoutVesk, layout);
+    BASE_TESTE(base);
+    CriaTabelas(layout);
+
+    QCOMPARE(ColunasLidas("PONTOS"), PontosEsperadas(layout));
+    QCOMPARE(ColunasLidas("PONTOCONF"), PontoconfEsperadas(layout));
+    QCOMPARE(ColunasLidas("USUARIOS"), UsuariosEsperadas(layout));
+    QCOMPARE(ColunasLidas("FERIADOS"), QStringList({"DATA data", "DESCRICAO texto"}));
+    QCOMPARE(DetectaLayout(), layout);
+    QVERIFY(DefinicaoIndice(base, "PONTOS_USUARIO_DATA").contains("(COD_USUARIO, DATA)", Qt::CaseInsensitive));
+    QVERIFY(DefinicaoIndice(base, "PONTOS_DATA_USUARIO").contains("(DATA, COD_USUARIO)", Qt::CaseInsensitive));
+}
+
+void TesteTabelasVesk::tabelaExistenteNaoCriaNenhuma() {
+    BASE_TESTE(base);
+    base.executa("CREATE TABLE FERIADOS(DATA DATE)");
+    try {
+        CriaTabelas();
+        QFAIL("CriaTabelas criou tabelas numa base que já tinha FERIADOS");
+    } catch (const Erro& e) {
+        QVERIFY2(MensagemDe(e).contains("FERIADOS"), qPrintable(MensagemDe(e)));
+    }
+    QCOMPARE(TabelasExistentes(), QStringList{"FERIADOS"});
+}
+
+void TesteTabelasVesk::turnosNumeradosELidosDeVolta() {
+    QFETCH(LayoutVesk, layout);
+    BASE_TESTE(base);
+    CriaTabelas(layout);
+    const QList<TurnoNovo> turnos{TurnoNovo::Comercial(HM(0, 10), HM(0, 5)), TurnoVariado(), TurnoNovo{}};
+    for (int i = 0; i < turnos.size(); ++i) QCOMPARE(AdicionaTurno(turnos[i]), i + 1);
+
+    const QList<TurnoCadastrado> lidos = LeTurnos(layout);
+    QCOMPARE(lidos.size(), turnos.size());
+    for (int i = 0; i < turnos.size(); ++i) {
+        QCOMPARE(lidos[i].numero, i + 1);
+        ComparaTurnos(lidos[i].turno, ComoLido(turnos[i], layout));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void TesteTabelasVesk::numeroDoTurnoDepoisDeRemover() {
+    BASE_TESTE(base);
+    CriaTabelas();
+    for (int i = 0; i < 3; ++i) AdicionaTurno(TurnoNovo::Comercial());
+    RemoveTurno(3, LayoutVesk::Atual());
+    QCOMPARE(AdicionaTurno(TurnoVariado()), 4);
+    const QList<TurnoCadastrado> lidos = LeTurnos(LayoutVesk::Atual());
+    QCOMPARE(lidos.size(), 3);
+    QCOMPARE(lidos[2].numero, 4);
+    QCOMPARE(lidos[2].turno.feriados, std::optional<bool>(false));
+}
+
+void TesteTabelasVesk::textosComAspasGravadosComoSao() {
+    BASE_TESTE(base);
+    CriaTabelas();
+    UsuarioNovo u;
+    u.codigo = 7;
+    u.nome = QStringLiteral("Joana D'Arc São João");
+    u.login = QStringLiteral("x'); DROP TABLE USUARIOS; --");
+    u.senhaCry = QStringLiteral("a\\b''c");
+    u.turno = 1;
+    AdicionaUsuario(u);
+    AdicionaFeriado(EncodeDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
+
+    const QList<UsuarioNovo> lidos = LeUsuarios(LayoutVesk::Atual());
+    QCOMPARE(lidos.size(), 1);
+    QCOMPARE(lidos[0].nome, u.nome);
+    QCOMPARE(lidos[0].login, u.login);
+    QCOMPARE(lidos[0].senhaCry, u.senhaCry);
+    QCOMPARE(lidos[0].turno, u.turno);
+    QCOMPARE(LeFeriados().at(0).descricao, QStringLiteral("Natal d'el-Rei"));
+    QCOMPARE(TabelasExistentes().size(), 4);
+}
+
+void TesteTabelasVesk::literalDeTexto() {
+    QCOMPARE(SQLTexto(QStringLiteral("D'Arc")), QStringLiteral("'D''Arc'"));
+    QCOMPARE(SQLTexto(QString()), QStringLiteral("''"));
+    QVERIFY_THROWS_EXCEPTION(Erro, SQLTexto(QStringLiteral("linha\nnova")));
+    QVERIFY_THROWS_EXCEPTION(Erro, SQLTexto(QString(QChar(0)) + QStringLiteral("x")));
+}
+
+void TesteTabelasVesk::remocoesRecusadas() {
+    BASE_TESTE(base);
+    CriaTabelas();
+    const int turno = AdicionaTurno(TurnoNovo::Comercial());
+    UsuarioNovo u;
+    u.codigo = 5;
+    u.nome = QStringLiteral("Ana");
+    u.turno = turno;
+    AdicionaUsuario(u);
+    ExecutaSQL("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (5,1,'03/02/2026',3,'08:00:00')");
+
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(turno, LayoutVesk::Atual()));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(5, false));
+    QCOMPARE(ContaLinhas("USUARIOS"), 1);
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(6, true));
+    RemoveUsuario(5, true);
+    QCOMPARE(ContaLinhas("USUARIOS"), 0);
+    QCOMPARE(ContaLinhas("PONTOS"), 0);
+    RemoveTurno(turno, LayoutVesk::Atual());
+    QCOMPARE(ContaLinhas("PONTOCONF"), 0);
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveFeriado(EncodeDate(2026, 1, 1)));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(1, LayoutVesk::MaisAntigo()));
+}
+
+QTEST_GUILESS_MAIN(TesteTabelasVesk)
+#include "TesteTabelasVesk.moc"
