@@ -110,6 +110,15 @@ private:
 
     QString MensagemDoServidor() const { return QString::fromUtf8(PQerrorMessage(servidor_)).trimmed(); }
 
+    // The server's own sentence, without the statement excerpt that follows it.
+    QString MensagemDoErro(const PGresult* resultado) const {
+        if (!resultado) return MensagemDoServidor();
+        if (const char* principal = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY))
+            return QString::fromUtf8(principal);
+        const QString completa = QString::fromUtf8(PQresultErrorMessage(resultado)).trimmed();
+        return completa.isEmpty() ? MensagemDoServidor() : completa;
+    }
+
     void PreparaSessao() {
         PQsetNoticeProcessor(servidor_, [](void*, const char*) {}, nullptr);
         if (PQsetClientEncoding(servidor_, "UTF8") != 0)
@@ -134,8 +143,7 @@ private:
         Resultado resultado(PQexec(servidor_, sql.constData()));
         const ExecStatusType estado = PQresultStatus(resultado.get());
         if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
-        const QString mensagem = resultado ? QString::fromUtf8(PQresultErrorMessage(resultado.get())).trimmed()
-                                           : MensagemDoServidor();
+        const QString mensagem = MensagemDoErro(resultado.get());
         if (PQstatus(servidor_) != CONNECTION_OK)
             throw ErroBanco(QStringLiteral("A conexão com o servidor PostgreSQL foi perdida: %1").arg(mensagem));
         throw ErroBanco(mensagem);
