@@ -1,0 +1,290 @@
+// Period totals and the summary after a punch, on both back ends.
+
+#include "CenarioPonto.h"
+
+#include <QtTest>
+
+namespace {
+
+TDateTime Dia(int mes, int dia) { return EncodeDate(2024, mes, dia); }
+
+// A shift with eight hours on the weekdays that work, the holiday flag as given.
+int AdicionaTurnoDe(bool feriados, bool domingoUtil = false, TDateTime totalDomingo = 0) {
+    TurnoNovo turno = TurnoNovo::Comercial();
+    turno.feriados = feriados;
+    if (domingoUtil) {
+        turno.dias[0] = DiaTurno::Trabalho({HM(8, 0), HM(8, 0) + totalDomingo});
+    }
+    return AdicionaTurno(turno);
+}
+
+struct Totais {
+    QString total = QStringLiteral("t");
+    QString debito = QStringLiteral("d");
+    QString credito = QStringLiteral("c");
+};
+
+Totais Calcula() {
+    Totais t;
+    CalculaTotaisPeriodo(t.total, t.debito, t.credito);
+    return t;
+}
+
+void FiltraUsuario(int codigo) {
+    RelPontosPar = TRelPontosPar();
+    RelPontosPar.CodUsuario = codigo;
+}
+
+// Monday 4 to Friday 8 March 2024: five days of eight hours each.
+void SemanaDeOitoHoras(BaseTeste& base, int turno, TDateTime credito = 0, TDateTime debito = 0) {
+    for (int d = 4; d <= 8; ++d) InsereLinha(base, {1, turno, Dia(3, d), HM(8, 0), credito, debito});
+}
+
+// The month summary's example: Friday 15 March 2024, a row for today, and a period of
+// 81.25 worked hours against 80 expected hours (ten weekdays, 4 to 15 March).
+void PreparaResumo(CenarioPonto& c) {
+    AdicionaTurnoDe(true);
+    AdicionaUsuario(Funcionario(1, 1));
+    for (int d : {4, 5, 6, 7, 8, 11, 12, 13})
+        InsereLinha(c.base, {1, 1, Dia(3, d), HM(8, 0)});
+    InsereLinha(c.base, {1, 1, Dia(3, 14), HM(9, 11, 5)});
+    c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,"
+                                  "SAIDA2,EXTRA1,TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO) VALUES (1,1,'03/15/2024',"
+                                  "6,'08:01:12','12:00:40','13:58:03','18:02:30','19:00:00','08:03:55','00:03:55',"
+                                  "'00:00:00',True,False)"));
+    InsereLinha(c.base, {2, 1, Dia(3, 15), HM(8, 0)});  // someone else's day
+    c.carrega();
+    UsuarioAtual = ListaUsuarios->LocalizaCodigo(1);
+    c.relogio.Define(Dia(3, 15) + HM(18, 2, 31));
+    PontoOpcoes.IniciaMes = QStringLiteral("1");
+}
+
+const QString ParteDeHoje = QStringLiteral(
+    "Sexta  15/03/2024\r\nEntra1: 08:01:12\r\nSaida1: 12:00:40\r\nEntra2: 13:58:03\r\nSaida2: 18:02:30\r\n");
+
+}  // namespace
+
+class TstPontoTotais : public QObject {
+    Q_OBJECT
+
+private slots:
+    void somasSimplesSemBandeiraDeFeriados_data() { AdicionaMotores(); }
+    void somasSimplesSemBandeiraDeFeriados();
+    void saldoComBandeiraDeFeriados_data() { AdicionaMotores(); }
+    void saldoComBandeiraDeFeriados();
+    void feriadoNaoPreveHoras_data() { AdicionaMotores(); }
+    void feriadoNaoPreveHoras();
+    void domingoUtilPreveHoras_data() { AdicionaMotores(); }
+    void domingoUtilPreveHoras();
+    void turnoDaPrimeiraLinhaServeAoPeriodo_data() { AdicionaMotores(); }
+    void turnoDaPrimeiraLinhaServeAoPeriodo();
+    void turnoSemHorarioUsaOPadrao_data() { AdicionaMotores(); }
+    void turnoSemHorarioUsaOPadrao();
+    void periodoVazioNaoMexeNasSaidas_data() { AdicionaMotores(); }
+    void periodoVazioNaoMexeNasSaidas();
+    void falhas_data() { AdicionaMotores(); }
+    void falhas();
+
+    void resumoDoExemplo_data() { AdicionaMotores(); }
+    void resumoDoExemplo();
+    void resumoSemLinhaDeHoje_data() { AdicionaMotores(); }
+    void resumoSemLinhaDeHoje();
+    void resumoSemNenhumaLinha_data() { AdicionaMotores(); }
+    void resumoSemNenhumaLinha();
+    void resumoComDiaQueOMesNaoTem_data() { AdicionaMotores(); }
+    void resumoComDiaQueOMesNaoTem();
+    void resumoDepoisDoFiltroDeAtrasados_data() { AdicionaMotores(); }
+    void resumoDepoisDoFiltroDeAtrasados();
+    void resumoComIniciaMesInvalido_data() { AdicionaMotores(); }
+    void resumoComIniciaMesInvalido();
+};
+
+// With the holiday flag clear nothing is expected: the daily credits and debits add up.
+void TstPontoTotais::somasSimplesSemBandeiraDeFeriados() {
+    CENARIO_PONTO(c);
+    const int turno = AdicionaTurnoDe(false);
+    SemanaDeOitoHoras(c.base, turno, HM(0, 30), HM(0, 15));
+    c.carrega();
+    FiltraUsuario(1);
+    const Totais t = Calcula();
+    QCOMPARE(t.total, QStringLiteral("40,00"));
+    QCOMPARE(t.credito, QStringLiteral("2,50"));
+    QCOMPARE(t.debito, QStringLiteral("1,25"));
+}
+
+// With the flag set, the period's balance replaces the daily credits and debits.
+void TstPontoTotais::saldoComBandeiraDeFeriados() {
+    CENARIO_PONTO(c);
+    const int turno = AdicionaTurnoDe(true);
+    SemanaDeOitoHoras(c.base, turno, HM(0, 30));
+    InsereLinha(c.base, {1, turno, Dia(3, 11), HM(0, 0), HM(0, 0), HM(4, 0)});  // Monday, nothing worked
+    c.carrega();
+    FiltraUsuario(1);
+    Totais t = Calcula();
+    QCOMPARE(t.total, QStringLiteral("40,00"));
+    QCOMPARE(t.debito, QStringLiteral("8,00"));
+    QCOMPARE(t.credito, QStringLiteral("0,00"));
+
+    InsereLinha(c.base, {1, turno, Dia(3, 12), HM(9, 0)});
+    InsereLinha(c.base, {1, turno, Dia(3, 13), HM(8, 0)});
+    t = Calcula();  // 57 worked against 64 expected
+    QCOMPARE(t.debito, QStringLiteral("7,00"));
+    QCOMPARE(t.credito, QStringLiteral("0,00"));
+}
+
+// A holiday on a working weekday expects nothing; its row still adds what was worked.
+void TstPontoTotais::feriadoNaoPreveHoras() {
+    CENARIO_PONTO(c);
+    const int turno = AdicionaTurnoDe(true);
+    SemanaDeOitoHoras(c.base, turno);
+    InsereLinha(c.base, {1, turno, Dia(3, 9), HM(4, 0)});  // a Saturday, not a working day
+    AdicionaFeriado(Dia(3, 8));
+    c.carrega();
+    FiltraUsuario(1);
+    const Totais t = Calcula();  // 44 worked against 32 expected
+    QCOMPARE(t.total, QStringLiteral("44,00"));
+    QCOMPARE(t.credito, QStringLiteral("12,00"));
+    QCOMPARE(t.debito, QStringLiteral("0,00"));
+}
+
+void TstPontoTotais::domingoUtilPreveHoras() {
+    CENARIO_PONTO(c);
+    const int turno = AdicionaTurnoDe(true, true, HM(4, 0));
+    InsereLinha(c.base, {1, turno, Dia(3, 10), HM(3, 0)});  // Sunday
+    c.carrega();
+    FiltraUsuario(1);
+    const Totais t = Calcula();
+    QCOMPARE(t.total, QStringLiteral("3,00"));
+    QCOMPARE(t.debito, QStringLiteral("1,00"));
+}
+
+// The first row (earliest date) names the shift for every row, whatever their TURNO.
+void TstPontoTotais::turnoDaPrimeiraLinhaServeAoPeriodo() {
+    CENARIO_PONTO(c);
+    const int semBandeira = AdicionaTurnoDe(false);
+    const int comBandeira = AdicionaTurnoDe(true);
+    InsereLinha(c.base, {1, semBandeira, Dia(3, 5), HM(8, 0), HM(0, 10)});
+    InsereLinha(c.base, {1, comBandeira, Dia(3, 4), HM(6, 0), HM(0, 0), HM(2, 0)});
+    c.carrega();
+    FiltraUsuario(1);
+    const Totais t = Calcula();  // shift 2: 14 worked against 16 expected
+    QCOMPARE(t.total, QStringLiteral("14,00"));
+    QCOMPARE(t.debito, QStringLiteral("2,00"));
+    QCOMPARE(t.credito, QStringLiteral("0,00"));
+}
+
+void TstPontoTotais::turnoSemHorarioUsaOPadrao() {
+    CENARIO_PONTO(c);
+    InsereLinha(c.base, {1, 7, Dia(3, 10), HM(6, 0), HM(0, 5)});  // a Sunday; the default shift works it
+    c.carrega();
+    FiltraUsuario(1);
+    // The default shift's holiday flag is clear: plain sums.
+    Totais t = Calcula();
+    QCOMPARE(t.total, QStringLiteral("6,00"));
+    QCOMPARE(t.credito, QStringLiteral("0,08"));
+    Turnos[0]->Feriados = true;
+    t = Calcula();
+    QCOMPARE(t.debito, QStringLiteral("2,00"));
+
+    Turnos.clear();
+    try {
+        Calcula();
+        QFAIL("totals without any schedule must raise");
+    } catch (const Erro& e) {
+        QCOMPARE(MensagemDe(e), QStringLiteral("Erro ao calcular debito credito total horas ponto\r\nErro: "
+                                               "Não há horário de turno carregado."));
+    }
+}
+
+void TstPontoTotais::periodoVazioNaoMexeNasSaidas() {
+    CENARIO_PONTO(c);
+    SemanaDeOitoHoras(c.base, 1);
+    c.carrega();
+    FiltraUsuario(2);
+    const Totais t = Calcula();
+    QCOMPARE(t.total, QStringLiteral("t"));
+    QCOMPARE(t.debito, QStringLiteral("d"));
+    QCOMPARE(t.credito, QStringLiteral("c"));
+}
+
+void TstPontoTotais::falhas() {
+    CENARIO_PONTO(c);
+    c.carrega();
+    c.base.executa(QStringLiteral("DROP TABLE PONTOS"));
+    FiltraUsuario(1);
+    try {
+        Calcula();
+        QFAIL("a missing PONTOS must raise");
+    } catch (const Erro& e) {
+        QVERIFY(MensagemDe(e).startsWith(QStringLiteral("Erro ao calcular debito credito total horas ponto\r\nErro: ")));
+    }
+}
+
+void TstPontoTotais::resumoDoExemplo() {
+    CENARIO_PONTO(c);
+    PreparaResumo(c);
+    QCOMPARE(ResumoMes(1), ParteDeHoje + QStringLiteral("\r\n1/3/2024 à 15/03/2024\r\nCreditos: 1,25 horas\r\n"
+                                                         "Debitos: 0,00 horas\r\nTotal: 81,25 horas"));
+    QVERIFY(c.caixas.mostradas.isEmpty());
+    QVERIFY(RelPontosPar.Periodo && !RelPontosPar.Dia && !RelPontosPar.Semana && !RelPontosPar.Mes);
+    QCOMPARE(RelPontosPar.CodUsuario, 1);
+    QCOMPARE(RelPontosPar.DataDe, QStringLiteral("1/3/2024"));
+    QCOMPARE(RelPontosPar.DataAte, QStringLiteral("15/03/2024"));
+}
+
+void TstPontoTotais::resumoSemLinhaDeHoje() {
+    CENARIO_PONTO(c);
+    PreparaResumo(c);
+    c.relogio.Define(Dia(3, 16) + HM(9, 0));  // Saturday: no row, nothing expected
+    QCOMPARE(ResumoMes(1), QStringLiteral("\r\n1/3/2024 à 16/03/2024\r\nCreditos: 1,25 horas\r\n"
+                                          "Debitos: 0,00 horas\r\nTotal: 81,25 horas"));
+}
+
+void TstPontoTotais::resumoSemNenhumaLinha() {
+    CENARIO_PONTO(c);
+    AdicionaUsuario(Funcionario(1, std::nullopt));
+    c.carrega();
+    UsuarioAtual = ListaUsuarios->LocalizaCodigo(1);
+    c.relogio.Define(Dia(3, 15) + HM(9, 0));
+    PontoOpcoes.IniciaMes = QStringLiteral("10");
+    QCOMPARE(ResumoMes(1), QStringLiteral("\r\n10/3/2024 à 15/03/2024\r\nCreditos:  horas\r\nDebitos:  horas\r\n"
+                                          "Total:  horas"));
+}
+
+// IniciaMes 31 in March starts the period on the last day of February, so the rows of
+// earlier months stay out.
+void TstPontoTotais::resumoComDiaQueOMesNaoTem() {
+    CENARIO_PONTO(c);
+    PreparaResumo(c);
+    InsereLinha(c.base, {1, 1, Dia(2, 28), HM(8, 0)});
+    InsereLinha(c.base, {1, 1, Dia(2, 29), HM(2, 0)});
+    PontoOpcoes.IniciaMes = QStringLiteral("31");
+    QCOMPARE(ResumoMes(1), ParteDeHoje + QStringLiteral("\r\n29/2/2024 à 15/03/2024\r\nCreditos: 0,00 horas\r\n"
+                                                         "Debitos: 4,75 horas\r\nTotal: 83,25 horas"));
+}
+
+// The late-only filter left by the report narrows both parts of the next summary.
+void TstPontoTotais::resumoDepoisDoFiltroDeAtrasados() {
+    CENARIO_PONTO(c);
+    PreparaResumo(c);
+    RelPontosPar.Atrasado = true;
+    QCOMPARE(ResumoMes(1), ParteDeHoje + QStringLiteral("\r\n1/3/2024 à 15/03/2024\r\nCreditos: 0,07 horas\r\n"
+                                                         "Debitos: 0,00 horas\r\nTotal: 8,07 horas"));
+    QVERIFY(RelPontosPar.Atrasado);
+    c.relogio.Define(Dia(3, 14) + HM(18, 0));  // Thursday's row is not late
+    QCOMPARE(ResumoMes(1), QStringLiteral("\r\n1/3/2024 à 14/03/2024\r\nCreditos:  horas\r\nDebitos:  horas\r\n"
+                                          "Total:  horas"));
+}
+
+void TstPontoTotais::resumoComIniciaMesInvalido() {
+    CENARIO_PONTO(c);
+    PreparaResumo(c);
+    PontoOpcoes.IniciaMes = QStringLiteral("x");
+    QCOMPARE(ResumoMes(1), QString());
+    QCOMPARE(c.caixas.textos(),
+             QStringList{QStringLiteral("Erro ao montar resumo.\r\nErro: 'x' não é um valor inteiro válido")});
+    QVERIFY(RelPontosPar.Periodo);  // what was set before the failure stays
+}
+
+QTEST_GUILESS_MAIN(TstPontoTotais)
+#include "tst_ponto_totais.moc"
