@@ -1,0 +1,246 @@
+// Loading the user directory from USUARIOS, on both back ends: every column mapping,
+// the current user across a reload, and the failures.
+
+#include "BaseTeste.h"
+#include "LayoutVesk.h"
+#include "attendance/uTurnos.h"
+#include "settings/Erro.h"
+#include "users/uUsuario.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString ErroCarga = QStringLiteral("Erro ao carregar tabela usuarios.\r\nErro: ");
+
+// Tables of the given layout, shifts 0 and 1 loaded, an empty directory.
+class CenarioUsuarios {
+public:
+    explicit CenarioUsuarios(MotorTeste motor, const LayoutVesk& layout = LayoutVesk::Atual()) : base(motor) {
+        Limpa();
+        CriaTabelas(layout);
+        if (layout.pontoconfComTurno) AdicionaTurno(TurnoNovo::Comercial());
+        CarregaTurnos();
+    }
+    ~CenarioUsuarios() { Limpa(); }
+
+    void insere(const QString& colunas, const QString& valores) {
+        base.executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)").arg(colunas, valores));
+    }
+
+    BaseTeste base;
+
+private:
+    static void Limpa() {
+        ListaUsuarios.reset();
+        UsuarioAtual = nullptr;
+        Turnos.clear();
+    }
+};
+
+#define CENARIO_USUARIOS(nome, ...) \
+    QFETCH(MotorTeste, motor);       \
+    EXIGE_MOTOR(motor);              \
+    CenarioUsuarios nome(motor __VA_OPT__(, ) __VA_ARGS__)
+
+QString FalhaDe(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const Erro& e) {
+        return MensagemDe(e);
+    }
+    return QString();
+}
+
+}  // namespace
+
+class TstUsuariosCarga : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapeamentos_data();
+    void mapeamentos();
+    void todasAsColunas_data() { AdicionaMotores(); }
+    void todasAsColunas();
+    void tabelaVazia_data() { AdicionaMotores(); }
+    void tabelaVazia();
+    void ordemDaTabelaECodigoRepetido_data() { AdicionaMotores(); }
+    void ordemDaTabelaECodigoRepetido();
+    void usuarioAtualSegueARecarga_data() { AdicionaMotores(); }
+    void usuarioAtualSegueARecarga();
+    void colunaFaltandoParaNaPrimeiraLinha_data() { AdicionaMotores(); }
+    void colunaFaltandoParaNaPrimeiraLinha();
+    void tabelaFaltandoDeixaDiretorioVazio_data() { AdicionaMotores(); }
+    void tabelaFaltandoDeixaDiretorioVazio();
+    void falhaNaQuintaLinha();
+};
+
+void TstUsuariosCarga::mapeamentos_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");  // SQL literal
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("esperado");
+
+    struct Caso {
+        const char* nome;
+        const char* coluna;
+        const char* valor;
+        const char* campo;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"categoria 0", "CATEGORIA", "0", "Categoria", 0},
+        {"categoria 5", "CATEGORIA", "5", "Categoria", 5},
+        {"categoria 6", "CATEGORIA", "6", "Categoria", 0},
+        {"categoria -1", "CATEGORIA", "-1", "Categoria", 0},
+        {"categoria nula", "CATEGORIA", "NULL", "Categoria", 0},
+        {"tipo 1", "TIPO", "1", "Tipo", 1},
+        {"tipo 4", "TIPO", "4", "Tipo", 4},
+        {"tipo 0", "TIPO", "0", "Tipo", 0},
+        {"tipo 7", "TIPO", "7", "Tipo", 0},
+        {"tipo nulo", "TIPO", "NULL", "Tipo", 0},
+        {"ramal 4321", "RAMAL", "4321", "Ramal", 4321},
+        {"ramal 70000 guarda 16 bits", "RAMAL", "70000", "Ramal", 70000 & 0xFFFF},
+        {"ramal 40000 fica negativo", "RAMAL", "40000", "Ramal", 40000 - 65536},
+        {"turno 1 existe", "TURNO", "1", "Turno", 1},
+        {"turno 0 é o padrão", "TURNO", "0", "Turno", 0},
+        {"turno 9 sem horário", "TURNO", "9", "Turno", 0},
+        {"turno negativo", "TURNO", "-2", "Turno", 0},
+        {"turno nulo", "TURNO", "NULL", "Turno", 0},
+        {"código nulo", "CODIGO", "NULL", "Codigo", 0},
+        {"contato", "CONTATO", "True", "Contato", 1},
+        {"contato nulo", "CONTATO", "NULL", "Contato", 0},
+        {"usuário", "USUARIO", "321", "Usuario", 321},
+    };
+    for (MotorTeste motor : Motores())
+        for (const Caso& caso : casos)
+            LinhaMotor(motor, QString::fromUtf8(caso.nome))
+                << QString::fromLatin1(caso.coluna) << QString::fromLatin1(caso.valor)
+                << QString::fromLatin1(caso.campo) << caso.esperado;
+}
+
+void TstUsuariosCarga::mapeamentos() {
+    CENARIO_USUARIOS(c);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    const QString colunas = coluna == QLatin1String("CODIGO") ? coluna : QStringLiteral("CODIGO,") + coluna;
+    const QString valores = coluna == QLatin1String("CODIGO") ? valor : QStringLiteral("1,") + valor;
+    c.insere(colunas, valores);
+    CarregaUsuarios();
+    QCOMPARE(ListaUsuarios->Count(), 1);
+    const TUsuario& u = *ListaUsuarios->Item(0);
+    const QHash<QString, int> campos = {{"Categoria", u.Categoria}, {"Tipo", u.Tipo},       {"Ramal", u.Ramal},
+                                        {"Turno", u.Turno},         {"Codigo", u.Codigo},   {"Contato", u.Contato},
+                                        {"Usuario", u.Usuario}};
+    QFETCH(QString, campo);
+    QTEST(campos.value(campo), "esperado");
+}
+
+void TstUsuariosCarga::todasAsColunas() {
+    CENARIO_USUARIOS(c);
+    UsuarioNovo novo;
+    novo.codigo = 42;
+    novo.login = QStringLiteral("jmaria");
+    novo.senhaCry = QStringLiteral("x9Zq");
+    novo.nome = QStringLiteral("JOSÉ MARIA");
+    novo.categoria = 3;
+    novo.tipo = 2;
+    novo.ramal = 215;
+    novo.contato = true;
+    novo.usuario = 8;
+    novo.turno = 1;
+    AdicionaUsuario(novo);
+    c.insere(QStringLiteral("CODIGO"), QStringLiteral("43"));  // every other column NULL
+    CarregaUsuarios();
+    QCOMPARE(ListaUsuarios->Count(), 2);
+    const TUsuario& u = *ListaUsuarios->Item(0);
+    QCOMPARE(u.Codigo, 42);
+    QCOMPARE(u.Login, QStringLiteral("jmaria"));
+    QCOMPARE(u.SenhaCry, QStringLiteral("x9Zq"));
+    QCOMPARE(u.Nome, QStringLiteral("JOSÉ MARIA"));
+    QCOMPARE(u.Categoria, 3);
+    QCOMPARE(u.Tipo, 2);
+    QCOMPARE(u.Ramal, qint16(215));
+    QVERIFY(u.Contato);
+    QCOMPARE(u.Usuario, 8);
+    QCOMPARE(u.Turno, 1);
+    const TUsuario& nulo = *ListaUsuarios->Item(1);
+    QCOMPARE(nulo.Nome, QString());
+    QCOMPARE(nulo.Login, QString());
+    QCOMPARE(nulo.Categoria, 0);
+    QCOMPARE(ListaUsuarios->LocalizaNome(QStringLiteral("josé maria")), &u);
+}
+
+void TstUsuariosCarga::tabelaVazia() {
+    CENARIO_USUARIOS(c);
+    CarregaUsuarios();
+    QVERIFY(ListaUsuarios);
+    QCOMPARE(ListaUsuarios->Count(), 0);
+    QCOMPARE(UsuarioAtual, nullptr);
+    QCOMPARE(ListaUsuarios->LocalizaCodigo(-1), nullptr);
+    QCOMPARE(ListaUsuarios->LocalizaNome(QString()), nullptr);
+}
+
+void TstUsuariosCarga::ordemDaTabelaECodigoRepetido() {
+    CENARIO_USUARIOS(c);
+    for (const auto& [codigo, nome] : {std::pair{7, "PRIMEIRO"}, {3, "OUTRO"}, {7, "SEGUNDO"}})
+        c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("%1,'%2'").arg(codigo).arg(QLatin1String(nome)));
+    CarregaUsuarios();
+    QCOMPARE(ListaUsuarios->Count(), 3);
+    QCOMPARE(ListaUsuarios->LocalizaCodigo(7)->Nome, QStringLiteral("PRIMEIRO"));
+    QCOMPARE(ListaUsuarios->Item(2)->Nome, QStringLiteral("SEGUNDO"));
+}
+
+void TstUsuariosCarga::usuarioAtualSegueARecarga() {
+    CENARIO_USUARIOS(c);
+    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
+    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("6,'BIA'"));
+    CarregaUsuarios();
+    UsuarioAtual = ListaUsuarios->LocalizaCodigo(6);
+    const TUsuario* antigo = UsuarioAtual;
+    c.base.executa(QStringLiteral("UPDATE USUARIOS SET NOME = 'BEATRIZ' WHERE CODIGO = 6"));
+    CarregaUsuarios();
+    QVERIFY(UsuarioAtual && UsuarioAtual != antigo);
+    QCOMPARE(UsuarioAtual->Nome, QStringLiteral("BEATRIZ"));
+    c.base.executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = 6"));
+    CarregaUsuarios();
+    QCOMPARE(UsuarioAtual, nullptr);
+    QCOMPARE(ListaUsuarios->Count(), 1);
+}
+
+// An older USUARIOS without TURNO stops the load at its first row.
+void TstUsuariosCarga::colunaFaltandoParaNaPrimeiraLinha() {
+    LayoutVesk antigo;
+    antigo.usuariosComTurno = false;
+    CENARIO_USUARIOS(c, antigo);
+    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
+    const QString falha = FalhaDe(CarregaUsuarios);
+    QVERIFY2(falha.startsWith(ErroCarga) && falha.contains(QLatin1String("TURNO")), qPrintable(falha));
+    QCOMPARE(ListaUsuarios->Count(), 0);
+}
+
+void TstUsuariosCarga::tabelaFaltandoDeixaDiretorioVazio() {
+    CENARIO_USUARIOS(c);
+    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
+    CarregaUsuarios();
+    UsuarioAtual = ListaUsuarios->Item(0);
+    c.base.executa(QStringLiteral("DROP TABLE USUARIOS"));
+    QVERIFY(FalhaDe(CarregaUsuarios).startsWith(ErroCarga));
+    QCOMPARE(ListaUsuarios->Count(), 0);  // the previous directory was replaced all the same
+    QCOMPARE(UsuarioAtual, nullptr);
+}
+
+// SQLite keeps a text in an integer column as it is: the fifth row does not convert.
+void TstUsuariosCarga::falhaNaQuintaLinha() {
+    CenarioUsuarios c(MotorTeste::SQLite);
+    for (int codigo = 1; codigo <= 4; ++codigo) c.insere(QStringLiteral("CODIGO"), QString::number(codigo));
+    c.insere(QStringLiteral("CODIGO"), QStringLiteral("'abc'"));
+    c.insere(QStringLiteral("CODIGO"), QStringLiteral("6"));
+    QVERIFY(FalhaDe(CarregaUsuarios).startsWith(ErroCarga));
+    QCOMPARE(ListaUsuarios->Count(), 4);
+    QCOMPARE(ListaUsuarios->Item(3)->Codigo, 4);
+}
+
+QTEST_GUILESS_MAIN(TstUsuariosCarga)
+#include "tst_usuarios_carga.moc"
