@@ -1,0 +1,150 @@
+// The application layer: default error box for an error leaving a handler, the toolkit's
+// Portuguese buttons, one station per session, and the system's request to end.
+
+#include "AplicacaoVozer.h"
+#include "InstanciaUnica.h"
+#include "MensagensCaixa.h"
+#include "MensagensRoteiro.h"
+#include "SinaisEncerramento.h"
+#include "settings/Erro.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+class Falha : public QObject {
+public:
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::User) throw Erro(QStringLiteral("Falha no tratador"));
+        return QObject::event(evento);
+    }
+};
+
+struct CaixaVista {
+    QString titulo, texto;
+    QStringList botoes;
+};
+
+// Reads the box on screen and presses one of its buttons (or closes it without a choice).
+void LeEResponde(CaixaVista& vista, QMessageBox::StandardButton escolha) {
+    QTimer::singleShot(0, [&vista, escolha] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(caixa);
+        vista.titulo = caixa->windowTitle();
+        vista.texto = caixa->text();
+        for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();
+        vista.botoes.sort();
+        if (escolha == QMessageBox::NoButton) caixa->reject();
+        else caixa->button(escolha)->click();
+    });
+}
+
+}  // namespace
+
+class TesteAplicacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void erroQueSaiDeUmTratadorVaiParaACaixaPadrao() {
+        MensagensRoteiro caixas;
+        Falha objeto;
+        QEvent evento(QEvent::User);
+        QVERIFY(!QCoreApplication::sendEvent(&objeto, &evento));
+        QCOMPARE(caixas.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("Falha no tratador")}}));
+        QEvent outro(QEvent::User);  // the program goes on
+        QCoreApplication::sendEvent(&objeto, &outro);
+        QCOMPARE(caixas.mostradas.size(), 2);
+    }
+
+    void perguntaComBotoesEmPortugues_data() {
+        QTest::addColumn<int>("botoes");
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<QStringList>("rotulos");
+        QTest::addColumn<Resposta>("resposta");
+        const QStringList simNao{QStringLiteral("&Não"), QStringLiteral("&Sim")};
+        const QStringList simNaoCancelar{QStringLiteral("&Não"), QStringLiteral("&Sim"), QStringLiteral("Cancelar")};
+        QTest::newRow("Sim") << int(Botoes::SimNao) << int(QMessageBox::Yes) << simNao << Resposta::Sim;
+        QTest::newRow("Não") << int(Botoes::SimNao) << int(QMessageBox::No) << simNao << Resposta::Nao;
+        QTest::newRow("fechada, Sim/Não") << int(Botoes::SimNao) << int(QMessageBox::NoButton) << simNao << Resposta::Nao;
+        QTest::newRow("Cancelar") << int(Botoes::SimNaoCancelar) << int(QMessageBox::Cancel) << simNaoCancelar
+                                  << Resposta::Cancelar;
+        QTest::newRow("fechada, Sim/Não/Cancelar") << int(Botoes::SimNaoCancelar) << int(QMessageBox::NoButton)
+                                                   << simNaoCancelar << Resposta::Cancelar;
+    }
+    void perguntaComBotoesEmPortugues() {
+        QFETCH(int, botoes);
+        QFETCH(int, escolha);
+        QFETCH(QStringList, rotulos);
+        QFETCH(Resposta, resposta);
+        MensagensCaixa caixas;
+        CaixaVista vista;
+        LeEResponde(vista, QMessageBox::StandardButton(escolha));
+        QCOMPARE(caixas.Pergunta(QStringLiteral("Deseja realmente sair?\r\nLinha 2"), Botoes(botoes)), resposta);
+        QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
+        QCOMPARE(vista.texto, QStringLiteral("Deseja realmente sair?\nLinha 2"));
+        QCOMPARE(vista.botoes, rotulos);
+    }
+
+    void caixaDeErroTemOTituloDaAplicacao() {
+        MensagensCaixa caixas;
+        CaixaVista vista;
+        LeEResponde(vista, QMessageBox::Ok);
+        caixas.Erro(QStringLiteral("Campos incompletos!"));
+        QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
+        QCOMPARE(vista.texto, QStringLiteral("Campos incompletos!"));
+        QCOMPARE(vista.botoes, QStringList{QStringLiteral("OK")});
+    }
+
+    // A second start finds the first, asks it to come to the front and gives way.
+    void segundaEstacaoChamaAPrimeira() {
+        QTemporaryDir pasta;
+        const QString nome = pasta.path() + QStringLiteral("/vozer-teste");
+        InstanciaUnica primeira(nome);
+        QVERIFY(primeira.Assume());
+        QSignalSpy chamadas(&primeira, &InstanciaUnica::chamada);
+        InstanciaUnica segunda(nome);
+        QVERIFY(!segunda.Assume());
+        QTRY_COMPARE(chamadas.count(), 1);
+    }
+
+    // The socket of a station that did not end cleanly does not keep the next one out.
+    void socketAbandonadoNaoImpedeOInicio() {
+        QTemporaryDir pasta;
+        const QString nome = pasta.path() + QStringLiteral("/vozer-teste");
+        QFile abandonado(nome);
+        QVERIFY(abandonado.open(QIODevice::WriteOnly));
+        abandonado.close();
+        InstanciaUnica estacao(nome);
+        QVERIFY(estacao.Assume());
+    }
+
+    void sinalDoSistemaPedeOFim_data() {
+        QTest::addColumn<int>("sinal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void sinalDoSistemaPedeOFim() {
+        QFETCH(int, sinal);
+        SinaisEncerramento sinais;
+        QSignalSpy pedidos(&sinais, &SinaisEncerramento::pedido);
+        std::raise(sinal);
+        QTRY_COMPARE(pedidos.count(), 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    AplicacaoVozer aplicacao(argc, argv);
+    InstalaTraducao(aplicacao);
+    TesteAplicacao teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
+#include "TesteAplicacao.moc"

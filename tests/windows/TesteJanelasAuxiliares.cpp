@@ -1,0 +1,144 @@
+// The splash, the about box and the folder picker.
+
+#include "windows/frPasta.h"
+#include "windows/frSobre.h"
+#include "windows/frSplash.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+namespace {
+
+// Acts on a modal window once its own message loop runs.
+void QuandoAbrir(std::function<void()> acao) { QTimer::singleShot(0, std::move(acao)); }
+
+void Seleciona(const QString& pasta) {
+    const QModelIndex indice = frmPasta->Pastas->index(pasta);
+    QVERIFY(indice.isValid());
+    frmPasta->ShellTreeView->selectionModel()->select(indice, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+class TesteJanelasAuxiliares : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashNomeiaOPasso() {
+        MostraAcao(QStringLiteral("antes"));  // no splash yet: nothing happens
+        QVERIFY(!frmSplash);
+
+        MostraSplash();
+        QVERIFY(frmSplash);
+        QVERIFY(frmSplash->isVisible());
+        QCOMPARE(frmSplash->size(), QSize(150, 99));
+        QVERIFY(frmSplash->windowFlags() & Qt::FramelessWindowHint);
+        MostraAcao(QStringLiteral("pontos"));
+        QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando pontos..."));
+        MostraAcao(QStringLiteral("/home/ana/Dados"));
+        QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando /home/ana/Dados..."));
+
+        FechaSplash();
+        QVERIFY(!frmSplash);
+        MostraAcao(QStringLiteral("depois"));
+        FechaSplash();
+        QVERIFY(!frmSplash);
+    }
+
+    // Every showing starts from the design texts: the versions are appended once.
+    void sobreMostraAsVersoesUmaVezPorAbertura() {
+        frmSobre = new TfrmSobre;  // as the main block leaves it for the first showing
+        const TfrmSobre* criadaNoInicio = frmSobre;
+        QList<const TfrmSobre*> mostradas;
+        QStringList textos;
+        const auto leEFecha = [&] {
+            mostradas << frmSobre;
+            textos << frmSobre->lVersao->text() << frmSobre->lCompativel->text();
+            frmSobre->bbtnOkClick();
+        };
+        QuandoAbrir(leEFecha);
+        MostraSobre();
+        QVERIFY(!frmSobre);
+        QuandoAbrir(leEFecha);
+        MostraSobre();
+        QVERIFY(!frmSobre);
+
+        QCOMPARE(mostradas.first(), criadaNoInicio);
+        const QStringList umaVez{QStringLiteral("Versão V1.0.3"), QStringLiteral("VESK Servidor V3.3.2")};
+        QCOMPARE(textos, umaVez + umaVez);
+    }
+
+    void pastaCanceladaOuFechadaNaoMudaNada_data() {
+        QTest::addColumn<int>("saida");
+        QTest::newRow("Cancelar") << 0;
+        QTest::newRow("botão de fechar") << 1;
+        QTest::newRow("OK sem pasta escolhida") << 2;
+    }
+    void pastaCanceladaOuFechadaNaoMudaNada() {
+        QFETCH(int, saida);
+        QuandoAbrir([saida] {
+            QCOMPARE(frmPasta->windowTitle(), QStringLiteral("Seleção de Pasta"));
+            if (saida == 0) frmPasta->bbtnCancelarClick();
+            if (saida == 1) frmPasta->close();
+            if (saida == 2) frmPasta->bbtnOkClick();
+        });
+        QString pasta = QStringLiteral("/texto/do/chamador");
+        QVERIFY(!SelecionaPasta(pasta));
+        QCOMPARE(pasta, QStringLiteral("/texto/do/chamador"));
+        QVERIFY(!frmPasta);
+    }
+
+    void pastaConfirmadaDevolveOCaminho() {
+        QTemporaryDir temporaria;
+        const QString escolhida = temporaria.path() + QStringLiteral("/Dados");
+        QVERIFY(QDir().mkpath(escolhida));
+        QuandoAbrir([&] {
+            Seleciona(escolhida);
+            frmPasta->bbtnOkClick();
+        });
+        QString pasta;
+        QVERIFY(SelecionaPasta(pasta));
+        QCOMPARE(pasta, escolhida);
+        QVERIFY(!frmPasta);
+    }
+
+    // A right click also chooses the folder under the pointer.
+    void cliqueDireitoEscolheAPasta() {
+        QuandoAbrir([] {
+            QTreeView* arvore = frmPasta->ShellTreeView;
+            const QModelIndex raiz = frmPasta->Pastas->index(QStringLiteral("/"));
+            QVERIFY(arvore->isExpanded(raiz));
+            emit arvore->customContextMenuRequested(arvore->visualRect(raiz).center());
+            frmPasta->bbtnOkClick();
+        });
+        QString pasta;
+        QVERIFY(SelecionaPasta(pasta));
+        QCOMPARE(pasta, QStringLiteral("/"));
+    }
+
+    // Each call starts afresh: nothing chosen, whatever the last call picked.
+    void segundaChamadaComecaSemEscolha() {
+        QuandoAbrir([] {
+            Seleciona(QDir::tempPath());
+            frmPasta->bbtnOkClick();
+        });
+        QString pasta;
+        QVERIFY(SelecionaPasta(pasta));
+        QuandoAbrir([] {
+            QVERIFY(frmPasta->PastaSelecionada.isEmpty());
+            QVERIFY(frmPasta->ShellTreeView->selectionModel()->selectedRows().isEmpty());
+            frmPasta->bbtnOkClick();
+        });
+        QVERIFY(!SelecionaPasta(pasta));
+        QCOMPARE(pasta, QDir::tempPath());
+    }
+};
+
+QTEST_MAIN(TesteJanelasAuxiliares)
+#include "TesteJanelasAuxiliares.moc"
