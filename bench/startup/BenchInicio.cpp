@@ -77,15 +77,21 @@ size_t LeTudoBruto(sqlite3* banco, const char* sql) {
     return valores.size();
 }
 
-// A probe in its own serialised transaction, as the upgrade runs it; on the oldest
-// layout it fails, and the step's change then runs in a transaction of its own.
-void SondaBruta(sqlite3* banco, const QString& sonda) {
+// One upgrade step as the station runs it: probe and change in one serialised
+// transaction. The probe fails on the oldest layout; the change is given only there.
+template <typename Mudanca>
+void PassoBruto(sqlite3* banco, const QString& sonda, Mudanca mudanca) {
     ExecutaBruto(banco, "BEGIN IMMEDIATE");
     sqlite3_stmt* comando = nullptr;
     if (sqlite3_prepare_v2(banco, (sonda + QStringLiteral(" LIMIT 0")).toUtf8().constData(), -1, &comando, nullptr) == SQLITE_OK)
         sqlite3_step(comando);
     sqlite3_finalize(comando);
+    mudanca();
     ExecutaBruto(banco, "COMMIT");
+}
+
+void SondaBruta(sqlite3* banco, const QString& sonda) {
+    PassoBruto(banco, sonda, [] {});
 }
 
 // Where the time of one data start-up goes, routine by routine; shown once.
@@ -199,42 +205,35 @@ void AtualizacaoBruta(benchmark::State& estado) {
         sqlite3* banco = AbreSqliteBruto(BasesGrandes().trabalho.path());
         estado.ResumeTiming();
 
-        SondaBruta(banco, SondaDiasUteis);
-        ExecutaBruto(banco, "BEGIN IMMEDIATE");
-        for (const char* dia : {"SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "DOMINGO", "FERIADOS"})
-            ExecutaBruto(banco, QByteArray("ALTER TABLE PONTOCONF ADD ") + dia + " BOOLEAN");
-        LeTudoBruto(banco, "SELECT * FROM PONTOCONF");
-        ExecutaBruto(banco, "UPDATE PONTOCONF SET DOMINGO = 0, SEGUNDA = 1, TERCA = 1, QUARTA = 1, QUINTA = 1, SEXTA = 1, "
-                            "SABADO = 0, FERIADOS = 1");
-        ExecutaBruto(banco, "COMMIT");
-
-        SondaBruta(banco, SondaTurnoPontos);
-        ExecutaBruto(banco, "BEGIN IMMEDIATE");
-        ExecutaBruto(banco, SQLAdicionaTurnoPontos.toUtf8());
-        ExecutaBruto(banco, SQLTurnoUmPontos.toUtf8());
-        ExecutaBruto(banco, "COMMIT");
-
-        SondaBruta(banco, SondaTurnoPontoConf);
-        ExecutaBruto(banco, "BEGIN IMMEDIATE");
-        std::vector<QByteArray> insercoes;
-        sqlite3_stmt* antigos = nullptr;
-        sqlite3_prepare_v2(banco, selecao.constData(), -1, &antigos, nullptr);
-        while (sqlite3_step(antigos) == SQLITE_ROW) {
-            QByteArray sql = insercao;
-            for (int c = 0; c < copiadas.size(); ++c) sql += (c ? "," : "") + Literal(antigos, c);
-            insercoes.push_back(sql + ')');
-        }
-        sqlite3_finalize(antigos);
-        ExecutaBruto(banco, "DROP TABLE PONTOCONF");
-        ExecutaBruto(banco, criacao);
-        for (const QByteArray& sql : insercoes) ExecutaBruto(banco, sql);
-        ExecutaBruto(banco, "COMMIT");
-
-        SondaBruta(banco, SondaTurnoUsuarios);
-        ExecutaBruto(banco, "BEGIN IMMEDIATE");
-        ExecutaBruto(banco, SQLAdicionaTurnoUsuarios.toUtf8());
-        ExecutaBruto(banco, SQLTurnoUmUsuarios.toUtf8());
-        ExecutaBruto(banco, "COMMIT");
+        PassoBruto(banco, SondaDiasUteis, [&] {
+            for (const char* dia : {"SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO", "DOMINGO", "FERIADOS"})
+                ExecutaBruto(banco, QByteArray("ALTER TABLE PONTOCONF ADD ") + dia + " BOOLEAN");
+            LeTudoBruto(banco, "SELECT * FROM PONTOCONF");
+            ExecutaBruto(banco, "UPDATE PONTOCONF SET DOMINGO = 0, SEGUNDA = 1, TERCA = 1, QUARTA = 1, QUINTA = 1, "
+                                "SEXTA = 1, SABADO = 0, FERIADOS = 1");
+        });
+        PassoBruto(banco, SondaTurnoPontos, [&] {
+            ExecutaBruto(banco, SQLAdicionaTurnoPontos.toUtf8());
+            ExecutaBruto(banco, SQLTurnoUmPontos.toUtf8());
+        });
+        PassoBruto(banco, SondaTurnoPontoConf, [&] {
+            std::vector<QByteArray> insercoes;
+            sqlite3_stmt* antigos = nullptr;
+            sqlite3_prepare_v2(banco, selecao.constData(), -1, &antigos, nullptr);
+            while (sqlite3_step(antigos) == SQLITE_ROW) {
+                QByteArray sql = insercao;
+                for (int c = 0; c < copiadas.size(); ++c) sql += (c ? "," : "") + Literal(antigos, c);
+                insercoes.push_back(sql + ')');
+            }
+            sqlite3_finalize(antigos);
+            ExecutaBruto(banco, "DROP TABLE PONTOCONF");
+            ExecutaBruto(banco, criacao);
+            for (const QByteArray& sql : insercoes) ExecutaBruto(banco, sql);
+        });
+        PassoBruto(banco, SondaTurnoUsuarios, [&] {
+            ExecutaBruto(banco, SQLAdicionaTurnoUsuarios.toUtf8());
+            ExecutaBruto(banco, SQLTurnoUmUsuarios.toUtf8());
+        });
 
         estado.PauseTiming();
         sqlite3_close(banco);
