@@ -1,0 +1,81 @@
+// Several stations punching the same employees on the same days at the same moment:
+// each process of the test binary punches its own slot, and every day must end with
+// one row per employee holding every punch, on both back ends.
+
+#include "CenarioPonto.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int Processos = 4;  // one per scheduled slot: Entrada1, Saida1, Entrada2, Saida2
+constexpr int Rodadas = 300;
+constexpr int Funcionarios = 2;
+constexpr qint64 PassoMs = 20;  // every process starts round r at the same instant
+
+void EsperaAte(qint64 instante) {
+    const qint64 falta = instante - QDateTime::currentMSecsSinceEpoch();
+    if (falta > 0) QThread::msleep(static_cast<unsigned long>(falta));
+}
+
+TDateTime PrimeiroDia() { return EncodeDate(2024, 1, 1); }
+
+// In a child: punch slot `marcacao` for every employee on each day, the rounds of all
+// processes in step.
+int BatePonto(const QStringList& argumentos) {
+    const int marcacao = argumentos.value(0).toInt();
+    const qint64 inicio = argumentos.value(1).toLongLong();
+    DataBaseVESK().Open();
+    CarregaTurnos();
+    CarregaUsuarios();
+    for (int rodada = 0; rodada < Rodadas; ++rodada) {
+        EsperaAte(inicio + rodada * PassoMs);
+        for (int codigo = 1; codigo <= Funcionarios; ++codigo) {
+            TPonto ponto;
+            ponto.CodUsuario = codigo;
+            ponto.Marcacao = static_cast<quint8>(marcacao);
+            ponto.Data = PrimeiroDia() + rodada;
+            ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+            ponto.Hora = HM(8 + 3 * marcacao, codigo);
+            if (!SalvaPonto(ponto)) return 1;
+        }
+    }
+    return 0;
+}
+
+const bool registrada = RegistraTarefa(QStringLiteral("bate-ponto"), BatePonto);
+
+}  // namespace
+
+class TstPontoConcorrencia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void umaLinhaPorFuncionarioEDia_data() { AdicionaMotores(); }
+    void umaLinhaPorFuncionarioEDia();
+};
+
+void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
+    QVERIFY(registrada);
+    CENARIO_PONTO(c);
+    AdicionaTurno(TurnoNovo::Comercial());
+    for (int codigo = 1; codigo <= Funcionarios; ++codigo) AdicionaUsuario(Funcionario(codigo, 1));
+
+    const QString inicio = QString::number(QDateTime::currentMSecsSinceEpoch() + 3000);
+    QList<QStringList> argumentos;
+    for (int p = 0; p < Processos; ++p) argumentos << QStringList{QString::number(p), inicio};
+    QCOMPARE(ExecutaEmProcessos(QStringLiteral("bate-ponto"), c.base.pasta(), argumentos),
+             QList<int>(Processos, 0));
+
+    const QString linhas = QString::number(Rodadas * Funcionarios);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), linhas);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL AND SAIDA1 IS NOT "
+                                         "NULL AND ENTRADA2 IS NOT NULL AND SAIDA2 IS NOT NULL")),
+             linhas);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 = '08:01:00' AND SAIDA2 = "
+                                         "'17:01:00' AND COD_USUARIO = 1")),
+             QString::number(Rodadas));
+}
+
+VOZER_TESTE_MAIN(TstPontoConcorrencia)
+#include "tst_ponto_concorrencia.moc"
