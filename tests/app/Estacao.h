@@ -1,0 +1,148 @@
+#pragma once
+
+// A station window on a temporary data folder of one back end: the tables of the server
+// system with two shifts and a few users, the registry pointing at the folder, a fixed
+// clock, scripted message boxes, and an end of the program that is only recorded.
+
+#include "BaseTeste.h"
+#include "LayoutVesk.h"
+#include "MensagensRoteiro.h"
+#include "frPonto.h"
+#include "attendance/uPontos.h"
+#include "settings/Relogio.h"
+#include "settings/uUtil.h"
+#include "users/uUsuario.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+inline TDateTime HM(int hora, int minuto, int segundo = 0) { return EncodeTime(hora, minuto, segundo); }
+inline TDateTime Segunda() { return EncodeDate(2026, 3, 2); }  // a Monday
+inline TDateTime Sabado() { return EncodeDate(2026, 3, 7); }
+
+// Names of the name list, in the user directory's order: types 1, 2 and 4 only.
+inline const QStringList NomesDaLista{QStringLiteral("ANA LIMA"), QStringLiteral("BRUNO COSTA"),
+                                      QStringLiteral("ANA LIMA"), QStringLiteral("FABIO MOURA")};
+
+inline void LimpaGlobais() {
+    Turnos.clear();
+    ListaFeriados.clear();
+    ListaUsuarios.reset();
+    UsuarioAtual = nullptr;
+    RelPontosPar = TRelPontosPar();
+    PontoOpcoes = TPontoOpcoes();
+}
+
+inline UsuarioNovo Funcionario(int codigo, const QString& nome, int tipo, int turno) {
+    UsuarioNovo usuario;
+    usuario.codigo = codigo;
+    usuario.login = QStringLiteral("u%1").arg(codigo);
+    usuario.nome = nome;
+    usuario.tipo = tipo;
+    usuario.turno = turno;
+    return usuario;
+}
+
+// 08:00 to 12:00, Monday to Friday: the afternoon times are left empty.
+inline TurnoNovo Manha() {
+    TurnoNovo turno;
+    for (int dia = 0; dia < 7; ++dia)
+        turno.dias[dia] = dia >= 1 && dia <= 5 ? DiaTurno::Trabalho({HM(8, 0), HM(12, 0)}) : DiaTurno::Folga();
+    return turno;
+}
+
+class Estacao {
+public:
+    enum Usuarios { Ana = 1, Bruno = 2, Carla = 3, AnaDeNovo = 4, Eduardo = 5, Fabio = 150 };
+
+    explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
+        QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
+        LimpaGlobais();
+        relogio.Define(Segunda() + HM(7, 0));
+        DefineRelogio(&relogio);
+        CriaTabelas();
+        const int comercial = AdicionaTurno(TurnoNovo::Comercial());
+        const int manha = AdicionaTurno(Manha());
+        if (comUsuarios) {
+            AdicionaUsuario(Funcionario(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
+            AdicionaUsuario(Funcionario(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));
+            AdicionaUsuario(Funcionario(Carla, QStringLiteral("CARLA DIAS"), 3, comercial));
+            AdicionaUsuario(Funcionario(AnaDeNovo, QStringLiteral("ANA LIMA"), 4, manha));
+            AdicionaUsuario(Funcionario(Eduardo, QStringLiteral("EDUARDO REIS"), 0, comercial));
+            AdicionaUsuario(Funcionario(Fabio, QStringLiteral("FABIO MOURA"), 1, comercial));
+        }
+        DataBaseVESK().Close();  // the station opens it itself
+        SalvaParametroTexto(QStringLiteral("BaseDados"), base.pasta());
+    }
+
+    ~Estacao() {
+        janela.reset();
+        DefineRelogio(nullptr);
+        LimpaGlobais();
+    }
+
+    // Creates the window, which runs the whole start-up.
+    TfrmPonto& abre() {
+        janela = std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{
+            [this](int codigo) { finais << codigo; }, [this] { return bandeja; }});
+        return *janela;
+    }
+
+    // The window up, as an employee brings it from the tray, with no box shown yet.
+    TfrmPonto& abreNaFrente() {
+        abre().MostraJanela();
+        caixas.limpa();
+        return *janela;
+    }
+
+    void escolheNome(int indice) {
+        janela->cmbNome->setCurrentIndex(indice);
+        emit janela->cmbNome->activated(indice);
+    }
+    void digitaCodigo(const QString& codigo) {
+        janela->eCodigo->clear();
+        QTest::keyClicks(janela->eCodigo, codigo);
+    }
+    void escolheMarcacao(int indice) {
+        janela->cmbMarcacao->setCurrentIndex(indice);
+        emit janela->cmbMarcacao->activated(indice);
+    }
+    // A punch at that time of the fixed day.
+    void registraAs(TDateTime hora) {
+        relogio.Define(Segunda() + hora);
+        janela->btnRegistrarClick();
+    }
+
+    // The six options in the registry, in their order ("-" for a value not there).
+    static QStringList registro() {
+        QStringList valores;
+        for (const char* nome : {"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}) {
+            QString texto = QStringLiteral("-");
+            int inteiro = 0;
+            const bool numero = qstrcmp(nome, "Aviso") == 0 || qstrcmp(nome, "Resumo") == 0;
+            if (numero && LeParametroInteiro(QLatin1String(nome), inteiro)) texto = QString::number(inteiro);
+            if (!numero) LeParametroTexto(QLatin1String(nome), texto);
+            valores << texto;
+        }
+        return valores;
+    }
+
+    BaseTeste base;
+    RelogioFixo relogio;
+    MensagensRoteiro caixas;
+    bool bandeja = true;  // a system tray to hide into
+    QList<int> finais;    // exit codes of the ends asked for
+    std::unique_ptr<TfrmPonto> janela;
+};
+
+#define ESTACAO(nome)          \
+    QFETCH(MotorTeste, motor); \
+    EXIGE_MOTOR(motor);        \
+    Estacao nome(motor)
+
+// Acts on a modal window once its own message loop runs.
+inline void QuandoAbrir(std::function<void()> acao) { QTimer::singleShot(0, std::move(acao)); }

@@ -1,0 +1,649 @@
+// The station's main window on a real data folder: start-up, punch entry, the pre-shift
+// warning, the options panel and every way the program ends.
+
+#include "Estacao.h"
+#include "SpinEdit.h"
+#include "windows/frPasta.h"
+#include "windows/frSplash.h"
+
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+// The texts the splash's step label actually painted, in order.
+class PassosPintados : public QObject {
+public:
+    PassosPintados() { qApp->installEventFilter(this); }
+    ~PassosPintados() override { qApp->removeEventFilter(this); }
+    QStringList passos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && objeto->objectName() == QLatin1String("lbAcao")) {
+            const QString texto = static_cast<QLabel*>(objeto)->text();
+            if (!texto.isEmpty() && (passos.isEmpty() || passos.last() != texto)) passos << texto;
+        }
+        return false;
+    }
+};
+
+QStringList Textos(const QList<QAction*>& acoes) {
+    QStringList textos;
+    for (const QAction* acao : acoes) textos << acao->text();
+    return textos;
+}
+
+// Whether "&Registrar" and "&Relatório" are enabled.
+struct EstadoBotoes {
+    bool registrar, relatorio;
+    bool operator==(const EstadoBotoes&) const = default;
+};
+EstadoBotoes EstadoDosBotoes(const TfrmPonto& janela) {
+    return {janela.btnRegistrar->isEnabled(), janela.btnRelatorio->isEnabled()};
+}
+char* toString(const EstadoBotoes& botoes) {
+    return qstrdup(QByteArray("registrar=") + (botoes.registrar ? "on" : "off") + " relatorio=" +
+                   (botoes.relatorio ? "on" : "off"));
+}
+
+const QString Registrado = QStringLiteral("Vozer registrado!");
+
+}  // namespace
+
+class TesteJanelaPonto : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- start-up and layout ----
+
+    void inicioPreparaAJanela_data() { AdicionaMotores(); }
+    void inicioPreparaAJanela() {
+        ESTACAO(estacao);
+        PassosPintados pintados;
+        TfrmPonto& janela = estacao.abre();
+
+        QCOMPARE(pintados.passos, (QStringList{QStringLiteral("Iniciando configurações..."),
+                                               QStringLiteral("Iniciando ") + estacao.base.pasta() + QStringLiteral("..."),
+                                               QStringLiteral("Iniciando pontos..."), QStringLiteral("Iniciando usuarios...")}));
+        QVERIFY(!frmSplash);
+        QVERIFY(estacao.finais.isEmpty());
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Vozer - Marcação de Vozer"));
+        QCOMPARE(janela.cmbNome->count(), NomesDaLista.size());
+        for (int i = 0; i < NomesDaLista.size(); ++i) QCOMPARE(janela.cmbNome->itemText(i), NomesDaLista[i]);
+        QCOMPARE(janela.cmbNome->currentText(), QString());
+        QCOMPARE(janela.cmbMarcacao->currentText(), QString());
+        QCOMPARE(janela.eCodigo->text(), QString());
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{false, false}));
+        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());  // the options panel was filled
+        QVERIFY(janela.plOpcoes->isHidden());
+        QCOMPARE(Textos(janela.pmIcone->actions()),
+                 (QStringList{QStringLiteral("Sobre"), QStringLiteral("Restaurar"), QStringLiteral("Sair")}));
+    }
+
+    void disposicaoDaJanela_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QRect>("lugar");
+        QTest::newRow("plCampos") << "plCampos" << QRect(0, 0, 254, 115);
+        QTest::newRow("plMarcacao") << "plMarcacao" << QRect(1, 1, 252, 89);
+        QTest::newRow("cmbMarcacao") << "cmbMarcacao" << QRect(62, 11, 70, 21);
+        QTest::newRow("eCodigo") << "eCodigo" << QRect(183, 11, 57, 21);
+        QTest::newRow("cmbNome") << "cmbNome" << QRect(41, 50, 199, 21);
+        QTest::newRow("plData") << "plData" << QRect(1, 90, 252, 24);
+        QTest::newRow("plBotoes") << "plBotoes" << QRect(254, 0, 91, 115);
+        QTest::newRow("btnRegistrar") << "btnRegistrar" << QRect(8, 3, 76, 25);
+        QTest::newRow("btnRelatorio") << "btnRelatorio" << QRect(8, 28, 76, 25);
+        QTest::newRow("btnOpcoes") << "btnOpcoes" << QRect(8, 53, 76, 25);
+        QTest::newRow("btnSair") << "btnSair" << QRect(8, 78, 76, 25);
+    }
+    void disposicaoDaJanela() {
+        QFETCH(QString, controle);
+        QFETCH(QRect, lugar);
+        Estacao estacao(MotorTeste::SQLite);
+        TfrmPonto& janela = estacao.abre();
+        QCOMPARE(janela.size(), QSize(345, 115));
+        auto* widget = janela.findChild<QWidget*>(controle);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), lugar);
+    }
+
+    // The data folder is missing and the user cancels: the program ends during the
+    // start-up, saving the options as they are.
+    void inicioCanceladoEncerraOPrograma_data() { AdicionaMotores(); }
+    void inicioCanceladoEncerraOPrograma() {
+        ESTACAO(estacao);
+        const QString ausente = estacao.base.pasta() + QStringLiteral("/nao-existe");
+        SalvaParametroTexto(QStringLiteral("BaseDados"), ausente);
+        estacao.caixas.Responde(Resposta::Cancelar);
+        TfrmPonto& janela = estacao.abre();
+        QCOMPARE(estacao.finais, QList<int>{0});
+        QVERIFY(janela.Encerrado());
+        QVERIFY(!frmSplash);
+        QCOMPARE(janela.eCaminhoDados->text(), QString());  // the start-up went no further
+        QCOMPARE(Estacao::registro(), (QStringList{ausente, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+                                                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    // A step that raises an error stops the start-up there; the window opens as it is.
+    void erroNoInicioMostraACaixaPadrao_data() { AdicionaMotores(); }
+    void erroNoInicioMostraACaixaPadrao() {
+        ESTACAO(estacao);
+        estacao.base.executa(QStringLiteral("DROP TABLE USUARIOS"));
+        TfrmPonto& janela = estacao.abre();
+        QVERIFY(!estacao.caixas.mostradas.isEmpty());
+        const MensagemMostrada ultima = estacao.caixas.mostradas.last();
+        QCOMPARE(ultima.tipo, MensagemMostrada::Erro);
+        QVERIFY2(ultima.texto.contains(QStringLiteral("usuarios"), Qt::CaseInsensitive), qPrintable(ultima.texto));
+        QVERIFY(estacao.finais.isEmpty());
+        QVERIFY(!frmSplash);
+        QCOMPARE(janela.cmbNome->count(), 0);
+        QCOMPARE(janela.eCaminhoDados->text(), QString());  // the options panel was not reached
+    }
+
+    void tabelaDeUsuariosVazia_data() { AdicionaMotores(); }
+    void tabelaDeUsuariosVazia() {
+        QFETCH(MotorTeste, motor);
+        EXIGE_MOTOR(motor);
+        Estacao estacao(motor, false);
+        TfrmPonto& janela = estacao.abre();
+        QCOMPARE(janela.cmbNome->count(), 0);
+        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+        QVERIFY(estacao.finais.isEmpty());
+    }
+
+    // ---- punch entry ----
+
+    void nomeEscolhidoPreencheOCodigo_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("usuario");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "primeiro nome") << 1 << "2" << int(Estacao::Bruno);
+            LinhaMotor(m, "nome repetido escolhe o primeiro") << 2 << "1" << int(Estacao::Ana);
+            LinhaMotor(m, "código de três algarismos") << 3 << "150" << int(Estacao::Fabio);
+        }
+    }
+    void nomeEscolhidoPreencheOCodigo() {
+        QFETCH(int, indice);
+        QFETCH(QString, codigo);
+        QFETCH(int, usuario);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abre();
+        estacao.escolheNome(indice);
+        QCOMPARE(janela.eCodigo->text(), codigo);
+        QVERIFY(UsuarioAtual);
+        QCOMPARE(UsuarioAtual->Codigo, usuario);
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+    }
+
+    void codigoDigitadoPreencheONome_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "na lista") << "1" << "ANA LIMA";
+            LinhaMotor(m, "tipo 3, fora da lista") << "3" << "CARLA DIAS";
+            LinhaMotor(m, "tipo 0, fora da lista") << "5" << "EDUARDO REIS";
+        }
+    }
+    void codigoDigitadoPreencheONome() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abre();
+        estacao.digitaCodigo(codigo);
+        QCOMPARE(janela.cmbNome->currentText(), nome);
+        QVERIFY(UsuarioAtual);
+        QCOMPARE(UsuarioAtual->Codigo, codigo.toInt());
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+    }
+
+    // A code of nobody empties the name and keeps the employee chosen before; the
+    // registration then reports incomplete fields.
+    void codigoDeNinguem_data() { AdicionaMotores(); }
+    void codigoDeNinguem() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.digitaCodigo(QStringLiteral("2"));
+        estacao.escolheMarcacao(0);
+        estacao.digitaCodigo(QStringLiteral("77"));
+        QCOMPARE(janela.cmbNome->currentText(), QString());
+        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+        estacao.registraAs(HM(8, 0));
+        QCOMPARE(estacao.caixas.textos(), QStringList{QStringLiteral("Campos incompletos!")});
+        QCOMPARE(estacao.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("0"));
+    }
+
+    void tabelaDosBotoes_data() { AdicionaMotores(); }
+    void tabelaDosBotoes() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{false, false}));
+        estacao.digitaCodigo(QStringLiteral("99"));  // nobody
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{false, false}));
+        estacao.escolheNome(0);
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+        estacao.escolheMarcacao(0);
+        estacao.registraAs(HM(8, 0));
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
+        estacao.digitaCodigo(QStringLiteral("98"));  // nobody: unchanged
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
+        estacao.digitaCodigo(QStringLiteral("2"));  // a new employee
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+    }
+
+    void semMarcacaoCamposIncompletos_data() { AdicionaMotores(); }
+    void semMarcacaoCamposIncompletos() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.escolheNome(0);
+        estacao.registraAs(HM(8, 0));
+        QCOMPARE(estacao.caixas.mostradas,
+                 (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("Campos incompletos!")}}));
+        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+        QVERIFY(janela.isVisible());
+        QCOMPARE(estacao.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("0"));
+    }
+
+    // Each punch is confirmed, hides the window and moves the slot on; after Extra2 it stays.
+    void pontosSeguidosAvancamAMarcacao_data() { AdicionaMotores(); }
+    void pontosSeguidosAvancamAMarcacao() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        PontoOpcoes.Resumo = false;
+        estacao.escolheNome(0);
+        estacao.escolheMarcacao(0);
+        const QList<TDateTime> horas{HM(8, 0), HM(12, 0), HM(14, 0), HM(18, 0), HM(19, 0), HM(20, 0), HM(21, 0)};
+        const QStringList seguintes{QStringLiteral("Saida1"), QStringLiteral("Entrada2"), QStringLiteral("Saida2"),
+                                    QStringLiteral("Extra1"), QStringLiteral("Extra2"), QStringLiteral("Extra2"),
+                                    QStringLiteral("Extra2")};
+        for (int i = 0; i < horas.size(); ++i) {
+            janela.MostraJanela();
+            estacao.registraAs(horas[i]);
+            QVERIFY(janela.isHidden());
+            QCOMPARE(janela.cmbMarcacao->currentText(), seguintes[i]);
+        }
+        QCOMPARE(estacao.caixas.textos(), QStringList(horas.size(), Registrado));
+        QCOMPARE(estacao.base.texto(QStringLiteral("SELECT SAIDA2 FROM PONTOS WHERE COD_USUARIO = 1")),
+                 QStringLiteral("18:00:00"));
+        QCOMPARE(estacao.base.texto(QStringLiteral("SELECT EXTRA2 FROM PONTOS WHERE COD_USUARIO = 1")),
+                 QStringLiteral("21:00:00"));
+        QCOMPARE(estacao.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
+    }
+
+    void resumoAposOPonto_data() { AdicionaMotores(); }
+    void resumoAposOPonto() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        QVERIFY(PontoOpcoes.Resumo);  // the default
+        estacao.digitaCodigo(QStringLiteral("1"));
+        estacao.escolheMarcacao(0);
+        estacao.registraAs(HM(8, 0));
+        estacao.escolheMarcacao(1);
+        janela.MostraJanela();
+        estacao.registraAs(HM(12, 0));
+        const QString resumo = ResumoMes(Estacao::Ana);
+        QVERIFY(!resumo.isEmpty());
+        QCOMPARE(estacao.caixas.mostradas.last(),
+                 (MensagemMostrada{MensagemMostrada::Informacao, Registrado + QStringLiteral("\r\n\r\n") + resumo}));
+    }
+
+    // A punch the store refused has had its own error box: no confirmation, the window
+    // stays up and the slot stays for another try.
+    void pontoNaoGravadoFicaNaMesmaMarcacao_data() { AdicionaMotores(); }
+    void pontoNaoGravadoFicaNaMesmaMarcacao() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.escolheNome(0);
+        estacao.escolheMarcacao(0);
+        estacao.base.executa(QStringLiteral("DROP TABLE PONTOS"));
+        estacao.registraAs(HM(8, 0));
+        QCOMPARE(estacao.caixas.mostradas.size(), 1);
+        QCOMPARE(estacao.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
+        QVERIFY2(estacao.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao salvar ponto.\r\nErro: ")),
+                 qPrintable(estacao.caixas.mostradas[0].texto));
+        QVERIFY(janela.isVisible());
+        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+    }
+
+    // Typed keys: only digits and at most two of them in the code; nothing in the lists,
+    // whose items are picked with the arrows.
+    void teclas_data() { AdicionaMotores(); }
+    void teclas() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        QTest::keyClicks(janela.eCodigo, QStringLiteral("1a-2 3"));
+        QCOMPARE(janela.eCodigo->text(), QStringLiteral("12"));
+        QTest::keyClick(janela.eCodigo, Qt::Key_Backspace);
+        QCOMPARE(janela.eCodigo->text(), QStringLiteral("1"));
+        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
+
+        QTest::keyClicks(janela.cmbNome, QStringLiteral("bruno"));
+        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
+        QTest::keyClicks(janela.cmbMarcacao, QStringLiteral("Saida1"));
+        QCOMPARE(janela.cmbMarcacao->currentText(), QString());
+        QTest::keyClick(janela.cmbMarcacao, Qt::Key_Down);
+        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+
+        janela.cmbNome->setCurrentIndex(0);
+        QTest::keyClick(janela.cmbNome, Qt::Key_Down);  // picks BRUNO COSTA
+        QCOMPARE(janela.eCodigo->text(), QStringLiteral("2"));
+        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+    }
+
+    // A pasted code that is no number: the conversion error in the default box, nothing else.
+    void codigoQueNaoENumero_data() { AdicionaMotores(); }
+    void codigoQueNaoENumero() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.digitaCodigo(QStringLiteral("2"));
+        janela.eCodigo->setText(QStringLiteral("x1"));
+        QCOMPARE(estacao.caixas.mostradas,
+                 (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("'x1' não é um valor inteiro válido")}}));
+        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("BRUNO COSTA"));
+        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+    }
+
+    // ---- pre-shift warning ----
+
+    void aviso_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("ligado");
+        QTest::addColumn<QString>("antecedencia");
+        QTest::addColumn<TDateTime>("momento");
+        QTest::addColumn<bool>("sobe");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "o segundo do aviso") << "1" << true << "5" << Segunda() + HM(7, 55) << true;
+            LinhaMotor(m, "o segundo seguinte") << "1" << true << "5" << Segunda() + HM(7, 55, 1) << false;
+            LinhaMotor(m, "o segundo anterior") << "1" << true << "5" << Segunda() + HM(7, 54, 59) << false;
+            LinhaMotor(m, "antecedência zero") << "1" << true << "0" << Segunda() + HM(8, 0) << true;
+            LinhaMotor(m, "saída da tarde") << "1" << true << "2" << Segunda() + HM(17, 58) << true;
+            LinhaMotor(m, "aviso desligado") << "1" << false << "2" << Segunda() + HM(7, 58) << false;
+            LinhaMotor(m, "dia de folga") << "1" << true << "2" << Sabado() + HM(7, 58) << false;
+            LinhaMotor(m, "antecedência que não é minuto") << "1" << true << "abc" << Segunda() + HM(7, 58) << false;
+            LinhaMotor(m, "antecedência de 60") << "1" << true << "60" << Segunda() + HM(7, 0) << false;
+            LinhaMotor(m, "horário vazio é meia-noite") << "2" << true << "2" << Segunda() + HM(23, 58) << true;
+        }
+    }
+    void aviso() {
+        QFETCH(QString, codigo);
+        QFETCH(bool, ligado);
+        QFETCH(QString, antecedencia);
+        QFETCH(TDateTime, momento);
+        QFETCH(bool, sobe);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.digitaCodigo(codigo);
+        janela.Esconde();
+        PontoOpcoes.Aviso = ligado;
+        PontoOpcoes.TempoAviso = antecedencia;
+        estacao.relogio.Define(momento);
+        janela.tmPontoTimer();
+        QCOMPARE(janela.isVisible(), sobe);
+        QCOMPARE(janela.lbData->text(), DateToStr(momento));
+        QCOMPARE(janela.lbHora->text(), TimeToStr(momento));
+    }
+
+    void semUsuarioNaoHaAviso_data() { AdicionaMotores(); }
+    void semUsuarioNaoHaAviso() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.Esconde();
+        estacao.relogio.Define(Segunda() + HM(7, 58));
+        janela.tmPontoTimer();
+        QVERIFY(janela.isHidden());
+    }
+
+    // ---- hiding and showing ----
+
+    void esconderComESemBandeja_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<bool>("bandeja");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "com bandeja") << true;
+            LinhaMotor(m, "sem bandeja") << false;
+        }
+    }
+    void esconderComESemBandeja() {
+        QFETCH(bool, bandeja);
+        ESTACAO(estacao);
+        estacao.bandeja = bandeja;
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnSair->click();
+        QCOMPARE(janela.isHidden(), bandeja);
+        QVERIFY(janela.isMinimized());  // without a tray it stays on the task bar
+        janela.tiIconeClick();
+        QVERIFY(janela.isVisible());
+        QVERIFY(!janela.isMinimized());
+        janela.MostraJanela();  // a second one only brings it to the front
+        QVERIFY(janela.isVisible());
+    }
+
+    void minimizarPelaBarraDeTitulo_data() { AdicionaMotores(); }
+    void minimizarPelaBarraDeTitulo() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.showMinimized();
+        QTRY_VERIFY(janela.isHidden());
+        janela.pmRestaurarClick();
+        QVERIFY(janela.isVisible());
+    }
+
+    // ---- options panel and data folder ----
+
+    void painelAbertoEFechadoSemMudancas_data() { AdicionaMotores(); }
+    void painelAbertoEFechadoSemMudancas() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        const QStringList padroes{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+                                  QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")};
+        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), "-", "-", "-", "-", "-"}));
+
+        janela.btnOpcoes->click();
+        QVERIFY(!janela.plOpcoes->isHidden());
+        QVERIFY(janela.cmbNome->isHidden() && janela.cmbMarcacao->isHidden() && janela.eCodigo->isHidden());
+        QCOMPARE(janela.btnOpcoes->text(), QStringLiteral("&Voltar"));
+        QVERIFY(!janela.btnRegistrar->isEnabled() && !janela.btnRelatorio->isEnabled() && !janela.btnSair->isEnabled());
+        QVERIFY(janela.ckbAviso->isChecked());
+        QVERIFY(janela.ckbResumo->isChecked());
+        QCOMPARE(janela.seTempo->Texto(), QStringLiteral("2"));
+        QCOMPARE(janela.seResumo->Texto(), QStringLiteral("1"));
+        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+
+        janela.btnOpcoes->click();
+        QVERIFY(janela.plOpcoes->isHidden());
+        QVERIFY(!janela.cmbNome->isHidden() && !janela.cmbMarcacao->isHidden() && !janela.eCodigo->isHidden());
+        QCOMPARE(janela.btnOpcoes->text(), QStringLiteral("&Opções"));
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));  // no employee chosen
+        QVERIFY(janela.btnSair->isEnabled());
+        QCOMPARE(Estacao::registro(), padroes);
+        QVERIFY(estacao.caixas.mostradas.isEmpty());
+        QVERIFY(estacao.finais.isEmpty());
+    }
+
+    // Closing writes the options as they were when the panel opened; the edits take effect
+    // in memory and reach the registry at the next save.
+    void painelFechadoComEdicoes_data() { AdicionaMotores(); }
+    void painelFechadoComEdicoes() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.digitaCodigo(QStringLiteral("1"));
+        janela.btnOpcoesClick();
+        janela.ckbAviso->setChecked(false);
+        janela.seTempo->setValue(7);
+        janela.ckbResumo->setChecked(false);
+        janela.seResumo->setValue(15);
+        janela.btnOpcoesClick();
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
+        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+                                                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(PontoOpcoes.Aviso, false);
+        QCOMPARE(PontoOpcoes.TempoAviso, QStringLiteral("7"));
+        QCOMPARE(PontoOpcoes.Resumo, false);
+        QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("15"));
+        estacao.janela.reset();  // the end of the program saves them
+        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
+                                                   QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("7")}));
+    }
+
+    // Options edited outside the program are shown and written back as they are.
+    void opcoesForaDaFaixaSobrevivemAoPainel_data() { AdicionaMotores(); }
+    void opcoesForaDaFaixaSobrevivemAoPainel() {
+        ESTACAO(estacao);
+        SalvaParametroTexto(QStringLiteral("TempoAviso"), QStringLiteral("45"));
+        SalvaParametroTexto(QStringLiteral("IniciaMes"), QStringLiteral("abc"));
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        janela.btnOpcoesClick();
+        QCOMPARE(PontoOpcoes.TempoAviso, QStringLiteral("45"));
+        QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("abc"));
+    }
+
+    void pastaInvalidaAvisa_data() { AdicionaMotores(); }
+    void pastaInvalidaAvisa() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        const QString invalida = estacao.base.pasta() + QStringLiteral("/nao-existe");
+        janela.eCaminhoDados->setText(invalida);
+        janela.eCaminhoDadosExit();
+        QCOMPARE(estacao.caixas.mostradas,
+                 (QList<MensagemMostrada>{{MensagemMostrada::Aviso,
+                                           QStringLiteral("A localização da Base de Dados informada é inválida")}}));
+        QVERIFY(estacao.finais.isEmpty());
+        QCOMPARE(janela.eCaminhoDados->text(), invalida);
+        janela.btnOpcoesClick();  // copied all the same
+        QCOMPARE(PontoOpcoes.BaseDados, invalida);
+    }
+
+    void mesmaPastaNaoMudaNada_data() { AdicionaMotores(); }
+    void mesmaPastaNaoMudaNada() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        janela.VerificaCaminhoDados();
+        QVERIFY(estacao.caixas.mostradas.isEmpty());
+        QVERIFY(estacao.finais.isEmpty());
+    }
+
+    // Another existing folder (also the same one written differently) ends the program,
+    // which starts next time in the new folder.
+    void pastaAlteradaEncerraOPrograma_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<QString>("subpasta");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "outra pasta") << "/Outra";
+            LinhaMotor(m, "barra no fim") << "/";
+        }
+    }
+    void pastaAlteradaEncerraOPrograma() {
+        QFETCH(QString, subpasta);
+        ESTACAO(estacao);
+        const QString nova = estacao.base.pasta() + subpasta;
+        QVERIFY(QDir().mkpath(nova));
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        janela.ckbResumo->setChecked(false);
+        janela.eCaminhoDados->setText(nova);
+        janela.eCaminhoDadosExit();
+        QCOMPARE(estacao.caixas.mostradas,
+                 (QList<MensagemMostrada>{{MensagemMostrada::Informacao,
+                                           QStringLiteral("A localização da Base de Dados foi alterada!\r\n"
+                                                          "É necessário reiniciar para aplicar a alteração.\r\n"
+                                                          "O aplicativo será finalizado.")}}));
+        QCOMPARE(estacao.finais, QList<int>{0});
+        QVERIFY(janela.Encerrado());
+        QCOMPARE(Estacao::registro(), (QStringList{nova, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+                                                   QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    void pastaEscolhidaNoSeletor_data() { AdicionaMotores(); }
+    void pastaEscolhidaNoSeletor() {
+        ESTACAO(estacao);
+        const QString nova = estacao.base.pasta() + QStringLiteral("/Escolhida");
+        QVERIFY(QDir().mkpath(nova));
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        QuandoAbrir([nova] {
+            frmPasta->ShellTreeView->selectionModel()->select(frmPasta->Pastas->index(nova),
+                                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            frmPasta->bbtnOkClick();
+        });
+        janela.bbtnBaseDadosClick();
+        QCOMPARE(janela.eCaminhoDados->text(), nova);
+        QCOMPARE(estacao.finais, QList<int>{0});
+        QCOMPARE(Estacao::registro().first(), nova);
+    }
+
+    // A cancelled picker changes nothing, but the text in the edit is still checked.
+    void seletorCanceladoAindaVerificaOTexto_data() { AdicionaMotores(); }
+    void seletorCanceladoAindaVerificaOTexto() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        janela.btnOpcoesClick();
+        janela.eCaminhoDados->setText(QStringLiteral("/nao/existe"));
+        QuandoAbrir([] { frmPasta->bbtnCancelarClick(); });
+        janela.bbtnBaseDadosClick();
+        QCOMPARE(janela.eCaminhoDados->text(), QStringLiteral("/nao/existe"));
+        QCOMPARE(estacao.caixas.textos(), QStringList{QStringLiteral("A localização da Base de Dados informada é inválida")});
+        QVERIFY(estacao.finais.isEmpty());
+    }
+
+    // ---- ending ----
+
+    void fecharPerguntaAntes_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<Resposta>("resposta");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "Sim") << Resposta::Sim;
+            LinhaMotor(m, "Não") << Resposta::Nao;
+        }
+    }
+    void fecharPerguntaAntes() {
+        QFETCH(Resposta, resposta);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.caixas.Responde(resposta);
+        const bool fechou = janela.close();
+        QCOMPARE(estacao.caixas.mostradas,
+                 (QList<MensagemMostrada>{{MensagemMostrada::Pergunta, QStringLiteral("Deseja realmente sair?")}}));
+        const bool sim = resposta == Resposta::Sim;
+        QCOMPARE(fechou, sim);
+        QCOMPARE(janela.isVisible(), !sim);
+        QCOMPARE(estacao.finais, sim ? QList<int>{0} : QList<int>{});
+        QCOMPARE(Estacao::registro().at(2), sim ? QStringLiteral("1") : QStringLiteral("-"));
+    }
+
+    // "Sair", the end of the desktop session or a signal: at once, no question, options saved.
+    void encerramentoSemPergunta_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<bool>("pelaBandeja");
+        for (MotorTeste m : Motores()) {
+            LinhaMotor(m, "Sair") << true;
+            LinhaMotor(m, "fim da sessão") << false;
+        }
+    }
+    void encerramentoSemPergunta() {
+        QFETCH(bool, pelaBandeja);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        if (pelaBandeja) janela.pmSair->trigger();
+        else janela.WMQueryEndSession();
+        QVERIFY(estacao.caixas.mostradas.isEmpty());
+        QCOMPARE(estacao.finais, QList<int>{0});
+        QCOMPARE(Estacao::registro().at(1), QStringLiteral("127.0.0.1"));
+        janela.WMQueryEndSession();  // ended once
+        QCOMPARE(estacao.finais, QList<int>{0});
+    }
+};
+
+QTEST_MAIN(TesteJanelaPonto)
+#include "TesteJanelaPonto.moc"
