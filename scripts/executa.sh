@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Builds the station and runs it on the embedded default data folder, which is filled
-# with demo data by the administration tool the first time.
+# Builds the station and starts it on the default data folder, which the administration
+# tool fills with demo data the first time. Needs a graphical desktop session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'MSG'
+Nenhuma tela gráfica encontrada: DISPLAY e WAYLAND_DISPLAY estão vazias.
+O Vozer é uma estação de desktop que fica na bandeja do sistema; rode este comando
+numa sessão gráfica (ou por "ssh -X"). Para compilar e rodar os testes sem tela:
+  bash scripts/testa.sh
+MSG
+  exit 1
+fi
+
 bash scripts/instala-dependencias.sh
-bash scripts/compila.sh build
+# The same build folder as compila.sh, but only the two programs needed here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build build --target vozer vesk-admin -j"$(nproc)"
 
 pasta="${XDG_DATA_HOME:-$HOME/.local/share}/Tolvan/VESK/Dados"
 if [ ! -e "$pasta/vesk.sqlite" ] && [ ! -e "$pasta/servidor.conf" ]; then
@@ -13,7 +25,5 @@ if [ ! -e "$pasta/vesk.sqlite" ] && [ ! -e "$pasta/servidor.conf" ]; then
   build/tools/admin/vesk-admin demo "$pasta"
 fi
 
-if [ -x build/src/vozer ]; then
-  exec build/src/vozer
-fi
-build/tools/admin/vesk-admin listar "$pasta"
+echo "Iniciando o Vozer (a janela volta da bandeja com um clique no relógio)."
+exec build/src/vozer
