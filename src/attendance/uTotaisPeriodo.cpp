@@ -2,6 +2,7 @@
 
 #include "attendance/Falhas.h"
 #include "attendance/Milissegundos.h"
+#include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"
 #include "store/uPellarDB.h"
 
@@ -49,13 +50,18 @@ std::optional<Somas> SomaPeriodo() {
                            MontaSQLPontos()));
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
-    const TPontoConf& turno = TurnoDoPeriodo(q.FieldByName(QStringLiteral("TURNO")).AsInteger());
+    enum { Turno, TotalDia, Credito, Debito, Data };
+    static const QStringList colunas = {QStringLiteral("TURNO"), QStringLiteral("TOTAL_DIA"), QStringLiteral("CREDITO"),
+                                        QStringLiteral("DEBITO"), QStringLiteral("DATA")};
+    const std::vector<int> pos = PosicoesColunas(q, colunas);
+    auto campo = [&](int c) { return q.Fields(pos[static_cast<size_t>(c)]); };
+    const TPontoConf& turno = TurnoDoPeriodo(campo(Turno).AsInteger());
     Somas s;
     for (; !q.Eof(); q.Next()) {
-        s.trabalhado += MilissegundosDoDia(q.FieldByName(QStringLiteral("TOTAL_DIA")).AsDateTime());
-        s.credito += MilissegundosDoDia(q.FieldByName(QStringLiteral("CREDITO")).AsDateTime());
-        s.debito += MilissegundosDoDia(q.FieldByName(QStringLiteral("DEBITO")).AsDateTime());
-        s.previsto += PrevistoDoDia(turno, q.FieldByName(QStringLiteral("DATA")).AsDateTime());
+        s.trabalhado += MilissegundosDoDia(campo(TotalDia).AsDateTime());
+        s.credito += MilissegundosDoDia(campo(Credito).AsDateTime());
+        s.debito += MilissegundosDoDia(campo(Debito).AsDateTime());
+        s.previsto += PrevistoDoDia(turno, campo(Data).AsDateTime());
     }
     FechaSaldo(s);
     return s;

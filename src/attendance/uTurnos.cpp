@@ -1,6 +1,7 @@
 #include "attendance/uTurnos.h"
 
 #include "attendance/Falhas.h"
+#include "attendance/PosicoesColunas.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
 
@@ -33,18 +34,37 @@ void PreencheTurnoPadrao(TPontoConf& turno) {
     }
 }
 
-void LeTurno(const TXQuery& q, TPontoConf& turno) {
+// The PONTOCONF columns in the order LeTurno reads them: for each weekday HORA1..HORA4,
+// TOTAL and the working-day flag; then the tolerances, FERIADOS and TURNO.
+const QStringList& ColunasPontoconf() {
+    static const QStringList colunas = [] {
+        QStringList nomes;
+        for (const QString& dia : DiasDaSemana) {
+            for (int k = 1; k <= 4; ++k) nomes << QStringLiteral("HORA%1_%2").arg(k).arg(dia);
+            nomes << QStringLiteral("TOTAL_") + dia << dia;
+        }
+        return nomes << QStringLiteral("TOLERA_ACIMA") << QStringLiteral("TOLERA_ABAIXO") << QStringLiteral("FERIADOS")
+                     << QStringLiteral("TURNO");
+    }();
+    return colunas;
+}
+
+constexpr int ColunasPorDia = 6;
+// Places in ColunasPontoconf after the seven weekday groups.
+enum { ToleraAcima = 7 * ColunasPorDia, ToleraAbaixo, FlagFeriados, Numero };
+
+void LeTurno(const TXQuery& q, const std::vector<int>& pos, TPontoConf& turno) {
+    auto campo = [&](int i) { return q.Fields(pos[static_cast<size_t>(i)]); };
     for (int w = 0; w < 7; ++w) {
-        const QString& dia = DiasDaSemana[w];
-        for (int k = 0; k < 4; ++k)
-            turno.Horarios[k * 7 + w] = q.FieldByName(QStringLiteral("HORA%1_%2").arg(k + 1).arg(dia)).AsDateTime();
-        turno.Totais[w] = q.FieldByName(QStringLiteral("TOTAL_") + dia).AsDateTime();
-        turno.DiasUteis[w] = q.FieldByName(dia).AsBoolean();
+        const int base = w * ColunasPorDia;
+        for (int k = 0; k < 4; ++k) turno.Horarios[k * 7 + w] = campo(base + k).AsDateTime();
+        turno.Totais[w] = campo(base + 4).AsDateTime();
+        turno.DiasUteis[w] = campo(base + 5).AsBoolean();
     }
-    turno.ToleraAcima = q.FieldByName(QStringLiteral("TOLERA_ACIMA")).AsDateTime();
-    turno.ToleraAbaixo = q.FieldByName(QStringLiteral("TOLERA_ABAIXO")).AsDateTime();
-    turno.Feriados = q.FieldByName(QStringLiteral("FERIADOS")).AsBoolean();
-    turno.Turno = q.FieldByName(QStringLiteral("TURNO")).AsInteger();
+    turno.ToleraAcima = campo(ToleraAcima).AsDateTime();
+    turno.ToleraAbaixo = campo(ToleraAbaixo).AsDateTime();
+    turno.Feriados = campo(FlagFeriados).AsBoolean();
+    turno.Turno = campo(Numero).AsInteger();
 }
 
 }  // namespace
@@ -60,8 +80,9 @@ void CarregaTurnos() {
         TXQuery q;
         q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM PONTOCONF")));
         q.Open();
-        for (; !q.IsEmpty() && !q.Eof(); q.Next())
-            LeTurno(q, EntradaDe(q.FieldByName(QStringLiteral("TURNO")).AsInteger()));
+        if (q.IsEmpty()) return;
+        const std::vector<int> pos = PosicoesColunas(q, ColunasPontoconf());
+        for (; !q.Eof(); q.Next()) LeTurno(q, pos, EntradaDe(q.Fields(pos[Numero]).AsInteger()));
     });
 }
 

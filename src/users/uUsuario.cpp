@@ -1,6 +1,7 @@
 #include "users/uUsuario.h"
 
 #include "attendance/Falhas.h"
+#include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"
 #include "store/uPellarDB.h"
 
@@ -33,19 +34,26 @@ int TipoDe(int valor) { return valor >= 1 && valor <= 4 ? valor : 0; }
 qint16 RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
 int TurnoDe(int valor) { return TurnoExistente(valor) ? valor : 0; }
 
-std::unique_ptr<TUsuario> LeUsuario(const TXQuery& q) {
-    auto campo = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)); };
+// The USUARIOS columns, in the order they are read.
+enum Coluna { Codigo, Login, SenhaCry, Nome, Categoria, Tipo, Ramal, Contato, Usuario, Turno };
+const QStringList ColunasUsuarios = {QStringLiteral("CODIGO"),    QStringLiteral("LOGIN"),   QStringLiteral("SENHACRY"),
+                                     QStringLiteral("NOME"),      QStringLiteral("CATEGORIA"), QStringLiteral("TIPO"),
+                                     QStringLiteral("RAMAL"),     QStringLiteral("CONTATO"), QStringLiteral("USUARIO"),
+                                     QStringLiteral("TURNO")};
+
+std::unique_ptr<TUsuario> LeUsuario(const TXQuery& q, const std::vector<int>& pos) {
+    auto campo = [&](Coluna c) { return q.Fields(pos[c]); };
     auto usuario = std::make_unique<TUsuario>();
-    usuario->Codigo = campo("CODIGO").AsInteger();
-    usuario->Login = campo("LOGIN").AsString();
-    usuario->SenhaCry = campo("SENHACRY").AsString();
-    usuario->Nome = campo("NOME").AsString();
-    usuario->Categoria = CategoriaDe(campo("CATEGORIA").AsInteger());
-    usuario->Tipo = TipoDe(campo("TIPO").AsInteger());
-    usuario->Ramal = RamalDe(campo("RAMAL").AsInteger());
-    usuario->Contato = campo("CONTATO").AsBoolean();
-    usuario->Usuario = campo("USUARIO").AsInteger();
-    usuario->Turno = TurnoDe(campo("TURNO").AsInteger());
+    usuario->Codigo = campo(Codigo).AsInteger();
+    usuario->Login = campo(Login).AsString();
+    usuario->SenhaCry = campo(SenhaCry).AsString();
+    usuario->Nome = campo(Nome).AsString();
+    usuario->Categoria = CategoriaDe(campo(Categoria).AsInteger());
+    usuario->Tipo = TipoDe(campo(Tipo).AsInteger());
+    usuario->Ramal = RamalDe(campo(Ramal).AsInteger());
+    usuario->Contato = campo(Contato).AsBoolean();
+    usuario->Usuario = campo(Usuario).AsInteger();
+    usuario->Turno = TurnoDe(campo(Turno).AsInteger());
     return usuario;
 }
 
@@ -53,7 +61,9 @@ void LeUsuarios(TListaUsuarios& lista) {
     TXQuery q;
     q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM USUARIOS")));
     q.Open();
-    for (; !q.IsEmpty() && !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q).release());
+    if (q.IsEmpty()) return;
+    const std::vector<int> pos = PosicoesColunas(q, ColunasUsuarios);
+    for (; !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q, pos).release());
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "BaseAtendimento.h"
+
+#include "LayoutVesk.h"
+#include "store/Banco.h"
+
+#include <QCoreApplication>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+const char* const UsuariosSqlite =
+    "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
+    "INSERT INTO USUARIOS (CODIGO,LOGIN,SENHACRY,NOME,CATEGORIA,TIPO,RAMAL,CONTATO,USUARIO,TURNO) "
+    "SELECT I, 'u' || I, 'x', 'FUNCIONARIO ' || I, 3, 1, I, 0, I, I % 1000 + 1 FROM N";
+const char* const PontosSqlite =
+    "WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 179999), "
+    "D(I, DIA) AS (SELECT I, date('2023-01-01', '+' || (I / 500) || ' days') FROM N) "
+    "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,TOTAL_DIA,CREDITO,"
+    "DEBITO,ATRASADO,ADIANTADO) SELECT I % 500 + 1, I % 500 % 1000 + 1, DIA, strftime('%w', DIA) + 1, "
+    "'08:00:00', '12:00:00', '14:00:00', '18:10:00', '08:10:00', '00:10:00', '00:00:00', 1, 0 FROM D";
+const char* const UsuariosPostgres =
+    "INSERT INTO USUARIOS (CODIGO,LOGIN,SENHACRY,NOME,CATEGORIA,TIPO,RAMAL,CONTATO,USUARIO,TURNO) "
+    "SELECT I, 'u' || I, 'x', 'FUNCIONARIO ' || I, 3, 1, I, False, I, I % 1000 + 1 FROM generate_series(1, 10000) AS I";
+const char* const PontosPostgres =
+    "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,TOTAL_DIA,CREDITO,"
+    "DEBITO,ATRASADO,ADIANTADO) SELECT I % 500 + 1, I % 500 + 1, DATE '2023-01-01' + I / 500, "
+    "EXTRACT(DOW FROM DATE '2023-01-01' + I / 500) + 1, '08:00:00', '12:00:00', '14:00:00', '18:10:00', "
+    "'08:10:00', '00:10:00', '00:00:00', True, False FROM generate_series(0, 179999) AS I; ANALYZE";
+
+pg_conn* ConectaPg(const QByteArray& conexao) {
+    pg_conn* servidor = PQconnectdb(conexao.constData());
+    if (PQstatus(servidor) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(servidor));
+    PQsetClientEncoding(servidor, "UTF8");
+    ExecutaPg(servidor, "SET DateStyle TO 'ISO, MDY'");
+    return servidor;
+}
+
+QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
+
+}  // namespace
+
+void ExecutaSqlite(sqlite3* banco, const char* sql) {
+    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(banco));
+}
+
+void ExecutaPg(pg_conn* servidor, const QByteArray& sql) {
+    PGresult* resultado = PQexec(servidor, sql.constData());
+    const bool ok = PQresultStatus(resultado) == PGRES_COMMAND_OK || PQresultStatus(resultado) == PGRES_TUPLES_OK;
+    PQclear(resultado);
+    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
+}
+
+BaseAtendimento::BaseAtendimento(bool postgres) {
+    if (postgres) {
+        banco_ = QStringLiteral("vozer_atendimento_%1").arg(QCoreApplication::applicationPid());
+        pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+        ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8());
+        ExecutaPg(admin, "CREATE DATABASE " + banco_.toUtf8());
+        PQfinish(admin);
+        conexao_ = QString::fromUtf8(ConexaoAdministrativa()) + QStringLiteral(" dbname=") + banco_;
+        DefineServidor(pasta(), conexao_);
+    } else {
+        CriaBaseSqlite(pasta());
+    }
+    apontaAlias();
+    enche();
+    DataBaseVESK().Close();
+}
+
+BaseAtendimento::~BaseAtendimento() {
+    DataBaseVESK().Close();
+    if (banco_.isEmpty()) return;
+    pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+    ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
+    PQfinish(admin);
+}
+
+// The tables and the shifts through the administration tool, the many rows in bulk.
+void BaseAtendimento::enche() {
+    CriaTabelas();
+    DataBaseVESK().TransacaoSerializada(0, [] {
+        for (int i = 0; i < TurnosMedida; ++i) AdicionaTurno(TurnoNovo::Comercial(EncodeTime(0, 5, 0)), LayoutVesk::Atual());
+    });
+    DataBaseVESK().Close();
+    if (postgres()) {
+        pg_conn* servidor = abrePostgres();
+        ExecutaPg(servidor, UsuariosPostgres);
+        ExecutaPg(servidor, PontosPostgres);
+        PQfinish(servidor);
+    } else {
+        sqlite3* banco = abreSqlite();
+        ExecutaSqlite(banco, UsuariosSqlite);
+        ExecutaSqlite(banco, PontosSqlite);
+        sqlite3_close(banco);
+    }
+}
+
+void BaseAtendimento::apontaAlias() const {
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+}
+
+sqlite3* BaseAtendimento::abreSqlite() const {
+    sqlite3* banco = nullptr;
+    const QByteArray arquivo = (pasta() + QStringLiteral("/vesk.sqlite")).toUtf8();
+    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(banco));
+    sqlite3_busy_timeout(banco, 30000);
+    ExecutaSqlite(banco, "PRAGMA journal_mode=WAL");
+    ExecutaSqlite(banco, "PRAGMA synchronous=FULL");
+    return banco;
+}
+
+pg_conn* BaseAtendimento::abrePostgres() const { return ConectaPg(conexao_.toUtf8()); }

@@ -1,0 +1,139 @@
+// One punch through SalvaPonto (user lookup, analysis against the shift, look for the
+// day's row and insert or update it in one serialised transaction) against the raw C
+// library running the same SELECT and INSERT/UPDATE in one transaction.
+
+#include "BaseAtendimento.h"
+#include "BenchAtendimento.h"
+
+#include "attendance/uPontos.h"
+#include "store/uPellarDB.h"
+#include "users/uUsuario.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+const char* const Colunas[] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2"};
+
+// Punch n: users 1..500 in turn, four punches each (the first inserts the day's row,
+// the other three update it), a new day after every 2,000 punches, from 2025 on.
+struct Batida {
+    int usuario;
+    int marcacao;
+    TDateTime data;
+    TDateTime hora;
+    explicit Batida(long n)
+        : usuario(static_cast<int>((n / 4) % UsuariosComPontos + 1)),
+          marcacao(static_cast<int>(n % 4)),
+          data(EncodeDate(2025, 1, 1) + static_cast<double>(n / (4 * UsuariosComPontos))),
+          hora(EncodeTime(8 + 3 * marcacao, static_cast<int>(n % 60), 7)) {}
+    qint64 chave() const { return (static_cast<qint64>(data) << 32) | static_cast<quint32>(usuario); }
+};
+
+long proxima = 0;
+
+void PorSalvaPonto(const Batida& b) {
+    TPonto ponto;
+    ponto.CodUsuario = b.usuario;
+    ponto.Marcacao = static_cast<quint8>(b.marcacao);
+    ponto.Data = b.data;
+    ponto.Hora = b.hora;
+    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(b.data));
+    if (!SalvaPonto(ponto)) throw std::runtime_error("SalvaPonto falhou");
+}
+
+// The values the raw versions write: what the station would write for a day punched
+// on time against eight hours.
+struct Textos {
+    char data[16];
+    char hora[12];
+    int diaSemana;
+};
+
+Textos TextosDe(const Batida& b, bool dataIso) {
+    Textos t{};
+    int ano = 0, mes = 0, dia = 0, h = 0, m = 0, s = 0, ms = 0;
+    DecodeDate(b.data, ano, mes, dia);
+    DecodeTime(b.hora, h, m, s, ms);
+    if (dataIso)
+        snprintf(t.data, sizeof t.data, "'%04d-%02d-%02d'", ano, mes, dia);
+    else
+        snprintf(t.data, sizeof t.data, "'%02d/%02d/%04d'", mes, dia, ano);
+    snprintf(t.hora, sizeof t.hora, "'%02d:%02d:%02d'", h, m, s);
+    t.diaSemana = DayOfWeek(b.data);
+    return t;
+}
+
+void Escrita(char* comando, size_t tamanho, const Batida& b, const Textos& t, bool existe, const char* falso) {
+    if (existe)
+        snprintf(comando, tamanho,
+                 "UPDATE PONTOS SET %s = %s,TOTAL_DIA = '04:00:00',CREDITO = '00:00:00',DEBITO = '04:00:00',"
+                 "ATRASADO = %s,ADIANTADO = %s WHERE DATA = %s AND COD_USUARIO = %d",
+                 Colunas[b.marcacao], t.hora, falso, falso, t.data, b.usuario);
+    else
+        snprintf(comando, tamanho,
+                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,%s,TOTAL_DIA,CREDITO,DEBITO,ATRASADO,"
+                 "ADIANTADO) VALUES (%d,%d,%s,%d,%s,'00:00:00','00:00:00','00:00:00',%s,%s)",
+                 Colunas[b.marcacao], b.usuario, b.usuario, t.data, t.diaSemana, t.hora, falso, falso);
+}
+
+void SqliteBruto(sqlite3* banco, const Batida& b) {
+    const Textos t = TextosDe(b, true);
+    char comando[512];
+    ExecutaSqlite(banco, "BEGIN IMMEDIATE");
+    snprintf(comando, sizeof comando, "SELECT * FROM PONTOS WHERE DATA = %s AND COD_USUARIO = %d", t.data, b.usuario);
+    sqlite3_stmt* leitura = nullptr;
+    if (sqlite3_prepare_v2(banco, comando, -1, &leitura, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(banco));
+    const bool existe = sqlite3_step(leitura) == SQLITE_ROW;
+    if (existe)
+        for (int c = 0; c < sqlite3_column_count(leitura); ++c) benchmark::DoNotOptimize(sqlite3_column_text(leitura, c));
+    sqlite3_finalize(leitura);
+    Escrita(comando, sizeof comando, b, t, existe, "0");
+    ExecutaSqlite(banco, comando);
+    ExecutaSqlite(banco, "COMMIT");
+}
+
+void PostgresBruto(pg_conn* servidor, const Batida& b) {
+    const Textos t = TextosDe(b, false);
+    char comando[512];
+    snprintf(comando, sizeof comando, "BEGIN;SELECT pg_advisory_xact_lock(%lld)", static_cast<long long>(b.chave()));
+    ExecutaPg(servidor, comando);
+    snprintf(comando, sizeof comando, "SELECT * FROM PONTOS WHERE DATA = %s AND COD_USUARIO = %d", t.data, b.usuario);
+    PGresult* leitura = PQexec(servidor, comando);
+    if (PQresultStatus(leitura) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(servidor));
+    const bool existe = PQntuples(leitura) > 0;
+    if (existe)
+        for (int c = 0; c < PQnfields(leitura); ++c) benchmark::DoNotOptimize(PQgetvalue(leitura, 0, c));
+    PQclear(leitura);
+    Escrita(comando, sizeof comando, b, t, existe, "False");
+    ExecutaPg(servidor, comando);
+    ExecutaPg(servidor, "COMMIT");
+}
+
+void MedeSalvaPonto(benchmark::State& estado, bool postgres) {
+    const SessaoVozer sessao(postgres);
+    CarregaTurnos();
+    CarregaUsuarios();
+    for (auto _ : estado) PorSalvaPonto(Batida(proxima++));
+}
+
+void MedeBruto(benchmark::State& estado, bool postgres) {
+    const ConexaoBruta conexao(postgres);
+    for (auto _ : estado) {
+        const Batida batida(proxima++);
+        if (postgres)
+            PostgresBruto(conexao.postgres, batida);
+        else
+            SqliteBruto(conexao.sqlite, batida);
+    }
+}
+
+}  // namespace
+
+void RegistraSalvaPonto(bool postgres) {
+    RegistraPar("SalvaPonto", postgres, MedeSalvaPonto, MedeBruto, benchmark::kMicrosecond);
+}
