@@ -1,0 +1,106 @@
+// RTF: one paragraph per report line, of the line's exact height, each cell behind a tab
+// stop at its place on the page (left, centre or right as the item aligns); a page break
+// after each page's footer, so the document pages as the report does.
+
+#include "reports/Exportadores.h"
+#include "reports/LinhasRelatorio.h"
+
+#include <QIODevice>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Twips(double mm) { return static_cast<int>(std::lround(mm * 1440 / 25.4)); }
+
+// Letters of the Latin-1 range as code-page escapes (\'e7), which every reader knows;
+// others as Unicode escapes with "?" for readers without them.
+QString EscapaRtf(const QString& texto) {
+    QString rtf;
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            rtf += QLatin1Char('\\') + c;
+        else if (c.unicode() < 128)
+            rtf += c;
+        else if (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)
+            rtf += QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            rtf += QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+    }
+    return rtf;
+}
+
+class EscritorRtf {
+public:
+    explicit EscritorRtf(const LayoutRelatorio& layout) : layout_(layout) {
+        for (const BandaRelatorio& banda : layout.bandas)
+            for (const ItemRelatorio& item : banda.itens) {
+                if (!fontes_.contains(item.fonte.families().value(0))) fontes_ << item.fonte.families().value(0);
+                if (!cores_.contains(item.cor)) cores_ << item.cor;
+            }
+    }
+
+    QString Cabecalho() const {
+        QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl");
+        for (qsizetype i = 0; i < fontes_.size(); ++i)
+            rtf += QStringLiteral("{\\f%1\\fswiss %2;}").arg(i).arg(EscapaRtf(fontes_[i]));
+        rtf += QStringLiteral("}\n{\\colortbl;");
+        for (const QColor& cor : cores_)
+            rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(cor.red()).arg(cor.green()).arg(cor.blue());
+        return rtf + QStringLiteral("}\n\\paperw%1\\paperh%2\\margl%3\\margr%3\\margt%3\\margb%3\n")
+                         .arg(Twips(layout_.larguraPagina))
+                         .arg(Twips(layout_.alturaPagina))
+                         .arg(Twips(layout_.margem));
+    }
+
+    QString Paragrafo(const LinhaRelatorio& linha) const {
+        QString rtf = QStringLiteral("\\pard\\plain\\sb%1\\sl-%2\\slmult0")
+                          .arg(linha.inicioDeBanda ? Twips(linha.topo) : 0)
+                          .arg(Twips(linha.altura));
+        QString textos;
+        int ultimaParada = 0;
+        for (const CelulaRelatorio& celula : linha.celulas) {
+            const ItemRelatorio& item = *celula.item;
+            int parada = ultimaParada;
+            if (item.alinhamento == Alinhamento::Esquerda) parada = Twips(item.esquerda);
+            if (item.alinhamento == Alinhamento::Centro) parada = Twips(item.esquerda + item.largura / 2);
+            if (item.alinhamento == Alinhamento::Direita) parada = Twips(item.esquerda + item.largura);
+            if (parada > 0) {
+                parada = std::max(parada, ultimaParada + 1);
+                if (item.alinhamento == Alinhamento::Centro) rtf += QLatin1String("\\tqc");
+                if (item.alinhamento == Alinhamento::Direita) rtf += QLatin1String("\\tqr");
+                rtf += QStringLiteral("\\tx%1").arg(parada);
+                textos += QLatin1String("\\tab");
+                ultimaParada = parada;
+            }
+            textos += QStringLiteral("{\\f%1\\fs%2%3%4\\cf%5 %6}")
+                          .arg(fontes_.indexOf(item.fonte.families().value(0)))
+                          .arg(std::lround(item.fonte.pointSizeF() * 2))
+                          .arg(item.fonte.bold() ? QStringLiteral("\\b") : QString(),
+                               item.fonte.italic() ? QStringLiteral("\\i") : QString())
+                          .arg(cores_.indexOf(item.cor) + 1)
+                          .arg(EscapaRtf(celula.texto));
+        }
+        return rtf + QLatin1Char(' ') + textos + QLatin1String("\\par\n");
+    }
+
+private:
+    const LayoutRelatorio& layout_;
+    QStringList fontes_;
+    QList<QColor> cores_;
+};
+
+}  // namespace
+
+void EscreveRtf(const RelatorioPreparado& relatorio, QIODevice& saida) {
+    const EscritorRtf escritor(*relatorio.layout);
+    QString rtf = escritor.Cabecalho();
+    size_t pagina = 0;
+    for (const LinhaRelatorio& linha : LinhasDoRelatorio(relatorio)) {
+        if (linha.pagina != pagina) rtf += QLatin1String("\\page\n");
+        pagina = linha.pagina;
+        rtf += escritor.Paragrafo(linha);
+    }
+    rtf += QLatin1String("}\n");
+    saida.write(rtf.toLatin1());
+}

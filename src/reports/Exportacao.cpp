@@ -1,0 +1,58 @@
+#include "reports/Exportacao.h"
+
+#include "reports/Exportadores.h"
+#include "settings/Erro.h"
+
+#include <QSaveFile>
+
+namespace {
+
+using Escritor = void (*)(const RelatorioPreparado&, QIODevice&);
+using Gravador = void (*)(const RelatorioPreparado&, const QString&);
+
+// A writer of a stream as a writer of a file, replaced whole or not at all.
+template <Escritor escreve>
+void GravaArquivo(const RelatorioPreparado& relatorio, const QString& arquivo) {
+    QSaveFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly)) throw Erro(saida.errorString());
+    escreve(relatorio, saida);
+    if (!saida.commit()) throw Erro(saida.errorString());
+}
+
+struct Formato {
+    DescricaoFormato descricao;
+    Gravador grava;
+};
+
+const std::vector<Formato>& Formatos() {
+    static const std::vector<Formato> formatos{
+        {{FormatoExportacao::Texto, QStringLiteral("Texto (*.txt)"), QStringLiteral("txt")}, GravaArquivo<EscreveTexto>},
+        {{FormatoExportacao::Csv, QStringLiteral("Valores separados por vírgula (*.csv)"), QStringLiteral("csv")},
+         GravaArquivo<EscreveCsv>},
+        {{FormatoExportacao::Html, QStringLiteral("Página HTML (*.html)"), QStringLiteral("html")}, GravaArquivo<EscreveHtml>},
+        {{FormatoExportacao::Planilha, QStringLiteral("Planilha Excel (*.xlsx)"), QStringLiteral("xlsx")}, SalvaPlanilha},
+        {{FormatoExportacao::Rtf, QStringLiteral("Documento RTF (*.rtf)"), QStringLiteral("rtf")}, GravaArquivo<EscreveRtf>},
+        {{FormatoExportacao::Pdf, QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}, SalvaPdf},
+    };
+    return formatos;
+}
+
+}  // namespace
+
+const std::vector<DescricaoFormato>& FormatosExportacao() {
+    static const std::vector<DescricaoFormato> descricoes = [] {
+        std::vector<DescricaoFormato> lista;
+        for (const Formato& formato : Formatos()) lista.push_back(formato.descricao);
+        return lista;
+    }();
+    return descricoes;
+}
+
+void ExportaRelatorio(const RelatorioPreparado& relatorio, FormatoExportacao formato, const QString& arquivo) {
+    try {
+        for (const Formato& f : Formatos())
+            if (f.descricao.formato == formato) f.grava(relatorio, arquivo);
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("Erro ao salvar o relatório.\r\nErro: ") + MensagemDe(e));
+    }
+}

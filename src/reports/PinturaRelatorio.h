@@ -1,0 +1,40 @@
+#pragma once
+
+// Paints prepared report pages in millimetres on any paint device: the preview's and the
+// system's printer, a PDF writer, an image.
+
+#include "reports/RelatorioPreparado.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+class QPagedPaintDevice;
+class QSvgRenderer;
+
+class PintorRelatorio {
+public:
+    // The painter's origin must be the top-left corner of the paper.
+    explicit PintorRelatorio(QPainter& pintor);
+    ~PintorRelatorio();
+    void Pinta(const RelatorioPreparado& relatorio, const PaginaImpressa& pagina);
+
+private:
+    void PintaItem(const ItemRelatorio& item, const QString& texto, QPointF origem);
+    void PintaTexto(const ItemRelatorio& item, const QString& texto, QPointF origem);
+    QRectF Caixa(const ItemRelatorio& item, QPointF origem) const;
+    const QFontMetricsF& Metricas(const QFont& fonte);
+    QSvgRenderer& Figura(const QString& recurso);
+
+    QPainter& pintor_;
+    double pxPorMmX_;
+    double pxPorMmY_;
+    QHash<QString, QFontMetricsF> metricas_;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> figuras_;
+};
+
+// Every page, in order, on a printer or a PDF writer set up with the layout's paper.
+void ImprimeRelatorio(const RelatorioPreparado& relatorio, QPagedPaintDevice& dispositivo);
+// One page (counted from 0) as a white image at that resolution.
+QImage PaginaComoImagem(const RelatorioPreparado& relatorio, int pagina, int dpi);

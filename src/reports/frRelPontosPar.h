@@ -1,0 +1,50 @@
+#pragma once
+
+// The report filter dialog: which of the current user's punch rows the report covers.
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TfrmRelPontosPar : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRelPontosPar(QWidget* pai = nullptr);
+    ~TfrmRelPontosPar() override;
+
+    QGroupBox* grpbFiltro;
+    QRadioButton* rbtnDia;
+    QRadioButton* rbtnSemana;
+    QRadioButton* rbtnMes;
+    QRadioButton* rbtnDe;
+    QLineEdit* eDe;
+    QLabel* Label2;
+    QLineEdit* eAte;
+    QCheckBox* ckbAtrasado;
+    QCheckBox* ckbAdiantado;
+    QFrame* pnBotoes;
+    QPushButton* btnnLimpar;
+    QPushButton* bbtnVisualizar;
+    QPushButton* btnSair;
+
+    bool Ocupado = false;  // set while a report is being built
+
+    void CarregaParametrosPontos();  // the controls into RelPontosPar
+    void bbtnVisualizarClick();
+
+private:
+    void CriaFiltros();
+    void CriaBotoes();
+};
+
+extern TfrmRelPontosPar* frmRelPontosPar;
+
+// Opens the dialog modally (a fresh one each time, so every opening starts from the
+// initial choices) and frees it when it closes.
+void MostraParametrosRelatorio();

@@ -1,0 +1,133 @@
+#include "reports/frVisualizacao.h"
+
+#include "reports/PinturaRelatorio.h"
+#include "settings/Erro.h"
+#include "settings/Mensagens.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+void ExibeModal(TfrmVisualizacao& janela) {
+    janela.setWindowState(Qt::WindowMaximized);
+    janela.exec();
+}
+
+ExibicaoVisualizacao& Exibicao() {
+    static ExibicaoVisualizacao exibicao = ExibeModal;
+    return exibicao;
+}
+
+}  // namespace
+
+void PreparaImpressora(QPrinter& impressora, const LayoutRelatorio& layout) {
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    impressora.setPageOrientation(QPageLayout::Portrait);
+    impressora.setFullPage(true);
+    impressora.setPageMargins(QMarginsF(0, 0, 0, 0));
+    impressora.setDocName(layout.titulo);
+}
+
+TfrmVisualizacao::TfrmVisualizacao(const RelatorioPreparado& relatorio, QWidget* pai)
+    : QDialog(pai), relatorio_(relatorio), impressora_(QPrinter::HighResolution) {
+    setWindowTitle(relatorio.layout->titulo);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    PreparaImpressora(impressora_, *relatorio.layout);
+    previa_ = new QPrintPreviewWidget(&impressora_, this);
+    previa_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    connect(previa_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* impressora) { Imprime(*impressora); });
+    connect(previa_, &QPrintPreviewWidget::previewChanged, this, &TfrmVisualizacao::AtualizaPagina);
+    lbPagina_ = new QLabel(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CriaBarra());
+    layout->addWidget(previa_);
+}
+
+QToolBar* TfrmVisualizacao::CriaBarra() {
+    auto* barra = new QToolBar(this);
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto icone = [this](QStyle::StandardPixmap padrao) { return style()->standardIcon(padrao); };
+    const auto pagina = [this](int numero) {
+        previa_->setCurrentPage(numero);
+        AtualizaPagina();
+    };
+    barra->addAction(icone(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"), this, [=] { pagina(1); });
+    barra->addAction(icone(QStyle::SP_ArrowLeft), QStringLiteral("Anterior"), this,
+                     [=, this] { pagina(previa_->currentPage() - 1); });
+    barra->addWidget(lbPagina_);
+    barra->addAction(icone(QStyle::SP_ArrowRight), QStringLiteral("Próxima"), this,
+                     [=, this] { pagina(previa_->currentPage() + 1); });
+    barra->addAction(icone(QStyle::SP_MediaSkipForward), QStringLiteral("Última"), this,
+                     [=, this] { pagina(previa_->pageCount()); });
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("Ampliar"), previa_, [this] { previa_->zoomIn(); });
+    barra->addAction(QStringLiteral("Reduzir"), previa_, [this] { previa_->zoomOut(); });
+    barra->addAction(QStringLiteral("Largura da página"), previa_, &QPrintPreviewWidget::fitToWidth);
+    barra->addAction(QStringLiteral("Página inteira"), previa_, &QPrintPreviewWidget::fitInView);
+    barra->addSeparator();
+    barra->addAction(icone(QStyle::SP_FileDialogDetailedView), QStringLiteral("Imprimir..."), this,
+                     &TfrmVisualizacao::ImprimeNoSistema);
+    barra->addAction(icone(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar..."), this,
+                     &TfrmVisualizacao::SalvaComo);
+    barra->addSeparator();
+    barra->addAction(icone(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"), this, &QDialog::accept);
+    return barra;
+}
+
+QString TfrmVisualizacao::TextoPagina() const {
+    return QStringLiteral("Página %1 de %2").arg(previa_->currentPage()).arg(previa_->pageCount());
+}
+
+void TfrmVisualizacao::AtualizaPagina() { lbPagina_->setText(QStringLiteral("  %1  ").arg(TextoPagina())); }
+
+void TfrmVisualizacao::Salva(const QString& arquivo, FormatoExportacao formato) const {
+    ExportaRelatorio(relatorio_, formato, arquivo);
+}
+
+void TfrmVisualizacao::Imprime(QPrinter& impressora) const { ImprimeRelatorio(relatorio_, impressora); }
+
+void TfrmVisualizacao::SalvaComo() {
+    QStringList filtros;
+    for (const DescricaoFormato& descricao : FormatosExportacao()) filtros << descricao.filtro;
+    QString filtro = filtros.last();
+    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), relatorio_.layout->titulo,
+                                                   filtros.join(QLatin1String(";;")), &filtro);
+    if (arquivo.isEmpty()) return;
+    const DescricaoFormato& descricao = FormatosExportacao().at(static_cast<size_t>(filtros.indexOf(filtro)));
+    if (QFileInfo(arquivo).suffix().compare(descricao.extensao, Qt::CaseInsensitive) != 0)
+        arquivo += QLatin1Char('.') + descricao.extensao;
+    try {
+        Salva(arquivo, descricao.formato);
+    } catch (const std::exception& e) {
+        Msg().Erro(MensagemDe(e));
+    }
+}
+
+void TfrmVisualizacao::ImprimeNoSistema() {
+    QPrinter impressora(QPrinter::HighResolution);
+    PreparaImpressora(impressora, *relatorio_.layout);
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    if (dialogo.exec() != QDialog::Accepted) return;
+    try {
+        Imprime(impressora);
+    } catch (const std::exception& e) {
+        Msg().Erro(QStringLiteral("Erro ao imprimir o relatório.\r\nErro: ") + MensagemDe(e));
+    }
+}
+
+void DefineExibicaoVisualizacao(ExibicaoVisualizacao exibicao) { Exibicao() = exibicao ? exibicao : ExibeModal; }
+
+void VisualizaRelatorio(const RelatorioPreparado& relatorio) {
+    TfrmVisualizacao janela(relatorio);
+    Exibicao()(janela);
+}
