@@ -79,6 +79,7 @@ private slots:
     void pastaAusenteRespostaSimComSeletor();
     void pastaAusenteRespostaCancelar();
     void pastaQueNaoPodeSerCriada();
+    void pastaVaziaNaoCriaNadaNaRaiz();
     void servidorConfIlegivel();
     void pastaPrivadaVaziaMantemAAnterior();
 };
@@ -221,6 +222,22 @@ void TesteIniciaBaseDados::pastaQueNaoPodeSerCriada() {
                                                           "pasta \"%1\".\r\nErro:A pasta não existe.").arg(pasta)));
     QVERIFY(!Aliases::Existe(QStringLiteral("VESK")));
     QVERIFY(!DataBaseVESK().Connected());
+}
+
+void TesteIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
+    const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
+    const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
+    PontoOpcoes.BaseDados.clear();
+    MensagensRoteiro mensagens;
+    mensagens.Responde(Resposta::Nao);
+
+    QVERIFY(IniciaBaseDados());
+    QCOMPARE(mensagens.mostradas,
+             CaixasIniciais() << Pergunta(QString())
+                              << ErroCaixa(QStringLiteral("Erro ao iniciar o Banco de Dados.Erro ao criar Alias \"VESK\" na "
+                                                          "pasta \"\".\r\nErro:A pasta não existe.")));
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
 }
 
 // A servidor.conf that cannot be read: the error of the check, the engine warning, then
