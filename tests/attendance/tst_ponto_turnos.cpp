@@ -36,6 +36,8 @@ private slots:
     void cadaColunaNoSeuCampo();
     void lacunaDeixaEntradaVazia_data() { AdicionaMotores(); }
     void lacunaDeixaEntradaVazia();
+    void linhaDeTurnoZeroSubstituiOPadrao_data() { AdicionaMotores(); }
+    void linhaDeTurnoZeroSubstituiOPadrao();
     void horaNulaLidaComoMeiaNoite_data() { AdicionaMotores(); }
     void horaNulaLidaComoMeiaNoite();
     void bancoFechadoNaoCarregaNada_data() { AdicionaMotores(); }
@@ -102,6 +104,21 @@ void TstPontoTurnos::lacunaDeixaEntradaVazia() {
     QCOMPARE(TurnoExistente(3), Turnos[3].get());
     QCOMPARE(TurnoExistente(4), nullptr);
     QCOMPARE(TurnoExistente(-1), nullptr);
+}
+
+void TstPontoTurnos::linhaDeTurnoZeroSubstituiOPadrao() {
+    CENARIO_PONTO(c);
+    c.base.executa(QStringLiteral("INSERT INTO PONTOCONF (TURNO,SEGUNDA,HORA1_SEGUNDA,TOTAL_SEGUNDA,TOLERA_ACIMA,FERIADOS) "
+                                  "VALUES (0,True,'09:00:00','06:00:00','00:15:00',True)"));
+    CarregaTurnos();
+    QCOMPARE(Turnos.size(), size_t(1));
+    const TPontoConf& zero = *Turnos[0];
+    QCOMPARE(zero.Horarios[1], HM(9, 0));
+    QCOMPARE(zero.Horarios[0], 0.0);  // Sunday: NULL, no longer the default 08:00
+    QCOMPARE(zero.Totais[1], HM(6, 0));
+    QVERIFY(zero.DiasUteis[1] && !zero.DiasUteis[0]);
+    QCOMPARE(zero.ToleraAcima, HM(0, 15));
+    QVERIFY(zero.Feriados);
 }
 
 void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
