@@ -60,7 +60,9 @@ void PintorRelatorio::PintaTexto(const ItemRelatorio& item, const QString& texto
         const double sobra = caixa.width() - metricas.horizontalAdvance(texto);
         x += item.alinhamento == Alinhamento::Centro ? sobra / 2 : sobra;
     }
-    pintor_.setFont(item.fonte);
+    // Setting a font costs a lookup even when it is the same one: most items share it.
+    if (&item.fonte != fonteAtual_ && (!fonteAtual_ || item.fonte != *fonteAtual_)) pintor_.setFont(item.fonte);
+    fonteAtual_ = &item.fonte;
     pintor_.setPen(item.cor);
     pintor_.drawText(QPointF(x, caixa.top() + metricas.ascent()), texto);
 }
@@ -71,9 +73,8 @@ QRectF PintorRelatorio::Caixa(const ItemRelatorio& item, QPointF origem) const {
 }
 
 const QFontMetricsF& PintorRelatorio::Metricas(const QFont& fonte) {
-    const QString chave = fonte.key();
-    auto achada = metricas_.find(chave);
-    if (achada == metricas_.end()) achada = metricas_.insert(chave, QFontMetricsF(fonte, pintor_.device()));
+    auto achada = metricas_.find(&fonte);
+    if (achada == metricas_.end()) achada = metricas_.insert(&fonte, QFontMetricsF(fonte, pintor_.device()));
     return *achada;
 }
 

@@ -30,7 +30,8 @@ private:
     QPainter& pintor_;
     double pxPorMmX_;
     double pxPorMmY_;
-    QHash<QString, QFontMetricsF> metricas_;
+    const QFont* fonteAtual_ = nullptr;  // the painter's font
+    QHash<const QFont*, QFontMetricsF> metricas_;  // by the item's font, which the layout keeps
     QHash<QString, std::shared_ptr<QSvgRenderer>> figuras_;
 };
 

@@ -5,8 +5,10 @@
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"
 #include "users/uUsuario.h"
+#include "windows/FonteFormulario.h"
 
 #include <QCheckBox>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +24,9 @@ namespace {
 constexpr int TamanhoMaximoData = 10;
 
 template <typename Controle, typename... Argumentos>
-Controle* Cria(QWidget* pai, const char* nome, QRect posicao, Argumentos&&... argumentos) {
+Controle* Cria(QWidget* pai, const char* nome, Argumentos&&... argumentos) {
     auto* controle = new Controle(std::forward<Argumentos>(argumentos)..., pai);
     controle->setObjectName(QString::fromLatin1(nome));
-    controle->setGeometry(posicao);
     return controle;
 }
 
@@ -35,9 +36,7 @@ TfrmRelPontosPar::TfrmRelPontosPar(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Relatório das Marcaçãos de Vozer"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont fonte = font();
-    fonte.setPointSize(8);
-    setFont(fonte);
+    setFont(FonteFormulario());
     setFixedSize(348, 106);
     CriaFiltros();
     CriaBotoes();
@@ -47,33 +46,51 @@ TfrmRelPontosPar::~TfrmRelPontosPar() {
     if (frmRelPontosPar == this) frmRelPontosPar = nullptr;
 }
 
+// The filters sit in rows that size themselves to the font in use.
 void TfrmRelPontosPar::CriaFiltros() {
-    grpbFiltro = Cria<QGroupBox>(this, "grpbFiltro", {4, 2, 254, 100}, QStringLiteral(" Filtros "));
-    rbtnDia = Cria<QRadioButton>(grpbFiltro, "rbtnDia", {8, 18, 76, 18}, QStringLiteral("Dia atual"));
-    rbtnSemana = Cria<QRadioButton>(grpbFiltro, "rbtnSemana", {86, 18, 92, 18}, QStringLiteral("Semana atual"));
-    rbtnMes = Cria<QRadioButton>(grpbFiltro, "rbtnMes", {180, 18, 72, 18}, QStringLiteral("Mês atual"));
+    grpbFiltro = Cria<QGroupBox>(this, "grpbFiltro", QStringLiteral(" Filtros "));
+    grpbFiltro->setGeometry(2, 2, 258, 102);
+    rbtnDia = Cria<QRadioButton>(grpbFiltro, "rbtnDia", QStringLiteral("Dia atual"));
+    rbtnSemana = Cria<QRadioButton>(grpbFiltro, "rbtnSemana", QStringLiteral("Semana atual"));
+    rbtnMes = Cria<QRadioButton>(grpbFiltro, "rbtnMes", QStringLiteral("Mês atual"));
     rbtnMes->setChecked(true);
-    rbtnDe = Cria<QRadioButton>(grpbFiltro, "rbtnDe", {8, 44, 40, 18}, QStringLiteral("De"));
-    eDe = Cria<QLineEdit>(grpbFiltro, "eDe", {50, 42, 84, 22});
+    rbtnDe = Cria<QRadioButton>(grpbFiltro, "rbtnDe", QStringLiteral("De"));
+    eDe = Cria<QLineEdit>(grpbFiltro, "eDe");
     eDe->setMaxLength(TamanhoMaximoData);
     eDe->setToolTip(QStringLiteral("Colocar o Intervalo Dia inicial para a consulta"));
-    Label2 = Cria<QLabel>(grpbFiltro, "Label2", {140, 42, 24, 22}, QStringLiteral("até"));
-    Label2->setAlignment(Qt::AlignCenter);
-    eAte = Cria<QLineEdit>(grpbFiltro, "eAte", {166, 42, 84, 22});
+    Label2 = Cria<QLabel>(grpbFiltro, "Label2", QStringLiteral("até"));
+    eAte = Cria<QLineEdit>(grpbFiltro, "eAte");
     eAte->setMaxLength(TamanhoMaximoData);
     eAte->setToolTip(QStringLiteral("Colocar o Intervalo a Dia final para a consulta"));
-    auto* separador = Cria<QFrame>(grpbFiltro, "Bevel1", {8, 70, 238, 2});
+    auto* separador = Cria<QFrame>(grpbFiltro, "Bevel1");
     separador->setFrameShape(QFrame::HLine);
     separador->setFrameShadow(QFrame::Sunken);
-    ckbAtrasado = Cria<QCheckBox>(grpbFiltro, "ckbAtrasado", {8, 77, 100, 18}, QStringLiteral("Atrasado"));
-    ckbAdiantado = Cria<QCheckBox>(grpbFiltro, "ckbAdiantado", {150, 77, 100, 18}, QStringLiteral("Adiantado"));
+    ckbAtrasado = Cria<QCheckBox>(grpbFiltro, "ckbAtrasado", QStringLiteral("Atrasado"));
+    ckbAdiantado = Cria<QCheckBox>(grpbFiltro, "ckbAdiantado", QStringLiteral("Adiantado"));
+
+    auto* linhas = new QVBoxLayout(grpbFiltro);
+    linhas->setContentsMargins(4, 2, 4, 4);
+    linhas->setSpacing(3);
+    const auto linha = [linhas](std::initializer_list<QWidget*> controles) {
+        auto* fila = new QHBoxLayout;
+        fila->setSpacing(2);
+        for (QWidget* controle : controles) fila->addWidget(controle);
+        linhas->addLayout(fila);
+        return fila;
+    };
+    linha({rbtnDia, rbtnSemana, rbtnMes});
+    linha({rbtnDe, eDe, Label2, eAte});
+    linhas->addWidget(separador);
+    linha({ckbAtrasado, ckbAdiantado})->addStretch();
 }
 
 void TfrmRelPontosPar::CriaBotoes() {
-    pnBotoes = Cria<QFrame>(this, "pnBotoes", {262, 0, 86, 106});
+    pnBotoes = Cria<QFrame>(this, "pnBotoes");
+    pnBotoes->setGeometry(262, 0, 86, 106);
     const auto botao = [this](const char* nome, int topo, const QString& texto, QStyle::StandardPixmap figura,
                               const QString& dica) {
-        auto* btn = Cria<QPushButton>(pnBotoes, nome, {4, topo, 78, 30}, style()->standardIcon(figura), texto);
+        auto* btn = Cria<QPushButton>(pnBotoes, nome, style()->standardIcon(figura), texto);
+        btn->setGeometry(4, topo, 78, 30);
         btn->setToolTip(dica);
         btn->setAutoDefault(false);
         return btn;

@@ -11,6 +11,7 @@
 #include <QPrintPreviewWidget>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,18 +57,19 @@ QToolBar* TfrmVisualizacao::CriaBarra() {
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto icone = [this](QStyle::StandardPixmap padrao) { return style()->standardIcon(padrao); };
-    const auto pagina = [this](int numero) {
-        previa_->setCurrentPage(numero);
-        AtualizaPagina();
+    // Page buttons show only their arrows; their names come up as hints.
+    const auto pagina = [this, barra](QStyle::StandardPixmap figura, const QString& nome, auto numero) {
+        QAction* acao = barra->addAction(style()->standardIcon(figura), nome, this, [this, numero] {
+            previa_->setCurrentPage(numero());
+            AtualizaPagina();
+        });
+        static_cast<QToolButton*>(barra->widgetForAction(acao))->setToolButtonStyle(Qt::ToolButtonIconOnly);
     };
-    barra->addAction(icone(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira"), this, [=] { pagina(1); });
-    barra->addAction(icone(QStyle::SP_ArrowLeft), QStringLiteral("Anterior"), this,
-                     [=, this] { pagina(previa_->currentPage() - 1); });
+    pagina(QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"), [] { return 1; });
+    pagina(QStyle::SP_ArrowLeft, QStringLiteral("Página anterior"), [this] { return previa_->currentPage() - 1; });
     barra->addWidget(lbPagina_);
-    barra->addAction(icone(QStyle::SP_ArrowRight), QStringLiteral("Próxima"), this,
-                     [=, this] { pagina(previa_->currentPage() + 1); });
-    barra->addAction(icone(QStyle::SP_MediaSkipForward), QStringLiteral("Última"), this,
-                     [=, this] { pagina(previa_->pageCount()); });
+    pagina(QStyle::SP_ArrowRight, QStringLiteral("Próxima página"), [this] { return previa_->currentPage() + 1; });
+    pagina(QStyle::SP_MediaSkipForward, QStringLiteral("Última página"), [this] { return previa_->pageCount(); });
     barra->addSeparator();
     barra->addAction(QStringLiteral("Ampliar"), previa_, [this] { previa_->zoomIn(); });
     barra->addAction(QStringLiteral("Reduzir"), previa_, [this] { previa_->zoomOut(); });

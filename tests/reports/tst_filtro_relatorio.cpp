@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,10 @@ void TesteFiltroRelatorio::controles() {
     QCOMPARE(janela.pnBotoes->geometry(), QRect(262, 0, 86, 106));
     QVERIFY(janela.btnnLimpar->y() < janela.bbtnVisualizar->y() && janela.bbtnVisualizar->y() < janela.btnSair->y());
     QVERIFY(janela.grpbFiltro->geometry().right() < janela.pnBotoes->x());
+    janela.grpbFiltro->layout()->activate();
+    for (QWidget* escolha : std::initializer_list<QWidget*>{janela.rbtnDia, janela.rbtnSemana, janela.rbtnMes, janela.rbtnDe,
+                                                           janela.ckbAtrasado, janela.ckbAdiantado})
+        QVERIFY2(escolha->width() >= escolha->sizeHint().width(), qPrintable(escolha->objectName() + QStringLiteral(" cortado: %1 < %2").arg(escolha->width()).arg(escolha->sizeHint().width())));
     // "&Limpar" changes nothing.
     janela.rbtnDe->setChecked(true);
     janela.eDe->setText(QStringLiteral("01/03/2024"));

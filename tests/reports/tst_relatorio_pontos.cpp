@@ -7,6 +7,7 @@
 #include "reports/PinturaRelatorio.h"
 #include "reports/frRelPontos.h"
 
+#include <QAction>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,7 +183,15 @@ void TesteRelatorioPontos::relatorioDeDuasPaginas() {
     const QString prefixo = QStringLiteral("%1/relatorio-%2-pagina-").arg(PastaSaida(), NomeDoMotor(motor));
     constexpr int Dpi = 110;
     QList<QImage> imagens;
+    QStringList navegacao;
     CapturaPrevia captura(pasta_.path(), [&](TfrmVisualizacao& janela) {
+        janela.resize(1000, 760);
+        QVERIFY(janela.grab().save(QStringLiteral("%1/visualizacao-%2.png").arg(PastaSaida(), NomeDoMotor(motor))));
+        for (const char* botao : {"Próxima página", "Próxima página", "Página anterior", "Última página", "Primeira página"}) {
+            for (QAction* acao : janela.findChildren<QAction*>())
+                if (acao->text() == QString::fromUtf8(botao)) acao->trigger();
+            navegacao << janela.TextoPagina();
+        }
         for (int p = 0; p < static_cast<int>(janela.Relatorio().paginas.size()); ++p) {
             imagens << PaginaComoImagem(janela.Relatorio(), p, Dpi);
             QVERIFY(imagens.last().save(prefixo + QString::number(p + 1) + QStringLiteral(".png")));
@@ -195,6 +204,7 @@ void TesteRelatorioPontos::relatorioDeDuasPaginas() {
     QCOMPARE(PaginasPdf(previa.pdf), 2);
     QCOMPARE(previa.paginasDaPrevia, 2);
     QCOMPARE(previa.textoPagina, QStringLiteral("Página 1 de 2"));
+    QCOMPARE(navegacao, QStringList({"Página 2 de 2", "Página 2 de 2", "Página 1 de 2", "Página 2 de 2", "Página 1 de 2"}));
     const QString pagina1 = TextoPdf(previa.pdf, 1);
     const QString pagina2 = TextoPdf(previa.pdf, 2);
     QCOMPARE(LinhasDeDetalhe(pagina1).size(), 49);
