@@ -12,6 +12,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -137,6 +138,23 @@ void PontoPostgresBruto(PGconn* servidor, const Ponto& ponto, bool inicioNumaVia
     PQclear(ExecutaPg(servidor, "COMMIT"));
 }
 
+// User-mode CPU time of the process, in microseconds: the part of a punch that is the
+// program's and the library's own work, apart from the disk and the server.
+double CpuDeUsuarioUs() {
+    rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_utime.tv_sec * 1e6 + uso.ru_utime.tv_usec;
+}
+
+// Runs one punch per iteration and reports the user-mode CPU time per punch.
+template <class Bate>
+void MedePontos(benchmark::State& estado, Bate bate) {
+    const double antes = CpuDeUsuarioUs();
+    for (auto _ : estado) bate(Ponto(proximoPonto++));
+    estado.counters["cpu_usuario_us"] =
+        benchmark::Counter(CpuDeUsuarioUs() - antes, benchmark::Counter::kAvgIterations);
+}
+
 // One base per back end for the whole run; the punches of every case go to new users.
 BaseDeMedida& Base(bool postgres) {
     static std::unique_ptr<BaseDeMedida> bases[2];
@@ -150,19 +168,19 @@ void MedeMotor(benchmark::State& estado, bool postgres) {
     Base(postgres);
     DataBaseVESK().Close();
     DataBaseVESK().Open();
-    for (auto _ : estado) PontoPeloMotor(Ponto(proximoPonto++));
+    MedePontos(estado, PontoPeloMotor);
     DataBaseVESK().Close();
 }
 
 void MedeSqliteBruto(benchmark::State& estado) {
     sqlite3* banco = Base(false).AbreSqlite();
-    for (auto _ : estado) PontoSqliteBruto(banco, Ponto(proximoPonto++));
+    MedePontos(estado, [&](const Ponto& ponto) { PontoSqliteBruto(banco, ponto); });
     sqlite3_close(banco);
 }
 
 void MedePostgresBruto(benchmark::State& estado, bool inicioNumaViagem) {
     PGconn* servidor = Base(true).AbrePostgres();
-    for (auto _ : estado) PontoPostgresBruto(servidor, Ponto(proximoPonto++), inicioNumaViagem);
+    MedePontos(estado, [&](const Ponto& ponto) { PontoPostgresBruto(servidor, ponto, inicioNumaViagem); });
     PQfinish(servidor);
 }
 

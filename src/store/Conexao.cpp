@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 int ResultadoConsulta::IndiceDe(const QString& nome) const {
+    for (size_t i = 0; i < colunas.size(); ++i)  // the program names columns as declared
+        if (colunas[i].nome == nome) return static_cast<int>(i);
     for (size_t i = 0; i < colunas.size(); ++i)
         if (colunas[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;

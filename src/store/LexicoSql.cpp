@@ -2,8 +2,29 @@
 
 namespace {
 
-bool InicioDePalavra(QChar c) { return c.isLetter() || c == u'_'; }
-bool DentroDePalavra(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+// ASCII first: statements are ASCII but for the rare accented name.
+bool InicioDePalavra(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return ((u | 0x20) >= 'a' && (u | 0x20) <= 'z') || u == '_';
+    return c.isLetter();
+}
+
+bool DentroDePalavra(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return ((u | 0x20) >= 'a' && (u | 0x20) <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '$';
+    return c.isLetterOrNumber();
+}
+
+bool Digito(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+bool Espaco(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\n' || u == '\r' || u == '\t' || (u >= 0x80 && c.isSpace()) || u == '\f' || u == '\v';
+}
+
+bool Em(QStringView sql, qsizetype i, char16_t a, char16_t b) {
+    return i + 1 < sql.size() && sql[i].unicode() == a && sql[i + 1].unicode() == b;
+}
 
 // End of a quoted piece that starts at i; a doubled quote stays inside it.
 qsizetype FimDeAspas(QStringView sql, qsizetype i, QChar aspa) {
@@ -24,11 +45,11 @@ qsizetype FimDeAspas(QStringView sql, qsizetype i, QChar aspa) {
 qsizetype FimDeBranco(QStringView sql, qsizetype i) {
     qsizetype j = i;
     while (j < sql.size()) {
-        if (sql[j].isSpace()) {
+        if (Espaco(sql[j])) {
             ++j;
-        } else if (sql.mid(j).startsWith(u"--")) {
+        } else if (Em(sql, j, u'-', u'-')) {
             while (j < sql.size() && sql[j] != u'\n') ++j;
-        } else if (sql.mid(j).startsWith(u"/*")) {
+        } else if (Em(sql, j, u'/', u'*')) {
             const qsizetype fim = sql.indexOf(u"*/", j + 2);
             j = fim < 0 ? sql.size() : fim + 2;
         } else {
@@ -56,7 +77,7 @@ std::vector<PecaSql> SeparaPecas(QStringView sql) {
             fim = FimDeAspas(sql, i, c);
         } else if ((fim = FimDeBranco(sql, i)) > i) {
             tipo = TipoPeca::Branco;
-        } else if (InicioDePalavra(c) || c.isDigit()) {
+        } else if (InicioDePalavra(c) || Digito(c)) {
             tipo = TipoPeca::Palavra;
             fim = i + 1;
             while (fim < sql.size() && DentroDePalavra(sql[fim])) ++fim;
@@ -71,5 +92,6 @@ std::vector<PecaSql> SeparaPecas(QStringView sql) {
 }
 
 bool PalavraIgual(const PecaSql& peca, QLatin1StringView palavra) {
-    return peca.tipo == TipoPeca::Palavra && peca.texto.compare(palavra, Qt::CaseInsensitive) == 0;
+    return peca.tipo == TipoPeca::Palavra && peca.texto.size() == palavra.size() &&
+           peca.texto.compare(palavra, Qt::CaseInsensitive) == 0;
 }

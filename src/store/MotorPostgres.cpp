@@ -1,10 +1,12 @@
 #include "store/MotorPostgres.h"
 
 #include "store/Dialeto.h"
+#include "store/NomesDeColunas.h"
 #include "store/ErroBanco.h"
 #include "store/ServidorConf.h"
 #include "store/ValoresLidos.h"
 
+#include <cstdlib>
 #include <libpq-fe.h>
 
 namespace {
@@ -30,18 +32,29 @@ TipoCampo TipoDoOid(Oid tipo) {
     }
 }
 
-// Names the server folded to lower case come back in the upper case the program uses.
+// Names the server folded to lower case come back in the upper case the program uses; a
+// name kept in mixed case (quoted) stays as it is.
 QString NomeDaColuna(const char* nome) {
-    const QString texto = QString::fromUtf8(nome);
-    return texto == texto.toLower() ? texto.toUpper() : texto;
+    char maiusculo[64];
+    size_t n = 0;
+    for (; nome[n]; ++n) {
+        const char c = nome[n];
+        if (n == sizeof maiusculo || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
+            const QString texto = QString::fromUtf8(nome);
+            return texto == texto.toLower() ? texto.toUpper() : texto;
+        }
+        maiusculo[n] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return QString::fromLatin1(maiusculo, static_cast<qsizetype>(n));
 }
 
+// texto ends with a NUL, as libpq gives every value.
 QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo, const char* coluna) {
     std::optional<double> data;
     switch (tipo) {
     case TipoCampo::Logico: return QVariant(texto == "t");
-    case TipoCampo::Inteiro: return QVariant(QByteArray(texto.data(), texto.size()).toLongLong());
-    case TipoCampo::Real: return QVariant(QByteArray(texto.data(), texto.size()).toDouble());
+    case TipoCampo::Inteiro: return QVariant(static_cast<qint64>(std::strtoll(texto.data(), nullptr, 10)));
+    case TipoCampo::Real: return QVariant(std::strtod(texto.data(), nullptr));
     case TipoCampo::Data: data = DataIsoDe(texto); break;
     case TipoCampo::Hora: data = HoraDe(texto); break;
     case TipoCampo::DataHora: data = DataHoraIsoDe(texto); break;
@@ -165,13 +178,13 @@ private:
         }
     }
 
-    static std::shared_ptr<const ResultadoConsulta> LeResultado(PGresult* origem) {
+    std::shared_ptr<const ResultadoConsulta> LeResultado(PGresult* origem) {
         auto resultado = std::make_shared<ResultadoConsulta>();
         const int colunas = PQnfields(origem);
         resultado->linhas = PQntuples(origem);
         resultado->colunas.reserve(static_cast<size_t>(colunas));
         for (int c = 0; c < colunas; ++c)
-            resultado->colunas.push_back({NomeDaColuna(PQfname(origem, c)), TipoDoOid(PQftype(origem, c))});
+            resultado->colunas.push_back({nomes_.Nome(c, PQfname(origem, c), NomeDaColuna), TipoDoOid(PQftype(origem, c))});
         resultado->valores.reserve(static_cast<size_t>(colunas) * static_cast<size_t>(resultado->linhas));
         for (int l = 0; l < resultado->linhas; ++l) {
             for (int c = 0; c < colunas; ++c) {
@@ -188,6 +201,7 @@ private:
     }
 
     PGconn* servidor_ = nullptr;
+    NomesDeColunas nomes_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "settings/Mensagens.h"
 #include "store/Dialeto.h"
 #include "store/ErroBanco.h"
+#include "store/NomesDeColunas.h"
 #include "store/ValoresLidos.h"
 
 #include <QFileInfo>
@@ -210,8 +211,9 @@ private:
             for (int c = 0; c < colunas; ++c) {
                 const char* tipo = sqlite3_column_decltype(comando, c);
                 declarada.push_back(tipo != nullptr);
-                resultado->colunas.push_back({QString::fromUtf8(sqlite3_column_name(comando, c)),
-                                              tipo ? TipoDaDeclaracao(tipo) : TipoCampo::Texto});
+                const QString& nome = nomes_.Nome(c, sqlite3_column_name(comando, c),
+                                                  [](const char* texto) { return QString::fromUtf8(texto); });
+                resultado->colunas.push_back({nome, tipo ? TipoDaDeclaracao(tipo) : TipoCampo::Texto});
             }
         }
         int rc;
@@ -232,6 +234,7 @@ private:
     }
 
     sqlite3* banco_ = nullptr;
+    NomesDeColunas nomes_;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "store/ValoresLidos.h"
 
 #include <QDate>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -68,14 +70,20 @@ std::optional<bool> LogicoDe(QByteArrayView texto) {
 }
 
 TipoCampo TipoDaDeclaracao(QByteArrayView tipo) {
-    const QByteArray nome = QByteArray(tipo.data(), tipo.size()).toUpper();
-    if (nome.contains("BOOL")) return TipoCampo::Logico;
-    if (nome.contains("DATETIME") || nome.contains("TIMESTAMP")) return TipoCampo::DataHora;
-    if (nome.contains("DATE")) return TipoCampo::Data;
-    if (nome.contains("TIME")) return TipoCampo::Hora;
-    if (nome.contains("INT")) return TipoCampo::Inteiro;
-    if (nome.contains("REAL") || nome.contains("FLOA") || nome.contains("DOUB") || nome.contains("NUMERIC") ||
-        nome.contains("DECIMAL") || nome.contains("MONEY"))
+    char maiusculo[48];
+    const qsizetype tamanho = std::min<qsizetype>(tipo.size(), sizeof maiusculo);
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const char c = tipo[i];
+        maiusculo[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view nome(maiusculo, static_cast<size_t>(tamanho));
+    const auto tem = [&nome](std::string_view parte) { return nome.find(parte) != std::string_view::npos; };
+    if (tem("BOOL")) return TipoCampo::Logico;
+    if (tem("DATETIME") || tem("TIMESTAMP")) return TipoCampo::DataHora;
+    if (tem("DATE")) return TipoCampo::Data;
+    if (tem("TIME")) return TipoCampo::Hora;
+    if (tem("INT")) return TipoCampo::Inteiro;
+    if (tem("REAL") || tem("FLOA") || tem("DOUB") || tem("NUMERIC") || tem("DECIMAL") || tem("MONEY"))
         return TipoCampo::Real;
     return TipoCampo::Texto;
 }
