@@ -31,7 +31,7 @@ public:
 
     void Adiciona(TUsuario* usuario);  // takes ownership; the same object is added once
     TUsuario* LocalizaCodigo(int codigo) const;
-    TUsuario* LocalizaNome(const QString& nome) const;  // upper-cased, accents folded
+    TUsuario* LocalizaNome(const QString& nome) const;  // both upper-cased: josé finds JOSÉ
     TUsuario* Item(int indice) const;                    // raises Erro outside 0..Count()-1
     int Count() const { return static_cast<int>(itens_.size()); }
 
