@@ -101,6 +101,7 @@ void TesteRelatorioExportacao::initTestCase() {
     QCOMPARE(captura.previas.size(), 1);
     previa_ = captura.previas[0];
     QCOMPARE(previa_.paginas, 2);
+    QCOMPARE(LinhasDePalavras(previa_.detalhes), esperadas_);  // what the preview shows
 }
 
 void TesteRelatorioExportacao::cleanupTestCase() {
