@@ -8,7 +8,9 @@
 
 namespace {
 
-const QDate DataBase(1899, 12, 30);
+// 30 December 1899 as a Julian day: a constant, so dates encoded while other globals are
+// being initialised are right too.
+constexpr QDate DataBase = QDate::fromJulianDay(2415019);
 constexpr qint64 MSegDia = 86400000;
 
 // Dates from 01/01/0001 to 31/12/9999; anything beyond (or not a number) is held at the
