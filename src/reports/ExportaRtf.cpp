@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -53,47 +54,68 @@ public:
                          .arg(Twips(layout_.margem));
     }
 
-    QString Paragrafo(const LinhaRelatorio& linha) const {
-        QString rtf = QStringLiteral("\\pard\\plain\\sb%1\\sl-%2\\slmult0")
-                          .arg(linha.inicioDeBanda ? Twips(linha.topo) : 0)
-                          .arg(Twips(linha.altura));
-        QString textos;
-        int ultimaParada = 0;
-        for (const CelulaRelatorio& celula : linha.celulas) {
-            const ItemRelatorio& item = *celula.item;
-            int parada = ultimaParada;
-            if (item.alinhamento == Alinhamento::Esquerda) parada = Twips(item.esquerda);
-            if (item.alinhamento == Alinhamento::Centro) parada = Twips(item.esquerda + item.largura / 2);
-            if (item.alinhamento == Alinhamento::Direita) parada = Twips(item.esquerda + item.largura);
-            if (parada > 0) {
-                parada = std::max(parada, ultimaParada + 1);
-                if (item.alinhamento == Alinhamento::Centro) rtf += QLatin1String("\\tqc");
-                if (item.alinhamento == Alinhamento::Direita) rtf += QLatin1String("\\tqr");
-                rtf += QStringLiteral("\\tx%1").arg(parada);
-                textos += QLatin1String("\\tab");
-                ultimaParada = parada;
-            }
-            textos += QStringLiteral("{\\f%1\\fs%2%3%4\\cf%5 %6}")
-                          .arg(fontes_.indexOf(item.fonte.families().value(0)))
-                          .arg(std::lround(item.fonte.pointSizeF() * 2))
-                          .arg(item.fonte.bold() ? QStringLiteral("\\b") : QString(),
-                               item.fonte.italic() ? QStringLiteral("\\i") : QString())
-                          .arg(cores_.indexOf(item.cor) + 1)
-                          .arg(EscapaRtf(celula.texto));
-        }
-        return rtf + QLatin1Char(' ') + textos + QLatin1String("\\par\n");
+    QString Paragrafo(const LinhaRelatorio& linha) {
+        const FormatoLinha& formato = Formato(linha);
+        QString rtf = formato.cabecalho;
+        for (size_t i = 0; i < linha.celulas.size(); ++i)
+            rtf += formato.antesDoTexto[static_cast<qsizetype>(i)] + EscapaRtf(linha.celulas[i].texto) + QLatin1Char('}');
+        return rtf + QLatin1String("\\par\n");
     }
 
 private:
+    // What a line of a band writes around its texts; the same for every line of that band.
+    struct FormatoLinha {
+        QString cabecalho;          // paragraph spacing and tab stops
+        QStringList antesDoTexto;   // per cell: its tab and its font
+    };
+
+    const FormatoLinha& Formato(const LinhaRelatorio& linha) {
+        FormatoLinha& formato = formatos_[linha.celulas.front().item];
+        if (formato.cabecalho.isEmpty()) formato = MontaFormato(linha);
+        return formato;
+    }
+
+    FormatoLinha MontaFormato(const LinhaRelatorio& linha) const {
+        FormatoLinha formato;
+        formato.cabecalho = QStringLiteral("\\pard\\plain\\sb%1\\sl-%2\\slmult0")
+                                .arg(linha.inicioDeBanda ? Twips(linha.topo) : 0)
+                                .arg(Twips(linha.altura));
+        int ultimaParada = 0;
+        for (const CelulaRelatorio& celula : linha.celulas) {
+            const ItemRelatorio& item = *celula.item;
+            int parada = Twips(item.esquerda);
+            if (item.alinhamento == Alinhamento::Centro) parada = Twips(item.esquerda + item.largura / 2);
+            if (item.alinhamento == Alinhamento::Direita) parada = Twips(item.esquerda + item.largura);
+            QString antes;
+            if (parada > 0) {
+                parada = std::max(parada, ultimaParada + 1);
+                if (item.alinhamento == Alinhamento::Centro) formato.cabecalho += QLatin1String("\\tqc");
+                if (item.alinhamento == Alinhamento::Direita) formato.cabecalho += QLatin1String("\\tqr");
+                formato.cabecalho += QStringLiteral("\\tx%1").arg(parada);
+                antes = QStringLiteral("\\tab");
+                ultimaParada = parada;
+            }
+            formato.antesDoTexto << antes + QStringLiteral("{\\f%1\\fs%2%3%4\\cf%5 ")
+                                                .arg(fontes_.indexOf(item.fonte.families().value(0)))
+                                                .arg(std::lround(item.fonte.pointSizeF() * 2))
+                                                .arg(item.fonte.bold() ? QStringLiteral("\\b") : QString(),
+                                                     item.fonte.italic() ? QStringLiteral("\\i") : QString())
+                                                .arg(cores_.indexOf(item.cor) + 1);
+        }
+        formato.cabecalho += QLatin1Char(' ');
+        return formato;
+    }
+
     const LayoutRelatorio& layout_;
     QStringList fontes_;
     QList<QColor> cores_;
+    std::unordered_map<const ItemRelatorio*, FormatoLinha> formatos_;  // by the line's first item
 };
 
 }  // namespace
 
 void EscreveRtf(const RelatorioPreparado& relatorio, QIODevice& saida) {
-    const EscritorRtf escritor(*relatorio.layout);
+    EscritorRtf escritor(*relatorio.layout);
     QString rtf = escritor.Cabecalho();
     size_t pagina = 0;
     for (const LinhaRelatorio& linha : LinhasDoRelatorio(relatorio)) {
