@@ -5,6 +5,7 @@
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
+#include "store/Banco.h"
 #include "store/uAtualiza.h"
 #include "store/uDatabase.h"
 #include "windows/FonteFormulario.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +26,9 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 TfrmPonto* frmPonto = nullptr;
 
@@ -70,8 +73,15 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int top
 
 }  // namespace
 
+// The end is immediate, from wherever it is asked (a modal box of the start-up included):
+// the options are saved by then, and the database is closed on the way out.
 TfrmPonto::Ambiente TfrmPonto::Ambiente::Real() {
-    return {[](int codigo) { QCoreApplication::exit(codigo); }, [] { return QSystemTrayIcon::isSystemTrayAvailable(); }};
+    return {[](int codigo) {
+                DataBaseVESK().Close();
+                std::fflush(nullptr);
+                std::_Exit(codigo);
+            },
+            [] { return QSystemTrayIcon::isSystemTrayAvailable(); }};
 }
 
 TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
@@ -97,8 +107,6 @@ TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
     LigaEventos();
     tiIcone->show();
     tmPonto->start();
-
-    FormCreate();
 }
 
 TfrmPonto::~TfrmPonto() { FormDestroy(); }

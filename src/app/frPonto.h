@@ -23,12 +23,14 @@ public:
     // What the window needs of its surroundings; tests replace both.
     struct Ambiente {
         // Ends the program with an exit code. The window has already saved its options
-        // and left the tray; the code that asked for the end returns right after.
+        // and left the tray; should it return, the code that asked for the end returns
+        // right after.
         std::function<void(int codigo)> Finaliza;
         std::function<bool()> BandejaDisponivel;  // is there a system tray to hide into
         static Ambiente Real();
     };
 
+    // Creates the controls, the tray icon and the clock; FormCreate then runs the start-up.
     explicit TfrmPonto(Ambiente ambiente = Ambiente::Real(), QWidget* parent = nullptr);
     ~TfrmPonto() override;
 

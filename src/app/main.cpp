@@ -46,17 +46,15 @@ int main(int argc, char** argv) {
     Diagnostico diagnostico;
     SinaisEncerramento sinais;
 
+    // The end of the session or a signal ends the station also during its start-up,
+    // while a box of it waits for an answer.
     frmPonto = new TfrmPonto;
-    if (frmPonto->Encerrado()) {
-        delete frmPonto;
-        return 0;
-    }
-    frmSobre = new TfrmSobre;
-
-    QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
     QObject::connect(&sinais, &SinaisEncerramento::pedido, frmPonto, [] { frmPonto->WMQueryEndSession(); });
     QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, frmPonto,
                      [] { frmPonto->WMQueryEndSession(); });
+    frmPonto->FormCreate();
+    frmSobre = new TfrmSobre;
+    QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
 
     if (!PedidoMinimizado(aplicacao.arguments()))
         frmPonto->show();

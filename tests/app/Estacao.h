@@ -85,10 +85,11 @@ public:
         LimpaGlobais();
     }
 
-    // Creates the window, which runs the whole start-up.
+    // Creates the window and runs the whole start-up.
     TfrmPonto& abre() {
         janela = std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{
             [this](int codigo) { finais << codigo; }, [this] { return bandeja; }});
+        janela->FormCreate();
         return *janela;
     }
 
