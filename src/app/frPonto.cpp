@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStringListModel>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -257,7 +258,7 @@ void TfrmPonto::IniciaRecursosBaseDados() {
     if (IniciaNomes(nomes)) {
         QStringList itens = nomes.split(QLatin1Char('\r'));
         itens.removeLast();  // after the last name's line break
-        cmbNome->addItems(itens);
+        cmbNome->setModel(new QStringListModel(itens, cmbNome));  // thousands of names at once
         cmbNome->setCurrentIndex(-1);
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// Programs measured as processes: a private X display with a tray host, a program started
+// on it and waited for until it reports "pronto", and its CPU time and memory read from /proc.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Xvfb on a free display number, with trayer as the system tray, for the whole run.
+class TelaVirtual {
+public:
+    TelaVirtual();
+    ~TelaVirtual();
+    QString Nome() const { return nome_; }  // ":N"
+
+private:
+    QString nome_;
+    QProcess servidor_;
+    QProcess bandeja_;
+};
+
+class ProgramaMedido {
+public:
+    ProgramaMedido(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& ambiente);
+    ~ProgramaMedido();  // SIGTERM, and waits for the end
+
+    double SegundosAtePronto() const { return segundosAtePronto_; }
+    qint64 NanossegundosDeCpu() const;  // all threads, since the start
+    double MegabytesResidentes() const;  // VmRSS
+    double PicoMegabytes() const;        // VmHWM
+
+private:
+    QProcess processo_;
+    double segundosAtePronto_ = 0;
+};
