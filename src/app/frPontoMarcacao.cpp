@@ -3,6 +3,7 @@
 #include "frPonto.h"
 
 #include "attendance/uPontos.h"
+#include "reports/frRelPontosPar.h"
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
@@ -117,4 +118,5 @@ void TfrmPonto::btnRegistrarClick() {
         cmbMarcacao->setCurrentIndex(cmbMarcacao->currentIndex() + 1);
 }
 
-void TfrmPonto::btnRelatorioClick() {}
+// The report filter dialog, modal, on the chosen employee.
+void TfrmPonto::btnRelatorioClick() { MostraParametrosRelatorio(); }

@@ -7,6 +7,8 @@
 #include "MensagensCaixa.h"
 #include "SinaisEncerramento.h"
 #include "frPonto.h"
+#include "reports/frRelPontos.h"
+#include "reports/frRelPontosPar.h"
 #include "store/uDatabase.h"
 #include "windows/frPasta.h"
 #include "windows/frSobre.h"
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, frmPonto,
                      [] { frmPonto->WMQueryEndSession(); });
     frmPonto->FormCreate();
+    frmRelPontos = new TfrmRelPontos;
+    frmRelPontosPar = new TfrmRelPontosPar;
     frmSobre = new TfrmSobre;
     QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
 
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
 
     const int codigo = aplicacao.exec();
     delete frmSobre;
+    delete frmRelPontosPar;
+    delete frmRelPontos;
     delete frmPonto;
     DefineMensagens(nullptr);
     return codigo;

@@ -3,9 +3,11 @@
 
 #include "Estacao.h"
 #include "SpinEdit.h"
+#include "reports/frRelPontosPar.h"
 #include "windows/frPasta.h"
 #include "windows/frSplash.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -335,6 +337,26 @@ private slots:
         janela.cmbNome->setCurrentIndex(0);
         QTest::keyClick(janela.cmbNome, Qt::Key_Down);  // picks BRUNO COSTA
         QCOMPARE(janela.eCodigo->text(), QStringLiteral("2"));
+        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+    }
+
+    void relatorioAbreOFiltroDoEscolhido_data() { AdicionaMotores(); }
+    void relatorioAbreOFiltroDoEscolhido() {
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.escolheNome(1);
+        estacao.escolheMarcacao(0);
+        estacao.registraAs(HM(8, 0));
+        janela.MostraJanela();
+        QVERIFY(janela.btnRelatorio->isEnabled());
+        bool abriu = false;
+        QuandoAbrir([&abriu] {
+            abriu = frmRelPontosPar && QApplication::activeModalWidget() == frmRelPontosPar;
+            if (frmRelPontosPar) frmRelPontosPar->btnSair->click();
+        });
+        janela.btnRelatorio->click();
+        QVERIFY(abriu);
+        QVERIFY(!frmRelPontosPar);
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
