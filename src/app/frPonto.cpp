@@ -8,6 +8,7 @@
 #include "store/Banco.h"
 #include "store/uAtualiza.h"
 #include "store/uDatabase.h"
+#include "windows/Controles.h"
 #include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
 #include "windows/frSobre.h"
@@ -36,40 +37,25 @@ TfrmPonto* frmPonto = nullptr;
 namespace {
 
 QFrame* Painel(QWidget* pai, const char* nome, const QRect& lugar, int estilo) {
-    auto* painel = new QFrame(pai);
-    painel->setObjectName(QLatin1String(nome));
-    painel->setGeometry(lugar);
+    auto* painel = Controle<QFrame>(pai, nome, lugar);
     painel->setFrameStyle(estilo);
     return painel;
-}
-
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(QLatin1String(nome));
-    rotulo->move(esquerda, topo);
-    rotulo->adjustSize();
-    return rotulo;
 }
 
 // A list whose text only comes from picking an item: typed keys change nothing, a click
 // on the text opens the list, and the program may still write any text into it.
 QComboBox* Lista(QWidget* pai, const char* nome, const QRect& lugar) {
-    auto* lista = new QComboBox(pai);
-    lista->setObjectName(QLatin1String(nome));
+    auto* lista = Controle<QComboBox>(pai, nome, lugar);
     lista->setEditable(true);
     lista->lineEdit()->setReadOnly(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
-    lista->setGeometry(lugar);
     QLineEdit* texto = lista->lineEdit();
     QObject::connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     return lista;
 }
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int topo) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(QLatin1String(nome));
-    botao->setGeometry(8, topo, 76, 25);
-    return botao;
+    return Controle<QPushButton>(pai, nome, QRect(8, topo, 76, 25), texto);
 }
 
 }  // namespace
@@ -123,9 +109,7 @@ void TfrmPonto::CriaCampos() {
     cmbMarcacao->setCurrentIndex(-1);
 
     Label3 = Rotulo(plMarcacao, "Label3", QStringLiteral("Codigo:"), 144, 15);
-    eCodigo = new QLineEdit(plMarcacao);
-    eCodigo->setObjectName(QStringLiteral("eCodigo"));
-    eCodigo->setGeometry(183, 11, 57, 21);
+    eCodigo = Controle<QLineEdit>(plMarcacao, "eCodigo", QRect(183, 11, 57, 21));
     // At most 2 characters from the keyboard or a paste; the program may write longer codes.
     eCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,2}")), eCodigo));
 
@@ -133,12 +117,8 @@ void TfrmPonto::CriaCampos() {
     cmbNome = Lista(plMarcacao, "cmbNome", QRect(41, 50, 199, 21));
 
     plData = Painel(plCampos, "plData", QRect(1, 90, 252, 24), QFrame::Panel | QFrame::Raised);
-    lbData = new QLabel(QStringLiteral("Data"), plData);
-    lbData->setObjectName(QStringLiteral("lbData"));
-    lbData->setGeometry(8, 5, 120, 14);
-    lbHora = new QLabel(QStringLiteral("Hora"), plData);
-    lbHora->setObjectName(QStringLiteral("lbHora"));
-    lbHora->setGeometry(140, 5, 104, 14);
+    lbData = Controle<QLabel>(plData, "lbData", QRect(8, 5, 120, 14), QStringLiteral("Data"));
+    lbHora = Controle<QLabel>(plData, "lbHora", QRect(140, 5, 104, 14), QStringLiteral("Hora"));
     lbHora->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -147,30 +127,19 @@ void TfrmPonto::CriaOpcoes() {
     plOpcoes->setAutoFillBackground(true);
     plOpcoes->hide();
 
-    ckbAviso = new QCheckBox(QStringLiteral("Avisar"), plOpcoes);
-    ckbAviso->setObjectName(QStringLiteral("ckbAviso"));
-    ckbAviso->setGeometry(6, 8, 60, 17);
-    seTempo = new TSpinEdit(0, 10, plOpcoes);
+    ckbAviso = Controle<QCheckBox>(plOpcoes, "ckbAviso", QRect(6, 8, 60, 17), QStringLiteral("Avisar"));
+    seTempo = Controle<TSpinEdit>(plOpcoes, "seTempo", QRect(68, 6, 42, 21), 0, 10);
     seTempo->setValue(0);
-    seTempo->setObjectName(QStringLiteral("seTempo"));
-    seTempo->setGeometry(68, 6, 42, 21);
     lTempo = Rotulo(plOpcoes, "lTempo", QStringLiteral("mim. antes do horário"), 116, 10);
 
-    ckbResumo = new QCheckBox(QStringLiteral("Mostra resumo. Mes inicia no dia"), plOpcoes);
-    ckbResumo->setObjectName(QStringLiteral("ckbResumo"));
-    ckbResumo->setGeometry(6, 35, 190, 17);
-    seResumo = new TSpinEdit(1, 31, plOpcoes);
+    ckbResumo = Controle<QCheckBox>(plOpcoes, "ckbResumo", QRect(6, 35, 190, 17),
+                                    QStringLiteral("Mostra resumo. Mes inicia no dia"));
+    seResumo = Controle<TSpinEdit>(plOpcoes, "seResumo", QRect(198, 33, 42, 21), 1, 31);
     seResumo->setValue(1);
-    seResumo->setObjectName(QStringLiteral("seResumo"));
-    seResumo->setGeometry(198, 33, 42, 21);
 
     lCaminhoDados = Rotulo(plOpcoes, "lCaminhoDados", QStringLiteral("Pasta dados:"), 6, 63);
-    eCaminhoDados = new QLineEdit(plOpcoes);
-    eCaminhoDados->setObjectName(QStringLiteral("eCaminhoDados"));
-    eCaminhoDados->setGeometry(72, 60, 144, 21);
-    bbtnBaseDados = new QPushButton(plOpcoes);
-    bbtnBaseDados->setObjectName(QStringLiteral("bbtnBaseDados"));
-    bbtnBaseDados->setGeometry(218, 60, 22, 21);
+    eCaminhoDados = Controle<QLineEdit>(plOpcoes, "eCaminhoDados", QRect(72, 60, 144, 21));
+    bbtnBaseDados = Controle<QPushButton>(plOpcoes, "bbtnBaseDados", QRect(218, 60, 22, 21));
     bbtnBaseDados->setIcon(QIcon(ImagemSvg(QStringLiteral(":/vozer/pasta.svg"), QSize(16, 16))));
     QFont negrito = bbtnBaseDados->font();
     negrito.setBold(true);

@@ -1,5 +1,6 @@
 #include "frPasta.h"
 
+#include "Controles.h"
 #include "FonteFormulario.h"
 
 #include <QFileSystemModel>
@@ -17,18 +18,15 @@ TfrmPasta::TfrmPasta(QWidget* parent)
     setFixedSize(275, 273);
     setFont(FonteFormulario());
 
-    lPasta = new QLabel(QStringLiteral("Selecione a pasta desejada e clique em OK."), this);
-    lPasta->setObjectName(QStringLiteral("lPasta"));
-    lPasta->setGeometry(4, 8, 267, 16);
+    lPasta = Controle<QLabel>(this, "lPasta", QRect(4, 8, 267, 16),
+                              QStringLiteral("Selecione a pasta desejada e clique em OK."));
 
     Pastas = new QFileSystemModel(this);
     Pastas->setOption(QFileSystemModel::DontWatchForChanges);
     Pastas->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     Pastas->setRootPath(QStringLiteral("/"));
 
-    ShellTreeView = new QTreeView(this);
-    ShellTreeView->setObjectName(QStringLiteral("ShellTreeView"));
-    ShellTreeView->setGeometry(4, 30, 267, 195);
+    ShellTreeView = Controle<QTreeView>(this, "ShellTreeView", QRect(4, 30, 267, 195));
     ShellTreeView->setModel(Pastas);
     ShellTreeView->setHeaderHidden(true);
     for (int coluna = 1; coluna < Pastas->columnCount(); ++coluna) ShellTreeView->hideColumn(coluna);
@@ -38,15 +36,11 @@ TfrmPasta::TfrmPasta(QWidget* parent)
     ShellTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ShellTreeView, &QTreeView::customContextMenuRequested, this, &TfrmPasta::EscolheSobPonteiro);
 
-    bbtnOk = new QPushButton(QStringLiteral("&OK"), this);
-    bbtnOk->setObjectName(QStringLiteral("bbtnOk"));
-    bbtnOk->setGeometry(112, 238, 75, 25);
+    bbtnOk = Controle<QPushButton>(this, "bbtnOk", QRect(112, 238, 75, 25), QStringLiteral("&OK"));
     bbtnOk->setDefault(true);
     connect(bbtnOk, &QPushButton::clicked, this, &TfrmPasta::bbtnOkClick);
 
-    bbtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    bbtnCancelar->setObjectName(QStringLiteral("bbtnCancelar"));
-    bbtnCancelar->setGeometry(194, 238, 75, 25);
+    bbtnCancelar = Controle<QPushButton>(this, "bbtnCancelar", QRect(194, 238, 75, 25), QStringLiteral("&Cancelar"));
     connect(bbtnCancelar, &QPushButton::clicked, this, &TfrmPasta::bbtnCancelarClick);
 }
 

@@ -1,5 +1,6 @@
 #include "frSobre.h"
 
+#include "Controles.h"
 #include "FonteFormulario.h"
 #include "ImagemSvg.h"
 
@@ -15,14 +16,6 @@
 TfrmSobre* frmSobre = nullptr;
 
 namespace {
-
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(QLatin1String(nome));
-    rotulo->move(esquerda, topo);
-    rotulo->adjustSize();
-    return rotulo;
-}
 
 // The display font of the product name, or, where it is not installed, a narrow bold
 // font whose capitals fill the band between the picture and the version line, no wider
@@ -49,24 +42,18 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     setFixedSize(217, 202);
     setFont(FonteFormulario());
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(3, 8, 211, 162);
+    Panel1 = Controle<QFrame>(this, "Panel1", QRect(3, 8, 211, 162));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setPalette(QPalette(Qt::white));
     Panel1->setAutoFillBackground(true);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(7, 5, 193, 89);
+    ProgramIcon = Controle<QLabel>(Panel1, "ProgramIcon", QRect(7, 5, 193, 89));
     ProgramIcon->setPixmap(ImagemSvg(QStringLiteral(":/vozer/sobre.svg"), ProgramIcon->size()));
     ProgramIcon->setScaledContents(true);
 
     const QString nome = QStringLiteral("PONTO TOLVAN");
-    lNome = new QLabel(nome, Panel1);
-    lNome->setObjectName(QStringLiteral("lNome"));
+    lNome = Rotulo(Panel1, "lNome", nome, 38, 94);
     lNome->setFont(FonteNome(nome, QSize(Panel1->width() - 38 - 4, 18)));
-    lNome->move(38, 94);
     lNome->adjustSize();
 
     lVersao = Rotulo(Panel1, "lVersao", QStringLiteral("Versão "), 14, 122);
@@ -78,9 +65,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     lCompativel = Rotulo(Panel1, "lCompativel", QStringLiteral("VESK Servidor "), 14, 139);
     Label2 = Rotulo(Panel1, "Label2", QStringLiteral("ou superior."), 129, 139);
 
-    bbtnOk = new QPushButton(QStringLiteral("OK"), this);
-    bbtnOk->setObjectName(QStringLiteral("bbtnOk"));
-    bbtnOk->setGeometry(72, 175, 75, 25);
+    bbtnOk = Controle<QPushButton>(this, "bbtnOk", QRect(72, 175, 75, 25), QStringLiteral("OK"));
     bbtnOk->setFont(QFont(QStringLiteral("Comic Sans MS")));
     bbtnOk->setDefault(true);
     connect(bbtnOk, &QPushButton::clicked, this, &TfrmSobre::bbtnOkClick);

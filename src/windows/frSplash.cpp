@@ -1,5 +1,6 @@
 #include "frSplash.h"
 
+#include "Controles.h"
 #include "ImagemSvg.h"
 
 #include <QCoreApplication>
@@ -50,13 +51,10 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     setAutoFillBackground(true);
     setCursor(Qt::WaitCursor);
 
-    imSplash = new QLabel(this);
-    imSplash->setObjectName(QStringLiteral("imSplash"));
+    imSplash = Controle<QLabel>(this, "imSplash", rect());
     imSplash->setCursor(Qt::BusyCursor);
 
-    lbAcao = new RotuloAcao(this);
-    lbAcao->setObjectName(QStringLiteral("lbAcao"));
-    lbAcao->setGeometry(5, 64, 142, 14);
+    lbAcao = Controle<RotuloAcao>(this, "lbAcao", QRect(5, 64, 142, 14));
     QFont fonte = lbAcao->font();
     fonte.setPixelSize(10);
     fonte.setBold(true);

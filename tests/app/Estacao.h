@@ -4,14 +4,9 @@
 // system with two shifts and a few users, the registry pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
 
-#include "BaseTeste.h"
-#include "LayoutVesk.h"
-#include "MensagensRoteiro.h"
+#include "CenarioPonto.h"  // LimpaEstadoPonto, HM
 #include "frPonto.h"
-#include "attendance/uPontos.h"
-#include "settings/Relogio.h"
 #include "settings/uUtil.h"
-#include "users/uUsuario.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,7 +15,6 @@
 #include <QTimer>
 #include <memory>
 
-inline TDateTime HM(int hora, int minuto, int segundo = 0) { return EncodeTime(hora, minuto, segundo); }
 inline TDateTime Segunda() { return EncodeDate(2026, 3, 2); }  // a Monday
 inline TDateTime Sabado() { return EncodeDate(2026, 3, 7); }
 
@@ -28,22 +22,9 @@ inline TDateTime Sabado() { return EncodeDate(2026, 3, 7); }
 inline const QStringList NomesDaLista{QStringLiteral("ANA LIMA"), QStringLiteral("BRUNO COSTA"),
                                       QStringLiteral("ANA LIMA"), QStringLiteral("FABIO MOURA")};
 
-inline void LimpaGlobais() {
-    Turnos.clear();
-    ListaFeriados.clear();
-    ListaUsuarios.reset();
-    UsuarioAtual = nullptr;
-    RelPontosPar = TRelPontosPar();
-    PontoOpcoes = TPontoOpcoes();
-}
-
-inline UsuarioNovo Funcionario(int codigo, const QString& nome, int tipo, int turno) {
-    UsuarioNovo usuario;
-    usuario.codigo = codigo;
-    usuario.login = QStringLiteral("u%1").arg(codigo);
-    usuario.nome = nome;
+inline UsuarioNovo UsuarioDoTipo(int codigo, const QString& nome, int tipo, int turno) {
+    UsuarioNovo usuario = Funcionario(codigo, turno, nome);
     usuario.tipo = tipo;
-    usuario.turno = turno;
     return usuario;
 }
 
@@ -61,19 +42,19 @@ public:
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
-        LimpaGlobais();
+        LimpaEstadoPonto();
         relogio.Define(Segunda() + HM(7, 0));
         DefineRelogio(&relogio);
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
         const int manha = AdicionaTurno(Manha());
         if (comUsuarios) {
-            AdicionaUsuario(Funcionario(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
-            AdicionaUsuario(Funcionario(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));
-            AdicionaUsuario(Funcionario(Carla, QStringLiteral("CARLA DIAS"), 3, comercial));
-            AdicionaUsuario(Funcionario(AnaDeNovo, QStringLiteral("ANA LIMA"), 4, manha));
-            AdicionaUsuario(Funcionario(Eduardo, QStringLiteral("EDUARDO REIS"), 0, comercial));
-            AdicionaUsuario(Funcionario(Fabio, QStringLiteral("FABIO MOURA"), 1, comercial));
+            AdicionaUsuario(UsuarioDoTipo(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
+            AdicionaUsuario(UsuarioDoTipo(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));
+            AdicionaUsuario(UsuarioDoTipo(Carla, QStringLiteral("CARLA DIAS"), 3, comercial));
+            AdicionaUsuario(UsuarioDoTipo(AnaDeNovo, QStringLiteral("ANA LIMA"), 4, manha));
+            AdicionaUsuario(UsuarioDoTipo(Eduardo, QStringLiteral("EDUARDO REIS"), 0, comercial));
+            AdicionaUsuario(UsuarioDoTipo(Fabio, QStringLiteral("FABIO MOURA"), 1, comercial));
         }
         DataBaseVESK().Close();  // the station opens it itself
         SalvaParametroTexto(QStringLiteral("BaseDados"), base.pasta());
@@ -82,7 +63,7 @@ public:
     ~Estacao() {
         janela.reset();
         DefineRelogio(nullptr);
-        LimpaGlobais();
+        LimpaEstadoPonto();
     }
 
     // Creates the window and runs the whole start-up.
