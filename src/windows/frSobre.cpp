@@ -56,12 +56,15 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     lNome->setFont(FonteNome(nome, QSize(Panel1->width() - 38 - 4, 18)));
     lNome->adjustSize();
 
-    lVersao = Rotulo(Panel1, "lVersao", QStringLiteral("Versão "), 14, 122);
+    // The first line, the program's version, in Arial; the second in the form's font.
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
-    lVersao->setFont(arial);
-    lVersao->adjustSize();
+    lVersao = Rotulo(Panel1, "lVersao", QStringLiteral("Versão "), 14, 122);
     Label1 = Rotulo(Panel1, "Label1", QStringLiteral(". Compativel com"), 97, 122);
+    for (QLabel* linha : {lVersao, Label1}) {
+        linha->setFont(arial);
+        linha->adjustSize();
+    }
     lCompativel = Rotulo(Panel1, "lCompativel", QStringLiteral("VESK Servidor "), 14, 139);
     Label2 = Rotulo(Panel1, "Label2", QStringLiteral("ou superior."), 129, 139);
 
