@@ -20,12 +20,7 @@ QString InstanciaUnica::NomePadrao() {
 bool InstanciaUnica::Assume() {
     QLocalSocket outra;
     outra.connectToServer(nome_);
-    if (outra.waitForConnected(1000)) {
-        outra.write("mostra\n");
-        outra.waitForBytesWritten(1000);
-        outra.disconnectFromServer();
-        return false;
-    }
+    if (outra.waitForConnected(1000)) return false;  // the connection itself is the call
     QLocalServer::removeServer(nome_);  // left behind by a station that did not end cleanly
     servidor_ = new QLocalServer(this);
     servidor_->setSocketOptions(QLocalServer::UserAccessOption);

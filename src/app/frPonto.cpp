@@ -64,7 +64,10 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int top
 // the options are saved by then, and the database is closed on the way out.
 TfrmPonto::Ambiente TfrmPonto::Ambiente::Real() {
     return {[](int codigo) {
-                DataBaseVESK().Close();
+                try {
+                    DataBaseVESK().Close();
+                } catch (const std::exception&) {  // ending all the same
+                }
                 std::fflush(nullptr);
                 std::_Exit(codigo);
             },
