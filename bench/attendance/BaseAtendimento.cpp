@@ -29,29 +29,9 @@ const char* const PontosPostgres =
     "EXTRACT(DOW FROM DATE '2023-01-01' + I / 500) + 1, '08:00:00', '12:00:00', '14:00:00', '18:10:00', "
     "'08:10:00', '00:10:00', '00:00:00', True, False FROM generate_series(0, 179999) AS I; ANALYZE";
 
-pg_conn* ConectaPg(const QByteArray& conexao) {
-    pg_conn* servidor = PQconnectdb(conexao.constData());
-    if (PQstatus(servidor) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(servidor));
-    PQsetClientEncoding(servidor, "UTF8");
-    ExecutaPg(servidor, "SET DateStyle TO 'ISO, MDY'");
-    return servidor;
-}
-
 QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
 
 }  // namespace
-
-void ExecutaSqlite(sqlite3* banco, const char* sql) {
-    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(banco));
-}
-
-void ExecutaPg(pg_conn* servidor, const QByteArray& sql) {
-    PGresult* resultado = PQexec(servidor, sql.constData());
-    const bool ok = PQresultStatus(resultado) == PGRES_COMMAND_OK || PQresultStatus(resultado) == PGRES_TUPLES_OK;
-    PQclear(resultado);
-    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
-}
 
 BaseAtendimento::BaseAtendimento(bool postgres) {
     if (postgres) {
@@ -102,15 +82,6 @@ void BaseAtendimento::apontaAlias() const {
     Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
 }
 
-sqlite3* BaseAtendimento::abreSqlite() const {
-    sqlite3* banco = nullptr;
-    const QByteArray arquivo = (pasta() + QStringLiteral("/vesk.sqlite")).toUtf8();
-    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(banco));
-    sqlite3_busy_timeout(banco, 30000);
-    ExecutaSqlite(banco, "PRAGMA journal_mode=WAL");
-    ExecutaSqlite(banco, "PRAGMA synchronous=FULL");
-    return banco;
-}
+sqlite3* BaseAtendimento::abreSqlite() const { return AbreSqliteDaEstacao(pasta()); }
 
 pg_conn* BaseAtendimento::abrePostgres() const { return ConectaPg(conexao_.toUtf8()); }

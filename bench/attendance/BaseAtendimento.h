@@ -8,6 +8,7 @@
 //   - PONTOS: 180,000 rows, users 1..500 on every day of 360 days from 1 January 2023.
 // The alias "VESK" names the folder; DataBaseVESK() is left closed.
 
+#include "ConexaoBruta.h"
 #include "settings/uFormatos.h"
 
 #include <QString>
@@ -44,6 +45,3 @@ private:
     QString conexao_;  // connection string to it
 };
 
-// Raw statements; raise std::runtime_error with the library's message.
-void ExecutaSqlite(sqlite3* banco, const char* sql);
-void ExecutaPg(pg_conn* servidor, const QByteArray& sql);

@@ -1,5 +1,7 @@
 #include "BasesDeMedida.h"
 
+#include "ConexaoBruta.h"
+
 #include "store/Banco.h"
 #include "store/Consulta.h"
 
@@ -25,26 +27,6 @@ const char* const EnchePontosPostgres =
     "INSERT INTO PONTOS SELECT I % 200 + 1, 1, DATE '2020-01-01' + I / 200, 2, '08:00:00', '12:00:00', "
     "'14:00:00', '18:00:00', NULL, NULL, '08:00:00', '00:00:00', '00:00:00', False, False "
     "FROM generate_series(0, 99999) AS I; ANALYZE PONTOS";
-
-void ExecutaPg(pg_conn* servidor, const QByteArray& sql) {
-    PGresult* resultado = PQexec(servidor, sql.constData());
-    const bool ok = PQresultStatus(resultado) == PGRES_COMMAND_OK || PQresultStatus(resultado) == PGRES_TUPLES_OK;
-    PQclear(resultado);
-    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
-}
-
-pg_conn* ConectaPg(const QByteArray& conexao) {
-    pg_conn* servidor = PQconnectdb(conexao.constData());
-    if (PQstatus(servidor) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(servidor));
-    PQsetClientEncoding(servidor, "UTF8");
-    ExecutaPg(servidor, "SET DateStyle TO 'ISO, MDY'");
-    return servidor;
-}
-
-void ExecutaSqlite(sqlite3* banco, const char* sql) {
-    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(banco));
-}
 
 }  // namespace
 
@@ -82,15 +64,6 @@ BaseDeMedida::~BaseDeMedida() {
     PQfinish(admin);
 }
 
-sqlite3* BaseDeMedida::AbreSqlite() const {
-    sqlite3* banco = nullptr;
-    const QByteArray arquivo = (pasta() + QStringLiteral("/vesk.sqlite")).toUtf8();
-    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(banco));
-    sqlite3_busy_timeout(banco, 30000);
-    ExecutaSqlite(banco, "PRAGMA journal_mode=WAL");
-    ExecutaSqlite(banco, "PRAGMA synchronous=FULL");
-    return banco;
-}
+sqlite3* BaseDeMedida::AbreSqlite() const { return AbreSqliteDaEstacao(pasta()); }
 
 pg_conn* BaseDeMedida::AbrePostgres() const { return ConectaPg(conexao_.toUtf8()); }
