@@ -32,9 +32,11 @@ void AdicionaDiasUteis(TXQuery& consulta, TXTable& tabela) {
     const std::array<bool, 7> primeiro = turnos.isEmpty() ? std::array<bool, 7>{} : DiasUteisDosTotais(turnos.first());
     ExecutaComando(consulta, SQLMarcaDiasUteis(primeiro));
     QStringList proprias;
-    for (const TotaisDoTurno& totais : turnos)
-        if (DiasUteisDosTotais(totais) != primeiro && !proprias.contains(SQLMarcaDiasUteisDosTotais(totais)))
-            proprias << SQLMarcaDiasUteisDosTotais(totais);
+    for (const TotaisDoTurno& totais : turnos) {
+        if (DiasUteisDosTotais(totais) == primeiro) continue;
+        const QString sql = SQLMarcaDiasUteisDosTotais(totais);
+        if (!proprias.contains(sql)) proprias << sql;  // shifts of equal totals: one statement
+    }
     for (const QString& sql : proprias) ExecutaComando(consulta, sql);
 }
 
