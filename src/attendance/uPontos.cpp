@@ -40,7 +40,9 @@ void LeDia(const TXQuery& q, TPonto& ponto) {
     ponto.Debito = hora("DEBITO");
     ponto.Atrasado = q.FieldByName(QStringLiteral("ATRASADO")).AsBoolean();
     ponto.Adiantado = q.FieldByName(QStringLiteral("ADIANTADO")).AsBoolean();
-    ponto.DiaSemana = static_cast<quint8>(q.FieldByName(QStringLiteral("DIA_SEMANA")).AsInteger());
+    // A row written elsewhere without a weekday (NULL, 0) is judged by the weekday of its date.
+    const int dia = q.FieldByName(QStringLiteral("DIA_SEMANA")).AsInteger();
+    ponto.DiaSemana = static_cast<quint8>(dia >= 1 && dia <= 7 ? dia : DayOfWeek(ponto.Data));
 }
 
 void Executa(const QString& sql) {

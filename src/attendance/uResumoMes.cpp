@@ -40,6 +40,14 @@ QString ParteDeHoje(TDateTime hoje) {
            linha("Saida1: ", "SAIDA1") + linha("Entra2: ", "ENTRADA2") + linha("Saida2: ", "SAIDA2");
 }
 
+// The period that begins in the month of `mes` begins on day n, or, when that month has
+// no day n, on the first day of the next month: consecutive periods neither overlap nor
+// leave a day out.
+QDate InicioNoMes(QDate mes, int n) {
+    const QDate primeiro(mes.year(), mes.month(), 1);
+    return n <= primeiro.daysInMonth() ? primeiro.addDays(n - 1) : primeiro.addMonths(1);
+}
+
 QString Totais() {
     QString total, debito, credito;
     CalculaTotaisPeriodo(total, debito, credito);
@@ -72,9 +80,13 @@ QString NomeDiaSemana(TDateTime data) {
 QString InicioPeriodoResumo(TDateTime hoje, const QString& iniciaMes) {
     const int n = InteiroDe(iniciaMes);
     const QDate data = ParaQDate(hoje);
-    QDate mes = data.day() >= n ? data : data.addMonths(-1);
-    const QString dia = n > mes.daysInMonth() ? QString::number(mes.daysInMonth()) : iniciaMes;
-    return dia + QLatin1Char('/') + QString::number(mes.month()) + QLatin1Char('/') + QString::number(mes.year());
+    QDate inicio = data;  // a day below 1 is no date: the period keeps no lower bound
+    if (n >= 1) {
+        inicio = InicioNoMes(data, n);
+        if (inicio > data) inicio = InicioNoMes(data.addMonths(-1), n);
+    }
+    const QString dia = n < 1 || inicio.day() == n ? iniciaMes : QString::number(inicio.day());
+    return dia + QLatin1Char('/') + QString::number(inicio.month()) + QLatin1Char('/') + QString::number(inicio.year());
 }
 
 QString ResumoMes(int codUsuario) {

@@ -49,7 +49,7 @@ QString NomeDaColuna(const char* nome) {
 }
 
 // texto ends with a NUL, as libpq gives every value.
-QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo, const char* coluna) {
+QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo) {
     std::optional<double> data;
     switch (tipo) {
     case TipoCampo::Logico: return QVariant(texto == "t");
@@ -60,10 +60,8 @@ QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo, const char* coluna) 
     case TipoCampo::DataHora: data = DataHoraIsoDe(texto); break;
     default: return QVariant(QString::fromUtf8(texto));
     }
-    if (!data)
-        throw ErroBanco(QStringLiteral("O valor \"%1\" da coluna %2 não pode ser lido pela estação.")
-                            .arg(QString::fromUtf8(texto), NomeDaColuna(coluna)));
-    return *data;
+    // Kept as text when the station cannot read it ('infinity'): the row fails when it is read.
+    return data ? QVariant(*data) : QVariant(QString::fromUtf8(texto));
 }
 
 struct LiberaResultado {
@@ -193,8 +191,7 @@ private:
                     continue;
                 }
                 const QByteArrayView texto(PQgetvalue(origem, l, c), PQgetlength(origem, l, c));
-                resultado->valores.push_back(
-                    ValorDoTexto(texto, resultado->colunas[static_cast<size_t>(c)].tipo, PQfname(origem, c)));
+                resultado->valores.push_back(ValorDoTexto(texto, resultado->colunas[static_cast<size_t>(c)].tipo));
             }
         }
         return resultado;

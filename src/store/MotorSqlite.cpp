@@ -69,32 +69,22 @@ TipoCampo TipoNatural(sqlite3_stmt* comando, int coluna) {
     }
 }
 
-[[noreturn]] void ValorInvalido(sqlite3_stmt* comando, int coluna, const char* tipo) {
-    throw ErroBanco(QStringLiteral("O valor \"%1\" da coluna %2 não é %3.")
-                        .arg(QString::fromUtf8(TextoDaColuna(comando, coluna)),
-                             QString::fromUtf8(sqlite3_column_name(comando, coluna)), QString::fromUtf8(tipo)));
-}
-
+// A text that does not read as the column's kind is kept as it is: the row it belongs to
+// fails when that value is read, and the rows before it stay usable.
 QVariant ValorDeTexto(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
     const QByteArrayView texto = TextoDaColuna(comando, coluna);
     if (texto.isEmpty() && tipo != TipoCampo::Texto) return QVariant();
     std::optional<double> data;
     switch (tipo) {
-    case TipoCampo::Data:
-        if (!(data = DataIsoDe(texto))) ValorInvalido(comando, coluna, "uma data");
-        return *data;
-    case TipoCampo::Hora:
-        if (!(data = HoraDe(texto))) ValorInvalido(comando, coluna, "uma hora");
-        return *data;
-    case TipoCampo::DataHora:
-        if (!(data = DataHoraIsoDe(texto))) ValorInvalido(comando, coluna, "uma data e hora");
-        return *data;
+    case TipoCampo::Data: data = DataIsoDe(texto); break;
+    case TipoCampo::Hora: data = HoraDe(texto); break;
+    case TipoCampo::DataHora: data = DataHoraIsoDe(texto); break;
     case TipoCampo::Logico:
         if (const auto logico = LogicoDe(texto)) return *logico;
-        ValorInvalido(comando, coluna, "um valor lógico");
-    default:
-        return ValorNatural(comando, coluna);
+        break;
+    default: break;
     }
+    return data ? QVariant(*data) : ValorNatural(comando, coluna);
 }
 
 // The value of a column declared with a kind, in the form of that kind.

@@ -28,19 +28,22 @@ std::optional<TDateTime> DataIsoDe(QByteArrayView texto) {
     return DeQDate(data);
 }
 
+// The hour may have one digit, as other programs write it ("8:00:00", "8:00").
 std::optional<TDateTime> HoraDe(QByteArrayView texto) {
-    if (texto.size() < 5 || texto[2] != ':') return {};
-    const int hora = Numero(texto, 0, 2), minuto = Numero(texto, 3, 2);
+    const qsizetype digitosHora = texto.size() > 2 && texto[1] == ':' ? 1 : 2;
+    const qsizetype m = digitosHora + 1;  // where the minutes begin
+    if (texto.size() < m + 2 || texto[m - 1] != ':') return {};
+    const int hora = Numero(texto, 0, digitosHora), minuto = Numero(texto, m, 2);
     int segundo = 0;
     double fracao = 0;
-    if (texto.size() >= 8 && texto[5] == ':') {
-        segundo = Numero(texto, 6, 2);
-        if (texto.size() > 9 && texto[8] == '.') {
+    if (texto.size() >= m + 5 && texto[m + 2] == ':') {
+        segundo = Numero(texto, m + 3, 2);
+        if (texto.size() > m + 6 && texto[m + 5] == '.') {
             double peso = 0.1;
-            for (qsizetype i = 9; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, peso /= 10)
+            for (qsizetype i = m + 6; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, peso /= 10)
                 fracao += (texto[i] - '0') * peso;
         }
-    } else if (texto.size() != 5) {
+    } else if (texto.size() != m + 2) {
         return {};
     }
     if (hora < 0 || hora > 24 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59) return {};

@@ -10,7 +10,7 @@
 #include <optional>
 
 std::optional<TDateTime> DataIsoDe(QByteArrayView texto);      // "YYYY-MM-DD"
-std::optional<TDateTime> HoraDe(QByteArrayView texto);         // "HH:MM[:SS[.fff]]"
+std::optional<TDateTime> HoraDe(QByteArrayView texto);         // "H[H]:MM[:SS[.fff]]"
 std::optional<TDateTime> DataHoraIsoDe(QByteArrayView texto);  // "YYYY-MM-DD[ T]HH:MM:SS", or a date
 std::optional<bool> LogicoDe(QByteArrayView texto);            // true/false, t/f, 1/0, yes/no
 

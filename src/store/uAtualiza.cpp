@@ -7,22 +7,37 @@
 
 namespace {
 
-// A weekday is a working day of the first shift when its scheduled total is not zero;
-// an empty table gives no working day.
-std::array<bool, 7> DiasUteisDoPrimeiroTurno(TXTable& tabela) {
-    std::array<bool, 7> dias{};
+// The scheduled totals of every old shift, in the table's order.
+QList<TotaisDoTurno> TotaisDosTurnos(TXTable& tabela) {
+    QList<TotaisDoTurno> turnos;
     tabela.TableName = QStringLiteral("PONTOCONF");
     tabela.Open();
-    if (!tabela.IsEmpty())
-        for (int dia = 0; dia < 7; ++dia)
-            dias[dia] = tabela.FieldByName(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia)).AsDateTime() != 0;
+    for (; !tabela.IsEmpty() && !tabela.Eof(); tabela.Next()) {
+        TotaisDoTurno totais;
+        for (int dia = 0; dia < 7; ++dia) {
+            const TField total = tabela.FieldByName(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
+            if (!total.IsNull()) totais[dia] = total.AsDateTime();
+        }
+        turnos << totais;
+    }
     tabela.Close();
-    return dias;
+    return turnos;
 }
 
+// Every row gets the first shift's flags (none for an empty table) and FERIADOS; then each
+// shift that works on other weekdays gets its own flags, from its own totals.
 void AdicionaDiasUteis(TXQuery& consulta, TXTable& tabela) {
     ExecutaComando(consulta, SQLAdicionaDiasUteis());
-    ExecutaComando(consulta, SQLMarcaDiasUteis(DiasUteisDoPrimeiroTurno(tabela)));
+    const QList<TotaisDoTurno> turnos = TotaisDosTurnos(tabela);
+    const std::array<bool, 7> primeiro = turnos.isEmpty() ? std::array<bool, 7>{} : DiasUteisDosTotais(turnos.first());
+    ExecutaComando(consulta, SQLMarcaDiasUteis(primeiro));
+    QStringList proprias;
+    for (const TotaisDoTurno& totais : turnos) {
+        if (DiasUteisDosTotais(totais) == primeiro) continue;
+        const QString sql = SQLMarcaDiasUteisDosTotais(totais);
+        if (!proprias.contains(sql)) proprias << sql;  // shifts of equal totals: one statement
+    }
+    for (const QString& sql : proprias) ExecutaComando(consulta, sql);
 }
 
 void AdicionaTurnoPontos(TXQuery& consulta) {

@@ -45,6 +45,14 @@ QString NormalizaValores(QString sql) {
     return sql;
 }
 
+// "UPDATE PONTOCONF SET DOMINGO = False, SEGUNDA = True, ..." in the statement's order,
+// Sunday first.
+QString AtribuiDiasUteis(const std::array<bool, 7>& diasUteis) {
+    QStringList atribuicoes;
+    for (int dia = 0; dia < 7; ++dia) atribuicoes << NomeDiaPontoConf(dia) + QStringLiteral(" = ") + SQLLogico(diasUteis[dia]);
+    return QStringLiteral("UPDATE PONTOCONF SET ") + atribuicoes.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString NomeDiaPontoConf(int diaSemana) { return DiasDoLayout[(diaSemana + 6) % 7]; }
@@ -56,10 +64,22 @@ QString SQLAdicionaDiasUteis() {
 }
 
 QString SQLMarcaDiasUteis(const std::array<bool, 7>& diasUteis) {
-    QStringList atribuicoes;
-    for (int dia = 0; dia < 7; ++dia) atribuicoes << NomeDiaPontoConf(dia) + QStringLiteral(" = ") + SQLLogico(diasUteis[dia]);
-    return QStringLiteral("UPDATE PONTOCONF SET ") + atribuicoes.join(QStringLiteral(", ")) +
-           QStringLiteral(", FERIADOS = TRUE");
+    return AtribuiDiasUteis(diasUteis) + QStringLiteral(", FERIADOS = TRUE");
+}
+
+std::array<bool, 7> DiasUteisDosTotais(const TotaisDoTurno& totais) {
+    std::array<bool, 7> dias{};
+    for (int dia = 0; dia < 7; ++dia) dias[dia] = totais[dia].value_or(0) != 0;
+    return dias;
+}
+
+QString SQLMarcaDiasUteisDosTotais(const TotaisDoTurno& totais) {
+    QStringList condicoes;
+    for (int dia = 0; dia < 7; ++dia) {
+        const QString coluna = QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia);
+        condicoes << coluna + (totais[dia] ? QStringLiteral(" = ") + SQLHora(*totais[dia]) : QStringLiteral(" IS NULL"));
+    }
+    return AtribuiDiasUteis(DiasUteisDosTotais(totais)) + QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
 }
 
 QString SQLCriaPontoConf() {

@@ -2,9 +2,12 @@
 
 // The statements with which the start-up brings older table layouts up to date.
 
+#include "settings/uFormatos.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // Probes: each selects a column that older layouts lack.
 inline const QString SondaDiasUteis = QStringLiteral("SELECT SEGUNDA FROM PONTOCONF");
@@ -16,6 +19,13 @@ inline const QString SondaTurnoUsuarios = QStringLiteral("SELECT TURNO FROM USUA
 QString SQLAdicionaDiasUteis();
 // Flags indexed 0 = Sunday .. 6 = Saturday; every row gets them, and FERIADOS true.
 QString SQLMarcaDiasUteis(const std::array<bool, 7>& diasUteis);
+// The scheduled totals of an old shift, index 0 = Sunday .. 6 = Saturday; empty for NULL.
+using TotaisDoTurno = std::array<std::optional<TDateTime>, 7>;
+// A weekday works when its total is not zero (NULL counts as zero).
+std::array<bool, 7> DiasUteisDosTotais(const TotaisDoTurno& totais);
+// The flags for the rows whose totals are `totais` (found by them, as the old table has
+// no key).
+QString SQLMarcaDiasUteisDosTotais(const TotaisDoTurno& totais);
 // Weekday name of the columns of a shift, index 0 = Sunday .. 6 = Saturday.
 QString NomeDiaPontoConf(int diaSemana);
 

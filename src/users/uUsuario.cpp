@@ -23,12 +23,6 @@ TUsuario* Localiza(const QList<TUsuario*>& itens, const QString& frase, Criterio
     });
 }
 
-// Upper-casing of the station's locale: accented letters fold too (josé -> JOSÉ).
-QString Maiusculas(const QString& texto) {
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return brasil.toUpper(texto);
-}
-
 int CategoriaDe(int valor) { return valor >= 0 && valor <= 5 ? valor : 0; }
 int TipoDe(int valor) { return valor >= 1 && valor <= 4 ? valor : 0; }
 qint16 RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
@@ -68,6 +62,14 @@ void LeUsuarios(TListaUsuarios& lista) {
 
 }  // namespace
 
+// Upper-casing of the station's locale: accented letters fold too (josé -> JOSÉ).
+QString NomeComparado(const QString& nome) {
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return brasil.toUpper(nome);
+}
+
+bool OferecidoNaListaDeNomes(int tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
+
 TListaUsuarios::~TListaUsuarios() { qDeleteAll(itens_); }
 
 void TListaUsuarios::Adiciona(TUsuario* usuario) {
@@ -82,9 +84,9 @@ TUsuario* TListaUsuarios::LocalizaCodigo(int codigo) const {
 }
 
 TUsuario* TListaUsuarios::LocalizaNome(const QString& nome) const {
-    const QString procurado = Maiusculas(nome);
+    const QString procurado = NomeComparado(nome);
     return Localiza(itens_, QStringLiteral("Erro ao localizar nome usuario."),
-                    [&procurado](const TUsuario& u) { return Maiusculas(u.Nome) == procurado; });
+                    [&procurado](const TUsuario& u) { return NomeComparado(u.Nome) == procurado; });
 }
 
 TUsuario* TListaUsuarios::Item(int indice) const {

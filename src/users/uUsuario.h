@@ -40,6 +40,11 @@ private:
     QSet<const TUsuario*> presentes_;  // answers "already in the list?" at once
 };
 
+// A name as LocalizaNome compares it: upper-cased by the station's locale, untrimmed.
+QString NomeComparado(const QString& nome);
+// Whether users of this type are offered in the station's name list (types 1, 2 and 4).
+bool OferecidoNaListaDeNomes(int tipo);
+
 extern std::unique_ptr<TListaUsuarios> ListaUsuarios;  // null until the first load
 extern TUsuario* UsuarioAtual;                          // refers into ListaUsuarios
 

@@ -57,6 +57,7 @@ private slots:
 
     void inicioPeriodoResumo_data();
     void inicioPeriodoResumo();
+    void periodosSeguidosSemSobreposicaoNemLacuna();
     void inicioPeriodoResumoNaoNumerico();
 
     void montaSQLPontos_data();
@@ -302,11 +303,18 @@ void TstPontoRegras::inicioPeriodoResumo_data() {
     QTest::newRow("10 no próprio dia 10") << EncodeDate(2024, 3, 10) << "10" << "10/3/2024";
     QTest::newRow("10 em 5 de março") << EncodeDate(2024, 3, 5) << "10" << "10/2/2024";
     QTest::newRow("10 em 5 de janeiro") << EncodeDate(2024, 1, 5) << "10" << "10/12/2023";
-    QTest::newRow("31 em março de ano bissexto começa em 29/2") << EncodeDate(2024, 3, 15) << "31" << "29/2/2024";
-    QTest::newRow("30 em março de ano comum começa em 28/2") << EncodeDate(2023, 3, 1) << "30" << "28/2/2023";
-    QTest::newRow("31 em maio começa em 30/4") << EncodeDate(2024, 5, 20) << "31" << "30/4/2024";
+    QTest::newRow("31 em março de ano bissexto começa em 1/3") << EncodeDate(2024, 3, 15) << "31" << "1/3/2024";
+    QTest::newRow("30 em 1 de março de ano comum começa no dia") << EncodeDate(2023, 3, 1) << "30" << "1/3/2023";
+    QTest::newRow("30 em 29/2 começa em 30/1") << EncodeDate(2024, 2, 29) << "30" << "30/1/2024";
+    QTest::newRow("29 em 28/2 de ano comum começa em 29/1") << EncodeDate(2023, 2, 28) << "29" << "29/1/2023";
+    QTest::newRow("31 em maio começa em 1/5") << EncodeDate(2024, 5, 20) << "31" << "1/5/2024";
+    QTest::newRow("31 em 1 de maio") << EncodeDate(2024, 5, 1) << "31" << "1/5/2024";
+    QTest::newRow("31 em 30 de maio") << EncodeDate(2024, 5, 30) << "31" << "1/5/2024";
+    QTest::newRow("31 em 31 de maio") << EncodeDate(2024, 5, 31) << "31" << "31/5/2024";
     QTest::newRow("31 no dia 31") << EncodeDate(2024, 3, 31) << "31" << "31/3/2024";
     QTest::newRow("31 em 30 de abril começa em 31/3") << EncodeDate(2024, 4, 30) << "31" << "31/3/2024";
+    QTest::newRow("31 em 5 de janeiro começa em 31/12") << EncodeDate(2024, 1, 5) << "31" << "31/12/2023";
+    QTest::newRow("031 no próprio dia fica como está") << EncodeDate(2024, 3, 31) << "031" << "031/3/2024";
 }
 
 void TstPontoRegras::inicioPeriodoResumo() {
@@ -316,6 +324,23 @@ void TstPontoRegras::inicioPeriodoResumo() {
     QTEST(inicio, "inicio");
     TDateTime data = 0;
     QVERIFY2(TryStrToDate(inicio, data), "the start must read back as a date");
+}
+
+// For every start day, over two years: each day lies in exactly one period, and a new
+// period begins only on the day it names.
+void TstPontoRegras::periodosSeguidosSemSobreposicaoNemLacuna() {
+    for (int n = 1; n <= 31; ++n) {
+        const QString iniciaMes = QString::number(n);
+        TDateTime anterior = 0;
+        for (TDateTime dia = EncodeDate(2023, 1, 1); dia <= EncodeDate(2024, 12, 31); dia += 1) {
+            TDateTime inicio = 0;
+            QVERIFY(TryStrToDate(InicioPeriodoResumo(dia, iniciaMes), inicio));
+            QVERIFY2(inicio <= dia && dia - inicio < 31, qPrintable(iniciaMes + QLatin1Char(' ') + DateToStr(dia)));
+            if (anterior != 0 && inicio != anterior)
+                QVERIFY2(inicio == dia, qPrintable(iniciaMes + QLatin1Char(' ') + DateToStr(dia)));
+            anterior = inicio;
+        }
+    }
 }
 
 void TstPontoRegras::inicioPeriodoResumoNaoNumerico() {

@@ -57,6 +57,8 @@ private slots:
     void mesmaMarcacaoDuasVezes();
     void turnoEDiaDaPrimeiraBatidaFicam_data() { AdicionaMotores(); }
     void turnoEDiaDaPrimeiraBatidaFicam();
+    void linhaSemDiaDaSemanaValido_data();
+    void linhaSemDiaDaSemanaValido();
     void usuarioDesconhecidoUsaTurnoPadrao_data() { AdicionaMotores(); }
     void usuarioDesconhecidoUsaTurnoPadrao();
     void batidaNaoTrocaOutroDiaNemOutroUsuario_data() { AdicionaMotores(); }
@@ -157,6 +159,31 @@ void TstPontoSalva::turnoEDiaDaPrimeiraBatidaFicam() {
     QCOMPARE(Coluna(c.base, "TURNO"), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "DIA_SEMANA"), QStringLiteral("2"));
     QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("00:00:00"));
+}
+
+void TstPontoSalva::linhaSemDiaDaSemanaValido_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("diaSemana");  // as another program wrote it
+    for (MotorTeste motor : Motores())
+        for (const char* dia : {"NULL", "0", "8"})
+            LinhaMotor(motor, QStringLiteral("DIA_SEMANA ") + QLatin1String(dia)) << QString::fromLatin1(dia);
+}
+
+// A day row without a valid weekday: the later punches are judged by the weekday of its
+// date, and the row keeps what was stored.
+void TstPontoSalva::linhaSemDiaDaSemanaValido() {
+    CENARIO_PONTO(c);
+    PreparaFuncionario12(c);
+    QFETCH(QString, diaSemana);
+    c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (12,1,%1,%2,'08:00:00')")
+                       .arg(SQLData(Segunda()), diaSemana));
+    Turnos[1]->Totais[DayOfWeek(Segunda()) - 1] = HM(4, 0);  // only Monday expects four hours
+    QVERIFY(Bate(12, 1, HM(12, 0)));
+    QCOMPARE(c.caixas.textos(), QStringList());
+    QCOMPARE(Coluna(c.base, "SAIDA1"), QStringLiteral("12:00:00"));
+    QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("04:00:00"));
+    QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("00:00:00"));
+    QCOMPARE(Coluna(c.base, "DIA_SEMANA"), diaSemana == QLatin1String("NULL") ? QString() : diaSemana);
 }
 
 void TstPontoSalva::usuarioDesconhecidoUsaTurnoPadrao() {

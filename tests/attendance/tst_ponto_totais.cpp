@@ -251,16 +251,20 @@ void TstPontoTotais::resumoSemNenhumaLinha() {
                                           "Total:  horas"));
 }
 
-// IniciaMes 31 in March starts the period on the last day of February, so the rows of
-// earlier months stay out.
+// IniciaMes 31: February has no day 31, so the period that began there starts on 1 March
+// and the last days of February stay in the period before it.
 void TstPontoTotais::resumoComDiaQueOMesNaoTem() {
     CENARIO_PONTO(c);
     PreparaResumo(c);
     InsereLinha(c.base, {1, 1, Dia(2, 28), HM(8, 0)});
     InsereLinha(c.base, {1, 1, Dia(2, 29), HM(2, 0)});
     PontoOpcoes.IniciaMes = QStringLiteral("31");
-    QCOMPARE(ResumoMes(1), ParteDeHoje + QStringLiteral("\r\n29/2/2024 à 15/03/2024\r\nCreditos: 0,00 horas\r\n"
-                                                         "Debitos: 4,75 horas\r\nTotal: 83,25 horas"));
+    QCOMPARE(ResumoMes(1), ParteDeHoje + QStringLiteral("\r\n1/3/2024 à 15/03/2024\r\nCreditos: 1,25 horas\r\n"
+                                                         "Debitos: 0,00 horas\r\nTotal: 81,25 horas"));
+    c.relogio.Define(Dia(2, 29) + HM(18, 0));
+    QCOMPARE(ResumoMes(1), QStringLiteral("Quinta  29/02/2024\r\nEntra1: 00:00:00\r\nSaida1: 00:00:00\r\n"
+                                          "Entra2: 00:00:00\r\nSaida2: 00:00:00\r\n\r\n31/1/2024 à 29/02/2024\r\n"
+                                          "Creditos: 0,00 horas\r\nDebitos: 6,00 horas\r\nTotal: 10,00 horas"));
 }
 
 // The late-only filter left by the report narrows both parts of the next summary.

@@ -22,6 +22,15 @@ TurnoNovo TurnoDistinto() {
     return turno;
 }
 
+// A column as another program may have declared it, as text that keeps a value as written
+// (SQLite keeps any text in a column of any type already).
+void ColunaDeTexto(BaseTeste& base, const QString& tabela, const QString& coluna) {
+    if (base.motor() == MotorTeste::PostgreSQL)
+        base.executa(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(tabela, coluna));
+}
+
+QString InsereFeriado(const QString& data) { return QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES (%1)").arg(data); }
+
 const QString NaoAberto = QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!");
 
 }  // namespace
@@ -42,14 +51,16 @@ private slots:
     void horaNulaLidaComoMeiaNoite();
     void bancoFechadoNaoCarregaNada_data() { AdicionaMotores(); }
     void bancoFechadoNaoCarregaNada();
-    void falhaNaCargaDosTurnos_data() { AdicionaMotores(); }
+    void horaEscritaPorOutroPrograma_data();
+    void horaEscritaPorOutroPrograma();
+    void falhaNaCargaDosTurnos_data();
     void falhaNaCargaDosTurnos();
 
     void feriadosPorDataDoCalendario_data() { AdicionaMotores(); }
     void feriadosPorDataDoCalendario();
     void semFeriados_data() { AdicionaMotores(); }
     void semFeriados();
-    void falhaNaCargaDosFeriados_data() { AdicionaMotores(); }
+    void falhaNaCargaDosFeriados_data();
     void falhaNaCargaDosFeriados();
 };
 
@@ -144,18 +155,63 @@ void TstPontoTurnos::bancoFechadoNaoCarregaNada() {
     QCOMPARE(c.caixas.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, NaoAberto}}));
 }
 
+void TstPontoTurnos::horaEscritaPorOutroPrograma_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("hora");
+    for (MotorTeste m : Motores())
+        for (const char* hora : {"8:00:00", "08:00", "8:00", "08:00:00.250"}) LinhaMotor(m, hora) << QString::fromLatin1(hora);
+}
+
+void TstPontoTurnos::horaEscritaPorOutroPrograma() {
+    CENARIO_PONTO(c);
+    QFETCH(QString, hora);
+    AdicionaTurno(TurnoNovo::Comercial());
+    ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA1_SEGUNDA"));
+    c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = '%1'").arg(hora));
+    CarregaTurnos();
+    QCOMPARE(TimeToStr(Turnos[1]->Horarios[0 * 7 + 1]), QStringLiteral("08:00:00"));
+    QVERIFY(c.caixas.mostradas.isEmpty());
+}
+
+void TstPontoTurnos::falhaNaCargaDosTurnos_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<bool>("horaIlegivel");  // else the table is missing
+    QTest::addColumn<int>("entradas");       // of Turnos after the failure
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "tabela ausente") << false << 1;
+        LinhaMotor(m, "hora ilegível no segundo turno") << true << 3;
+    }
+}
+
+// The load stops at the failure: the default shift, the rows before it and the fields of
+// the failing row read before the bad value stay loaded.
 void TstPontoTurnos::falhaNaCargaDosTurnos() {
     CENARIO_PONTO(c);
-    c.base.executa(QStringLiteral("DROP TABLE PONTOCONF"));
+    QFETCH(bool, horaIlegivel);
+    if (horaIlegivel) {
+        AdicionaTurno(TurnoNovo::Comercial());
+        AdicionaTurno(TurnoNovo::Comercial());
+        ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA3_SEGUNDA"));
+        c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA3_SEGUNDA = 'abc' WHERE TURNO = 2"));
+    } else {
+        c.base.executa(QStringLiteral("DROP TABLE PONTOCONF"));
+    }
     try {
         CarregaTurnos();
-        QFAIL("a missing PONTOCONF must raise");
+        QFAIL("the load must raise");
     } catch (const Erro& e) {
         QVERIFY2(MensagemDe(e).startsWith(QStringLiteral("Erro ao calcular total horas dos pontos\r\nErro: ")),
                  qPrintable(MensagemDe(e)));
-        QVERIFY(MensagemDe(e).size() > 48);  // the engine's own message follows
+        QVERIFY(MensagemDe(e).size() > 48);  // the cause follows
+        if (horaIlegivel) QVERIFY2(MensagemDe(e).contains(QLatin1String("abc")), qPrintable(MensagemDe(e)));
     }
-    QCOMPARE(Turnos.size(), size_t(1));  // the default shift was made before the read
+    QTEST(static_cast<int>(Turnos.size()), "entradas");
+    QCOMPARE(Turnos[0]->Totais[0], HM(8, 0));
+    if (!horaIlegivel) return;
+    QCOMPARE(Turnos[1]->Horarios[2 * 7 + 1], HM(14, 0));
+    QCOMPARE(Turnos[1]->ToleraAcima, HM(0, 0));
+    QCOMPARE(Turnos[2]->Horarios[1 * 7 + 1], HM(12, 0));  // read before the bad value
+    QCOMPARE(Turnos[2]->Horarios[2 * 7 + 1], 0.0);
 }
 
 void TstPontoTurnos::feriadosPorDataDoCalendario() {
@@ -181,11 +237,29 @@ void TstPontoTurnos::semFeriados() {
     QVERIFY(!EhFeriado(EncodeDate(2023, 12, 25)));
 }
 
+void TstPontoTurnos::falhaNaCargaDosFeriados_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QStringList>("preparo");
+    QTest::addColumn<QStringList>("lidos");
+    for (MotorTeste m : Motores()) {
+        // A PostgreSQL date column keeps no text, but it keeps a date the station cannot read.
+        const QString ilegivel = m == MotorTeste::SQLite ? QStringLiteral("'xyz'") : QStringLiteral("'infinity'");
+        LinhaMotor(m, "tabela ausente") << QStringList{QStringLiteral("DROP TABLE FERIADOS")} << QStringList{};
+        LinhaMotor(m, "data ilegível entre duas boas")
+            << QStringList{InsereFeriado(QStringLiteral("'03/06/2024'")), InsereFeriado(ilegivel),
+                           InsereFeriado(QStringLiteral("'12/25/2024'"))}
+            << QStringList{QStringLiteral("06/03/2024")};
+    }
+}
+
+// The box names the cause; the dates read before it stay in the list.
 void TstPontoTurnos::falhaNaCargaDosFeriados() {
     CENARIO_PONTO(c);
-    c.base.executa(QStringLiteral("DROP TABLE FERIADOS"));
+    QFETCH(QStringList, preparo);
+    for (const QString& sql : preparo) c.base.executa(sql);
     CarregaFeriados();
-    QVERIFY(ListaFeriados.isEmpty());
+    QTEST(ListaFeriados, "lidos");
+    QCOMPARE(EhFeriado(EncodeDate(2024, 3, 6)), !ListaFeriados.isEmpty());
     QCOMPARE(c.caixas.mostradas.size(), 1);
     QCOMPARE(c.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
     QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")));

@@ -74,6 +74,8 @@ private slots:
             LinhaMotor(m, "8:05") << "ENTRADA1" << SQLHora(EncodeTime(8, 5, 0)) << "08:05:00";
             LinhaMotor(m, "meio-dia") << "ENTRADA1" << SQLHora(0.5) << "12:00:00";
             LinhaMotor(m, "25 horas") << "ENTRADA1" << SQLHora(25.0 / 24) << "01:00:00";
+            LinhaMotor(m, "8:00:00 de outro programa") << "ENTRADA1" << "'8:00:00'" << "08:00:00";
+            LinhaMotor(m, "08:00 de outro programa") << "ENTRADA1" << "'08:00'" << "08:00:00";
             LinhaMotor(m, "verdadeiro") << "ATRASADO" << SQLLogico(true) << "True";
             LinhaMotor(m, "falso") << "ATRASADO" << SQLLogico(false) << "False";
             LinhaMotor(m, "TRUE do programa") << "ATRASADO" << "TRUE" << "True";

@@ -142,6 +142,18 @@ void TesteImportaUsuarios::linhasRuins_data() {
             << QStringList{"linha 4: o código 1 repetido (já na linha 2)", "linha 5: já existe usuário com o código 50",
                            "linha 6: o login \"ANA\" repetido (já na linha 2)",
                            "linha 7: já existe usuário com o login \"joana\"", "linha 7: o turno 9 não existe"};
+        // The station finds a picked name by upper-casing both sides: only names none of
+        // whose owners is offered in its list (types 0 and 3), or that differ once
+        // upper-cased (a trailing blank), can be alike.
+        LinhaMotor(m, "nomes que a estação confunde")
+            << cabecalho + boas +
+                   "2,Jos\xC3\xA9 Silva,js1,1,3,\n3,Jos\xC3\xA9 Silva,js2,2,3,\n4,ANA,ana2,4,3,\n5,JOANA,jo,3,3,\n"
+                   "6,Caio,c1,3,3,\n7,CAIO,c2,0,3,\n8,\"Bia \",b1,4,3,\n9,Bia,b2,4,3,\n"
+                   "10,jo\xC3\xA3o,j1,4,3,\n11,JO\xC3\x83O,j2,4,3,\n"
+            << QStringList{"linha 4: a estação não distingue o nome \"José Silva\" do nome \"José Silva\" da linha 3",
+                           "linha 5: a estação não distingue o nome \"ANA\" do nome \"Ana\" da linha 2",
+                           "linha 6: a estação não distingue o nome \"JOANA\" do nome \"Joana\" do usuário 50",
+                           "linha 12: a estação não distingue o nome \"JOÃO\" do nome \"joão\" da linha 11"};
     }
 }
 

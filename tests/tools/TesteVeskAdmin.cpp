@@ -129,8 +129,27 @@ void TesteVeskAdmin::usuarios() {
     FALHA_COM(VeskAdmin({"usuario", "adicionar", pasta.path(), "--codigo", "8", "--nome", "Bia", "--turno", "2"}), "turno 2 não existe");
     FALHA_COM(VeskAdmin({"usuario", "adicionar", pasta.path(), "--codigo", "8", "--senha", "x"}), "Opção desconhecida: --senha");
 
+    FALHA_COM(VeskAdmin({"usuario", "adicionar", pasta.path(), "--codigo", "8", "--nome", "JOANA D'ARC", "--tipo", "3"}),
+              "a estação não distingue o nome \"JOANA D'ARC\" do nome \"Joana D'Arc\" do usuário 7");
+    const Execucao longo = EXECUTA_OK({"usuario", "adicionar", pasta.path(), "--codigo", "150", "--nome", "Bruno"});
+    const QString avisoLongo =
+        QStringLiteral("Aviso: o código 150 tem mais de dois dígitos: na estação, \"Bruno\" só pode ser escolhido pelo nome");
+    QVERIFY2(longo.saida.contains(avisoLongo), qPrintable(longo.saida));
+
     const Execucao lista = EXECUTA_OK({"usuario", "listar", pasta.path()});
     QVERIFY2(lista.saida.contains("Joana D'Arc") && lista.saida.contains("4 só ponto"), qPrintable(lista.saida));
+    QVERIFY2(lista.saida.contains(avisoLongo), qPrintable(lista.saida));
+
+    // A pair written by another program: the listing points it out.
+    AbrePasta(pasta.path());
+    UsuarioNovo outro;
+    outro.codigo = 9;
+    outro.nome = QStringLiteral("BRUNO");
+    AdicionaUsuario(outro);
+    DataBaseVESK().Close();
+    const Execucao tudo = EXECUTA_OK({"listar", pasta.path()});
+    QVERIFY2(tudo.saida.contains("Aviso: a estação não distingue 150 \"Bruno\" de 9 \"BRUNO\""), qPrintable(tudo.saida));
+    EXECUTA_OK({"usuario", "remover", pasta.path(), "9"});
     EXECUTA_OK({"usuario", "remover", pasta.path(), "7"});
     FALHA_COM(VeskAdmin({"usuario", "remover", pasta.path(), "7"}), "Não existe usuário com o código 7");
 }

@@ -72,6 +72,7 @@ private slots:
     void colunaFaltandoParaNaPrimeiraLinha();
     void tabelaFaltandoDeixaDiretorioVazio_data() { AdicionaMotores(); }
     void tabelaFaltandoDeixaDiretorioVazio();
+    void falhaNaQuintaLinha_data() { AdicionaMotores(); }
     void falhaNaQuintaLinha();
 };
 
@@ -231,9 +232,11 @@ void TstUsuariosCarga::tabelaFaltandoDeixaDiretorioVazio() {
     QCOMPARE(UsuarioAtual, nullptr);
 }
 
-// SQLite keeps a text in an integer column as it is: the fifth row does not convert.
+// The fifth row's code does not convert (SQLite keeps a text in an integer column as it
+// is; on PostgreSQL the column is text, as another program may declare it).
 void TstUsuariosCarga::falhaNaQuintaLinha() {
-    CenarioUsuarios c(MotorTeste::SQLite);
+    CENARIO_USUARIOS(c);
+    if (motor == MotorTeste::PostgreSQL) c.base.executa(QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN CODIGO TYPE TEXT"));
     for (int codigo = 1; codigo <= 4; ++codigo) c.insere(QStringLiteral("CODIGO"), QString::number(codigo));
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("'abc'"));
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("6"));

@@ -12,6 +12,7 @@ void ComandoImportarUsuarios(const QStringList& argumentos) {
     args.LimitaPosicionais(2);
     const QList<LinhaUsuario> usuarios = LeUsuariosCsv(arquivo);
     AbrePasta(pasta);
-    AdicionaUsuarios(usuarios);
+    const QStringList avisos = AdicionaUsuarios(usuarios);
     Saida() << QStringLiteral("%1 usuário(s) importado(s) de %2.\n").arg(QString::number(usuarios.size()), arquivo);
+    MostraAvisos(avisos);
 }

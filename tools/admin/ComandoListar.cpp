@@ -5,6 +5,7 @@
 #include "Comandos.h"
 #include "Descricoes.h"
 #include "EscritaSQL.h"
+#include "NomesConfundidos.h"
 #include "PastaVesk.h"
 #include "TabelasVesk.h"
 
@@ -45,6 +46,7 @@ void ComandoListar(const QStringList& argumentos) {
     Saida() << QStringLiteral("\nUsuários (%1):\n").arg(usuarios.size());
     if (!usuarios.isEmpty())
         for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << "  " << linha << '\n';
+    MostraAvisos(AvisosDosUsuarios(usuarios));
     const QList<TurnoCadastrado> turnos = LeTurnos(layout);
     Saida() << QStringLiteral("\nTurnos (%1):\n").arg(turnos.size());
     for (const TurnoCadastrado& turno : turnos) Saida() << "  " << DescreveTurno(turno) << '\n';

@@ -6,6 +6,7 @@
 #include "Conversoes.h"
 #include "Descricoes.h"
 #include "ImportaUsuarios.h"
+#include "NomesConfundidos.h"
 #include "PastaVesk.h"
 
 #include <climits>
@@ -16,14 +17,16 @@ void Adiciona(const Argumentos& args) {
     LinhaUsuario novo;
     for (const QString& campo : CamposUsuario())
         if (args.Tem(campo)) PreencheCampoUsuario(novo.usuario, campo, args.Valor(campo));
-    AdicionaUsuarios({novo});
+    const QStringList avisos = AdicionaUsuarios({novo});
     Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.codigo), novo.usuario.nome);
+    MostraAvisos(avisos);
 }
 
 void Lista() {
     const QList<UsuarioNovo> usuarios = LeUsuarios(DetectaLayout());
     Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
     for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
+    MostraAvisos(AvisosDosUsuarios(usuarios));
 }
 
 void Remove(const Argumentos& args) {

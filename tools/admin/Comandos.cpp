@@ -59,6 +59,10 @@ QTextStream& Saida() {
     return saida;
 }
 
+void MostraAvisos(const QStringList& avisos) {
+    for (const QString& aviso : avisos) Saida() << QStringLiteral("Aviso: ") << aviso << '\n';
+}
+
 QString AcaoDe(const QStringList& argumentos, const QString& grupo) {
     static const QStringList acoes{QStringLiteral("adicionar"), QStringLiteral("listar"), QStringLiteral("remover")};
     const QString acao = argumentos.value(0);

@@ -18,6 +18,7 @@ void ComandoDemo(const QStringList& argumentos);
 void ComandoListar(const QStringList& argumentos);
 
 QTextStream& Saida();  // standard output, UTF-8
+void MostraAvisos(const QStringList& avisos);  // "Aviso: ..." a line, on standard output
 
 // The action word of a command group ("adicionar", "listar", "remover"); raises Erro
 // naming the group for any other.

@@ -4,6 +4,7 @@
 #include "Conversoes.h"
 #include "Csv.h"
 #include "EscritaSQL.h"
+#include "NomesConfundidos.h"
 #include "settings/Erro.h"
 
 #include <QFile>
@@ -144,15 +145,17 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
     return usuarios;
 }
 
-void AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
+QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
     const LayoutVesk layout = DetectaLayout();
     TransacaoCadastro([&] {
         const QList<UsuarioNovo> existentes = LeUsuarios(layout);
         QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
         QHash<QString, int> logins;   // lower-case login -> line
+        NomesNaEstacao nomes;
         for (const UsuarioNovo& u : existentes) {
             codigos.insert(u.codigo, 0);
             if (!u.login.isEmpty()) logins.insert(u.login.toLower(), 0);
+            nomes.Adiciona(u);
         }
         QSet<int> turnos;
         for (const TurnoCadastrado& t : LeTurnos(layout)) turnos.insert(t.numero);
@@ -172,6 +175,13 @@ void AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
             if (!login.isEmpty() && logins.contains(login))
                 repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.login));
             else if (!login.isEmpty()) logins.insert(login, l.linha);
+            if (const NomesNaEstacao::Dono* outro = nomes.Confundido(u))
+                problemas.Adiciona(l.linha, QStringLiteral("a estação não distingue o nome \"%1\" do nome \"%2\" %3")
+                                                .arg(u.nome, outro->usuario.nome,
+                                                     outro->linha == 0
+                                                         ? QStringLiteral("do usuário %1").arg(outro->usuario.codigo)
+                                                         : QStringLiteral("da linha %1").arg(outro->linha)));
+            nomes.Adiciona(u, l.linha);
             if (u.turno && !layout.usuariosComTurno)
                 problemas.Adiciona(l.linha, QStringLiteral("a tabela USUARIOS tem o layout antigo, sem TURNO: deixe o turno vazio"));
             else if (u.turno && *u.turno != 0 && !turnos.contains(*u.turno))
@@ -182,4 +192,8 @@ void AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
                             : QStringLiteral("Nenhum usuário foi adicionado:"));
         for (const LinhaUsuario& l : linhas) AdicionaUsuario(l.usuario, layout);
     });
+    QStringList avisos;
+    for (const LinhaUsuario& l : linhas)
+        if (const QString aviso = AvisoDeCodigo(l.usuario); !aviso.isEmpty()) avisos << aviso;
+    return avisos;
 }

@@ -29,6 +29,7 @@ void PreencheCampoUsuario(UsuarioNovo& usuario, const QString& campo, const QStr
 QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho);
 
 // Checks the users against each other and against the tables (code or login already
-// taken, shift that does not exist) and adds them all in one transaction. Raises Erro
-// listing every problem, and then adds none.
-void AdicionaUsuarios(const QList<LinhaUsuario>& linhas);
+// taken, a name the station would confuse with another's, shift that does not exist) and
+// adds them all in one transaction. Raises Erro listing every problem, and then adds
+// none. Answers the warnings about codes the station's code field cannot take.
+QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas);

@@ -109,11 +109,10 @@ LayoutVesk LayoutAposPassos(LayoutVesk layout, int passos) {
 }
 
 Retrato RetratoAposPassos(Retrato retrato, const LayoutVesk& layout, int passos) {
-    if (passos >= 1 && !layout.pontoconfComDiasUteis && !retrato.pontoconf.isEmpty()) {
-        const Linha primeira = retrato.pontoconf.first();
+    if (passos >= 1 && !layout.pontoconfComDiasUteis) {
         for (Linha& linha : retrato.pontoconf) {
             for (int dia = 0; dia < 7; ++dia) {
-                const QString total = primeira.value(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
+                const QString total = linha.value(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
                 linha.insert(NomeDiaPontoConf(dia), Logico(total != QLatin1String("NULL") && total != QLatin1String("00:00:00")));
             }
             linha.insert(QStringLiteral("FERIADOS"), Logico(true));

@@ -35,9 +35,23 @@ QString TextoSonda(const QString& sonda) { return sonda + QStringLiteral(" LIMIT
 // Monday to Friday worked, the weekend off: the first shift of the fixture.
 const std::array<bool, 7> SemanaComercial = {false, true, true, true, true, true, false};
 
+TDateTime Horas(int horas) { return EncodeTime(horas, 0, 0); }
+
+// The totals of the fixture's second shift: Monday to Friday eight hours, Saturday four.
+TotaisDoTurno TotaisComSabado() {
+    TotaisDoTurno totais;
+    totais.fill(Horas(8));
+    totais[0] = 0.0;
+    totais[6] = Horas(4);
+    return totais;
+}
+
 QStringList ComandosEsperados(const LayoutVesk& layout, int turnos) {
     QStringList comandos{TextoSonda(SondaDiasUteis)};
-    if (!layout.pontoconfComDiasUteis) comandos << SQLAdicionaDiasUteis() << SQLMarcaDiasUteis(SemanaComercial);
+    // The second and third shifts work on other days than the first: each gets its own flags.
+    if (!layout.pontoconfComDiasUteis)
+        comandos << SQLAdicionaDiasUteis() << SQLMarcaDiasUteis(SemanaComercial)
+                 << SQLMarcaDiasUteisDosTotais(TotaisComSabado()) << SQLMarcaDiasUteisDosTotais({});
     comandos << TextoSonda(SondaTurnoPontos);
     if (!layout.pontosComTurno) comandos << SQLAdicionaTurnoPontos << SQLTurnoUmPontos;
     comandos << TextoSonda(SondaTurnoPontoConf);
@@ -88,6 +102,16 @@ void TesteAtualizacao::textosDoComando() {
              QStringLiteral("ALTER TABLE PONTOCONF ADD SEGUNDA BOOLEAN, ADD TERCA BOOLEAN,ADD QUARTA BOOLEAN, "
                             "ADD QUINTA BOOLEAN, ADD SEXTA BOOLEAN,ADD SABADO BOOLEAN, ADD DOMINGO BOOLEAN, "
                             "ADD FERIADOS BOOLEAN"));
+
+    QCOMPARE(SQLMarcaDiasUteisDosTotais(TotaisComSabado()),
+             QStringLiteral("UPDATE PONTOCONF SET DOMINGO = False, SEGUNDA = True, TERCA = True, QUARTA = True, "
+                            "QUINTA = True, SEXTA = True, SABADO = True WHERE TOTAL_DOMINGO = '00:00:00' AND "
+                            "TOTAL_SEGUNDA = '08:00:00' AND TOTAL_TERCA = '08:00:00' AND TOTAL_QUARTA = '08:00:00' AND "
+                            "TOTAL_QUINTA = '08:00:00' AND TOTAL_SEXTA = '08:00:00' AND TOTAL_SABADO = '04:00:00'"));
+    QVERIFY(SQLMarcaDiasUteisDosTotais({}).endsWith(QStringLiteral("SABADO = False WHERE TOTAL_DOMINGO IS NULL AND "
+                                                                   "TOTAL_SEGUNDA IS NULL AND TOTAL_TERCA IS NULL AND "
+                                                                   "TOTAL_QUARTA IS NULL AND TOTAL_QUINTA IS NULL AND "
+                                                                   "TOTAL_SEXTA IS NULL AND TOTAL_SABADO IS NULL")));
 
     const QString criacao = SQLCriaPontoConf();
     QVERIFY(criacao.startsWith(QStringLiteral("CREATE TABLE PONTOCONF(TURNO AUTOINC,SEGUNDA BOOLEAN,HORA1_SEGUNDA TIME")));
@@ -154,6 +178,7 @@ void TesteAtualizacao::atualizaCadaLayout() {
 
     for (int turno = 1; turno <= 3; ++turno) QVERIFY(TurnoExistente(turno));
     QCOMPARE(TurnoExistente(1)->DiasUteis, SemanaComercial);
+    QCOMPARE(TurnoExistente(2)->DiasUteis, (std::array<bool, 7>{false, true, true, true, true, true, true}));
     QVERIFY(ListaUsuarios);
 
     mensagens.limpa();

@@ -30,8 +30,10 @@ const bool tarefaRegistrada = RegistraTarefa(QStringLiteral("atualiza"), [](cons
     return 0;
 });
 
-// Statements of each step on the oldest layout with n shifts: probe and changes.
-QList<int> ComandosPorPasso(int turnos) { return {3, 3, 4 + turnos, 3}; }
+// Statements of each step on the oldest layout with n shifts: probe and changes. The
+// flags take one statement more for each of the fixture's second and third shifts, which
+// work on other days than the first.
+QList<int> ComandosPorPasso(int turnos) { return {3 + 2, 3, 4 + turnos, 3}; }
 
 // The steps committed before the statement numbered `comando` (from 1) was run.
 int PassosConcluidos(int comando, int turnos) {
