@@ -105,6 +105,9 @@ public:
     QAction* pmSair;
     QTimer* tmPonto;
 
+signals:
+    void avisou();  // the pre-shift warning has just asked for the window
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;

@@ -1,0 +1,60 @@
+#include "NotificacaoAviso.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <utility>
+
+namespace {
+
+const QString Servico = QStringLiteral("org.freedesktop.Notifications");
+const QString Caminho = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = Servico;
+const QString AcaoPadrao = QStringLiteral("default");
+constexpr uchar UrgenciaCritica = 2;  // stays up until the user acts, like the window did
+
+}  // namespace
+
+NotificacaoAviso::NotificacaoAviso(QDBusConnection barramento, QObject* parent)
+    : QObject(parent), barramento_(std::move(barramento)) {
+    if (!barramento_.isConnected()) return;
+    barramento_.connect(Servico, Caminho, Interface, QStringLiteral("ActionInvoked"), this,
+                        SLOT(AcaoInvocada(uint, QString)));
+    barramento_.connect(Servico, Caminho, Interface, QStringLiteral("ActivationToken"), this,
+                        SLOT(TokenAtivacao(uint, QString)));
+    barramento_.connect(Servico, Caminho, Interface, QStringLiteral("NotificationClosed"), this,
+                        SLOT(Fechada(uint, uint)));
+}
+
+void NotificacaoAviso::Envia(const QString& resumo, const QString& texto) {
+    if (!barramento_.isConnected()) return;
+    QDBusMessage chamada = QDBusMessage::createMethodCall(Servico, Caminho, Interface, QStringLiteral("Notify"));
+    const QVariantMap dicas{{QStringLiteral("desktop-entry"), QStringLiteral("vozer")},
+                            {QStringLiteral("urgency"), QVariant::fromValue(UrgenciaCritica)}};
+    chamada << QStringLiteral("Vozer") << ultima_ << QStringLiteral("vozer") << resumo << texto
+            << QStringList{AcaoPadrao, QStringLiteral("Abrir a marcação")} << dicas << -1;
+    auto* resposta = new QDBusPendingCallWatcher(barramento_.asyncCall(chamada), this);
+    connect(resposta, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* vigia) {
+        const QDBusPendingReply<uint> id = *vigia;
+        if (!id.isError()) ultima_ = id.value();
+        vigia->deleteLater();
+    });
+}
+
+void NotificacaoAviso::TokenAtivacao(uint id, const QString& token) {
+    if (id == ultima_ && id != 0) token_ = token;
+}
+
+void NotificacaoAviso::AcaoInvocada(uint id, const QString& acao) {
+    if (id != ultima_ || id == 0 || acao != AcaoPadrao) return;
+    emit clicada(std::exchange(token_, QString()));
+}
+
+void NotificacaoAviso::Fechada(uint id, uint) {
+    if (id != ultima_) return;
+    ultima_ = 0;
+    token_.clear();
+}

@@ -1,0 +1,88 @@
+// A notification server for the tests, on the session bus it is started on: it records
+// every notification on standard output, one line each,
+//   notificacao id=N app=A icone=I resumo=R texto=T acoes=a1,a2 urgencia=U entrada=E
+// and clicks one on request of the test script:
+//   gdbus call --session --dest org.freedesktop.Notifications --object-path /teste
+//     --method teste.Notificacoes.Clica ID TOKEN
+// sends ActivationToken(ID, TOKEN) when TOKEN is not empty, then ActionInvoked(ID,
+// "default") and NotificationClosed(ID, 2), as a desktop's server does on a click.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <cstdio>
+
+namespace {
+
+const QString Caminho = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+
+void Sinal(const QString& nome, const QVariantList& argumentos) {
+    QDBusMessage sinal = QDBusMessage::createSignal(Caminho, Interface, nome);
+    sinal.setArguments(argumentos);
+    QDBusConnection::sessionBus().send(sinal);
+}
+
+}  // namespace
+
+class Notificacoes : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+
+    QString GetServerInformation(QString& fabricante, QString& versao, QString& especificacao) {
+        fabricante = QStringLiteral("teste");
+        versao = QStringLiteral("1");
+        especificacao = QStringLiteral("1.2");
+        return QStringLiteral("servidor-de-teste");
+    }
+
+    uint Notify(const QString& app, uint substitui, const QString& icone, const QString& resumo, const QString& texto,
+                const QStringList& acoes, const QVariantMap& dicas, int) {
+        const uint id = substitui ? substitui : ++ultimo_;
+        std::printf("notificacao id=%u app=%s icone=%s resumo=%s texto=%s acoes=%s urgencia=%d entrada=%s\n", id,
+                    qPrintable(app), qPrintable(icone), qPrintable(resumo), qPrintable(texto),
+                    qPrintable(acoes.join(QLatin1Char(','))), dicas.value(QStringLiteral("urgency")).toInt(),
+                    qPrintable(dicas.value(QStringLiteral("desktop-entry")).toString()));
+        std::fflush(stdout);
+        return id;
+    }
+
+    void CloseNotification(uint id) { Sinal(QStringLiteral("NotificationClosed"), {id, 3u}); }
+
+private:
+    uint ultimo_ = 0;
+};
+
+class Controle : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "teste.Notificacoes")
+public slots:
+    void Clica(uint id, const QString& token) {
+        if (!token.isEmpty()) Sinal(QStringLiteral("ActivationToken"), {id, token});
+        Sinal(QStringLiteral("ActionInvoked"), {id, QStringLiteral("default")});
+        Sinal(QStringLiteral("NotificationClosed"), {id, 2u});
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication aplicacao(argc, argv);
+    QDBusConnection barramento = QDBusConnection::sessionBus();
+    Notificacoes notificacoes;
+    Controle controle;
+    if (!barramento.registerObject(Caminho, &notificacoes, QDBusConnection::ExportAllSlots) ||
+        !barramento.registerObject(QStringLiteral("/teste"), &controle, QDBusConnection::ExportAllSlots) ||
+        !barramento.registerService(Interface)) {
+        std::fprintf(stderr, "servidor de notificações: %s\n", qPrintable(barramento.lastError().message()));
+        return 1;
+    }
+    std::printf("servidor pronto\n");
+    std::fflush(stdout);
+    return aplicacao.exec();
+}
+
+#include "ServidorNotificacoes.moc"
