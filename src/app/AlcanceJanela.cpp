@@ -67,6 +67,8 @@ void AtendeChamada(TfrmPonto& janela, const QString& tokenAtivacao) {
 
 AlcanceJanela::AlcanceJanela(TfrmPonto& janela, InstanciaUnica& instancia, QObject* parent)
     : QObject(parent), janela_(janela), notificacao_(new NotificacaoAviso(QDBusConnection::sessionBus(), this)) {
+    // The compositor, the dock and the notification server link the window to the entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vozer"));
     const auto atende = [this](const QString& token) { Protege([&] { AtendeChamada(janela_, token); }); };
     connect(&instancia, &InstanciaUnica::chamada, this, atende);
     connect(notificacao_, &NotificacaoAviso::clicada, this, atende);
