@@ -1,5 +1,7 @@
-// A notification server for the tests, on the session bus it is started on: it records
-// every notification on standard output, one line each,
+// A notification server for the tests, on the session bus it is started on, and with
+// "--bandeja" a tray host as well (a StatusNotifierWatcher that records the items shown).
+// It records every notification and tray item on standard output, one line each,
+//   item SERVICE
 //   notificacao id=N app=A icone=I resumo=R texto=T acoes=a1,a2 urgencia=U entrada=E
 // and clicks one on request of the test script:
 //   gdbus call --session --dest org.freedesktop.Notifications --object-path /teste
@@ -69,14 +71,45 @@ public slots:
     }
 };
 
+// The tray host's side of the StatusNotifierItem protocol; a click on an item is the
+// test script calling the item's Activate.
+class Bandeja : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ HostRegistrado)
+    Q_PROPERTY(int ProtocolVersion READ Versao)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ Itens)
+public:
+    bool HostRegistrado() const { return true; }
+    int Versao() const { return 0; }
+    QStringList Itens() const { return itens_; }
+public slots:
+    void RegisterStatusNotifierItem(const QString& servico, const QDBusMessage& mensagem) {
+        // An item names its own service, or only its path on the caller's connection.
+        const QString item = servico.startsWith(QLatin1Char('/')) ? mensagem.service() : servico;
+        itens_ << item;
+        std::printf("item %s\n", qPrintable(item));
+        std::fflush(stdout);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+private:
+    QStringList itens_;
+};
+
 int main(int argc, char** argv) {
     QCoreApplication aplicacao(argc, argv);
     QDBusConnection barramento = QDBusConnection::sessionBus();
     Notificacoes notificacoes;
     Controle controle;
+    Bandeja bandeja;
+    const bool comBandeja = aplicacao.arguments().contains(QStringLiteral("--bandeja"));
     if (!barramento.registerObject(Caminho, &notificacoes, QDBusConnection::ExportAllSlots) ||
         !barramento.registerObject(QStringLiteral("/teste"), &controle, QDBusConnection::ExportAllSlots) ||
-        !barramento.registerService(Interface)) {
+        !barramento.registerService(Interface) ||
+        (comBandeja && (!barramento.registerObject(QStringLiteral("/StatusNotifierWatcher"), &bandeja,
+                                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties) ||
+                        !barramento.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))))) {
         std::fprintf(stderr, "servidor de notificações: %s\n", qPrintable(barramento.lastError().message()));
         return 1;
     }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The station on a Wayland session without a tray (GNOME without its tray extension):
-# the real vozer as a native client of a headless weston, a private D-Bus session with a
-# notification server, and screenshots of the compositor to see what the user sees.
-# It covers: the window comes back from a second start after Minimizar; the pre-shift
-# warning (libfaketime puts the clock just before a scheduled punch) arrives as a
-# notification and maps the window; a click on the notification brings the window up.
+# The station on a Wayland session: the real vozer as a native client of a headless
+# weston, a private D-Bus session with a notification server, and screenshots of the
+# compositor to see what the user sees. libfaketime puts the clock just before a
+# scheduled punch. Two desktops:
+#  - no tray (GNOME without its extension): Minimizar leaves the window minimised; a second
+#    start brings it back; the warning arrives as a notification and maps the window; a
+#    click on the notification brings the window up;
+#  - a StatusNotifierItem tray host (KDE Plasma): the window hides into the tray and comes
+#    back with a click on the icon, a second start, and the warning (also a notification).
 #   wayland.sh VOZER VESK-ADMIN SERVIDOR-NOTIFICACOES PASTA-DAS-TELAS
 set -euo pipefail
 vozer=$1
@@ -66,10 +69,6 @@ dbus-daemon --session --nofork --address="unix:path=$trabalho/barramento" > "$tr
 pids+=($!)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$trabalho/barramento"
 for _ in $(seq 100); do [ -S "$trabalho/barramento" ] && break; sleep 0.1; done
-"$servidor" > "$trabalho/notificacoes.txt" 2> "$trabalho/servidor.log" &
-pids+=($!)
-espera "servidor pronto" 100 "$trabalho/notificacoes.txt" || { cat "$trabalho/servidor.log"; falha "servidor de notificações"; }
-
 # Pixels that are not the background: the window of the station measures about 50,000
 # (345 x 115 plus its title bar); nothing else is on screen.
 # Each photo is kept in the test's folder of the build tree, numbered in order.
@@ -94,64 +93,114 @@ janela() {
   falha "$1: $pixels pixels da janela na tela"
 }
 
-# The station, with the clock 50 s before the warning, driven through its test commands.
-mkfifo "$trabalho/comandos"
-inicio="$(date +%F) 07:58:10"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$inicio" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" VOZER_PRONTO=1 VOZER_COMANDOS=1 \
-  "$vozer" < "$trabalho/comandos" > "$trabalho/estacao.txt" 2> "$trabalho/estacao.log" &
-pids+=($!)
-estacao=$!
-exec 4> "$trabalho/comandos"
+# The notification server (with "--bandeja" a tray host too), its lines in $notificacoes.
+servidor_notificacoes() {
+  notificacoes="$trabalho/notificacoes-$1.txt"
+  "$servidor" "${@:2}" > "$notificacoes" 2> "$trabalho/servidor.log" &
+  pids+=($!)
+  servidor_pid=$!
+  espera "servidor pronto" 100 "$notificacoes" || { cat "$trabalho/servidor.log"; falha "servidor de notificações"; }
+}
+
+# The station, with the clock at $1 (its warning comes at 07:59:00), driven through its
+# test commands on a pipe; its output in $saida.
+inicia_estacao() {
+  saida="$trabalho/estacao-$2.txt"
+  rm -f "$trabalho/comandos"
+  mkfifo "$trabalho/comandos"
+  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$(date +%F) $1" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    VOZER_PRONTO=1 VOZER_COMANDOS=1 "$vozer" < "$trabalho/comandos" > "$saida" 2> "$trabalho/estacao-$2.log" &
+  pids+=($!)
+  estacao=$!
+  exec 4> "$trabalho/comandos"
+  espera pronto 300 "$saida" || { cat "$trabalho/estacao-$2.log"; falha "a estação não ficou pronta"; }
+  if grep -q 'platform plugin' "$trabalho/estacao-$2.log"; then cat "$trabalho/estacao-$2.log"; falha "plataforma"; fi
+}
 comando() {
   local antes
-  antes=$(grep -c "^ok $1" "$trabalho/estacao.txt" || true)
+  antes=$(grep -c "^ok ${1%% *}" "$saida" || true)
   echo "$1" >&4
   for _ in $(seq 100); do
-    [ "$(grep -c "^ok ${1%% *}" "$trabalho/estacao.txt" || true)" -gt "$antes" ] && return 0
+    [ "$(grep -c "^ok ${1%% *}" "$saida" || true)" -gt "$antes" ] && return 0
     sleep 0.1
   done
   falha "a estação não respondeu a '$1'"
 }
-espera pronto 300 "$trabalho/estacao.txt" || { cat "$trabalho/estacao.log"; falha "a estação não ficou pronta"; }
-grep -q 'platform plugin' "$trabalho/estacao.log" && { cat "$trabalho/estacao.log"; falha "plataforma wayland"; }
+encerra_estacao() {
+  kill -TERM $estacao
+  wait $estacao || falha "SIGTERM não terminou a estação com 0"
+  exec 4>&-
+}
+segunda_estacao() {
+  XDG_ACTIVATION_TOKEN=token-do-lancador timeout 20 "$vozer" || falha "a segunda estação não terminou com 0"
+  kill -0 $estacao || falha "a primeira estação parou"
+}
+# The warning at 07:59:00 as the one notification sent, with every field it must carry.
+confere_aviso() {
+  espera '^notificacao ' 600 "$notificacoes" || falha "o aviso não chegou como notificação"
+  aviso=$(grep '^notificacao ' "$notificacoes" | head -1)
+  local parte
+  for parte in "app=Vozer" "icone=vozer" "resumo=Vozer - Marcação de Vozer" \
+               "texto=Falta 1 minuto para o horário de ponto de ANA TESTE. Clique aqui para abrir a marcação." \
+               "acoes=default,Abrir a marcação" "urgencia=2" "entrada=vozer"; do
+    grep -qF -- "$parte" <<<"$aviso" || falha "notificação sem '$parte': $aviso"
+  done
+}
+
+echo "== Sem bandeja (GNOME sem a extensão)"
+servidor_notificacoes sem-bandeja
+inicia_estacao 07:58:10 sem-bandeja
 janela inicio 1
 echo "ok: a estação abre como cliente Wayland nativo"
 
-# No tray: Minimizar leaves it minimised (off the screen); a second start brings it back.
+# Minimizar leaves it minimised (off the screen); a second start brings it back.
 comando "codigo 1"
 comando minimiza
 janela minimizada 0
-XDG_ACTIVATION_TOKEN=token-do-lancador timeout 20 "$vozer" || falha "a segunda estação não terminou com 0"
+segunda_estacao
 janela segunda-estacao 1
-kill -0 $estacao || falha "a primeira estação parou"
-echo "ok: sem bandeja, minimizada, volta com uma segunda estação"
+echo "ok: minimizada, volta com uma segunda estação"
 
-# The warning at 07:59:00, the window minimised: a notification goes out and the window
-# is mapped again.
+# The warning with the window minimised: a notification goes out, the window is mapped.
 comando minimiza
 janela antes-do-aviso 0
-espera '^notificacao ' 600 "$trabalho/notificacoes.txt" || falha "o aviso não chegou como notificação"
-linha=$(grep '^notificacao ' "$trabalho/notificacoes.txt" | head -1)
-for parte in "app=Vozer" "icone=vozer" "resumo=Vozer - Marcação de Vozer" \
-             "texto=Falta 1 minuto para o horário de ponto de ANA TESTE. Clique aqui para abrir a marcação." \
-             "acoes=default,Abrir a marcação" "urgencia=2" "entrada=vozer"; do
-  grep -qF -- "$parte" <<<"$linha" || falha "notificação sem '$parte': $linha"
-done
+confere_aviso
 janela aviso 1
 echo "ok: o aviso chega como notificação e a janela aparece"
 
 # Minimised again, a click on the notification brings the window up.
-id=$(sed -n 's/^notificacao id=\([0-9]*\) .*/\1/p' <<<"$linha")
 comando minimiza
 janela antes-do-clique 0
 gdbus call --session --dest org.freedesktop.Notifications --object-path /teste \
-  --method teste.Notificacoes.Clica "$id" token-da-notificacao >/dev/null
+  --method teste.Notificacoes.Clica "$(sed 's/^notificacao id=\([0-9]*\) .*/\1/' <<<"$aviso")" \
+  token-da-notificacao >/dev/null
 janela clique 1
-[ "$(grep -c '^notificacao ' "$trabalho/notificacoes.txt")" = 1 ] || falha "mais de uma notificação para um aviso"
+[ "$(grep -c '^notificacao ' "$notificacoes")" = 1 ] || falha "mais de uma notificação para um aviso"
 echo "ok: um clique na notificação traz a janela"
+encerra_estacao
+kill $servidor_pid
 
-comando estado
-grep '^estado' "$trabalho/estacao.txt" | tail -1
-kill -TERM $estacao
-wait $estacao || falha "SIGTERM não terminou a estação com 0"
+echo "== Com bandeja (um host StatusNotifierItem, como no KDE Plasma)"
+servidor_notificacoes com-bandeja --bandeja
+inicia_estacao 07:58:10 com-bandeja
+espera '^item ' 100 "$notificacoes" || falha "o ícone não foi para a bandeja"
+item=$(sed -n 's/^item //p' "$notificacoes" | head -1)
+comando "codigo 1"
+comando minimiza
+janela na-bandeja 0
+gdbus call --session --dest "$item" --object-path /StatusNotifierItem \
+  --method org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
+janela clique-no-icone 1
+echo "ok: escondida na bandeja, volta com um clique no ícone"
+comando minimiza
+janela na-bandeja-de-novo 0
+segunda_estacao
+janela segunda-estacao-bandeja 1
+echo "ok: escondida na bandeja, volta com uma segunda estação"
+comando minimiza
+janela antes-do-aviso-bandeja 0
+confere_aviso
+janela aviso-bandeja 1
+echo "ok: escondida na bandeja, o aviso traz a janela e chega como notificação"
+encerra_estacao
