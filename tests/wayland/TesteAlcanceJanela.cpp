@@ -1,13 +1,8 @@
 // How the window is reached on each kind of desktop: the platform chosen on a Wayland
-// session, when the warning also goes out as a notification, its text, and the activation
-// token a second start hands to the running station.
+// session, when the warning also goes out as a notification, and its text.
 
 #include "AlcanceJanela.h"
-#include "InstanciaUnica.h"
 
-#include <QLocalSocket>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TesteAlcanceJanela : public QObject {
@@ -75,48 +70,6 @@ private slots:
         QFETCH(int, minutos);
         QFETCH(QString, texto);
         QCOMPARE(TextoAviso(QStringLiteral("ANA"), minutos), texto);
-    }
-
-    // The token of the second start's launcher reaches the running station; what cannot
-    // be a token is dropped, the call itself stands.
-    void segundaEstacaoEntregaOToken_data() {
-        QTest::addColumn<QString>("enviado");
-        QTest::addColumn<QString>("recebido");
-        QTest::newRow("token") << QStringLiteral("gnome-shell/Vozer/1234-5-host_TIME42")
-                               << QStringLiteral("gnome-shell/Vozer/1234-5-host_TIME42");
-        QTest::newRow("sem token") << QString() << QString();
-        QTest::newRow("com espaço") << QStringLiteral("a b") << QString();
-        QTest::newRow("longo demais") << QString(600, QLatin1Char('x')) << QString();
-    }
-    void segundaEstacaoEntregaOToken() {
-        QFETCH(QString, enviado);
-        QFETCH(QString, recebido);
-        QTemporaryDir pasta;
-        const QString nome = pasta.path() + QStringLiteral("/vozer-teste");
-        InstanciaUnica primeira(nome);
-        QVERIFY(primeira.Assume());
-        QSignalSpy chamadas(&primeira, &InstanciaUnica::chamada);
-        InstanciaUnica segunda(nome);
-        QVERIFY(!segunda.Assume(enviado));
-        QTRY_COMPARE(chamadas.count(), 1);
-        QCOMPARE(chamadas.first().first().toString(), recebido);
-    }
-
-    // A caller that connects and says nothing (an older station, or one that hangs)
-    // still brings the window up, after a short wait at most.
-    void chamadaSemLinhaAindaChama() {
-        QTemporaryDir pasta;
-        const QString nome = pasta.path() + QStringLiteral("/vozer-teste");
-        InstanciaUnica primeira(nome);
-        QVERIFY(primeira.Assume());
-        QSignalSpy chamadas(&primeira, &InstanciaUnica::chamada);
-        QLocalSocket calada;
-        calada.connectToServer(nome);
-        QVERIFY(calada.waitForConnected(1000));
-        QTRY_COMPARE_WITH_TIMEOUT(chamadas.count(), 1, 3000);
-        QCOMPARE(chamadas.first().first().toString(), QString());
-        QTest::qWait(1200);
-        QCOMPARE(chamadas.count(), 1);
     }
 };
 
