@@ -13,7 +13,7 @@ PACOTES=(
   # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
   postgresql-15 xvfb xauth trayer poppler-utils unrtf python3 unzip
   # tests: a headless Wayland compositor, a private D-Bus session, a fixed clock, photos
-  weston dbus-daemon libglib2.0-bin libfaketime imagemagick
+  weston xwayland dbus-daemon libglib2.0-bin libfaketime imagemagick
 )
 
 faltando=()

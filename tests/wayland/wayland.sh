@@ -7,7 +7,9 @@
 #    start brings it back; the warning arrives as a notification and maps the window; a
 #    click on the notification brings the window up;
 #  - a StatusNotifierItem tray host (KDE Plasma): the window hides into the tray and comes
-#    back with a click on the icon, a second start, and the warning (also a notification).
+#    back with a click on the icon, a second start, and the warning (also a notification);
+#  - the station run through XWayland, where its X11 requests to come up are up to the
+#    compositor: the warning goes out as a notification as well.
 #   wayland.sh VOZER VESK-ADMIN SERVIDOR-NOTIFICACOES PASTA-DAS-TELAS
 set -euo pipefail
 vozer=$1
@@ -58,8 +60,11 @@ locking=false
 animation=none
 startup-animation=none
 INI
+# XWayland, for X11 clients of the session, takes a free display number in the X
+# servers' shared socket folder.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \
-  --config="$trabalho/weston.ini" --debug --idle-time=0 > "$trabalho/weston.log" 2>&1 &
+  --config="$trabalho/weston.ini" --debug --idle-time=0 --xwayland > "$trabalho/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$trabalho/weston.log"; falha "o weston não iniciou"; }
@@ -92,6 +97,9 @@ janela() {
   done
   falha "$1: $pixels pixels da janela na tela"
 }
+
+espera 'xserver listening on display' 100 "$trabalho/weston.log" || { cat "$trabalho/weston.log"; falha "XWayland"; }
+tela_x=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$trabalho/weston.log" | head -1)
 
 # The notification server (with "--bandeja" a tray host too), its lines in $notificacoes.
 servidor_notificacoes() {
@@ -203,4 +211,14 @@ janela antes-do-aviso-bandeja 0
 confere_aviso
 janela aviso-bandeja 1
 echo "ok: escondida na bandeja, o aviso traz a janela e chega como notificação"
+encerra_estacao
+kill $servidor_pid
+
+echo "== X11 pelo XWayland (QT_QPA_PLATFORM=xcb), sem bandeja"
+servidor_notificacoes xwayland
+DISPLAY=$tela_x QT_QPA_PLATFORM=xcb inicia_estacao 07:58:35 xwayland
+comando "codigo 1"
+confere_aviso
+janela aviso-xwayland 1
+echo "ok: pelo XWayland o aviso também chega como notificação"
 encerra_estacao
