@@ -7,7 +7,7 @@
 #include "attendance/PontoOpcoes.h"
 #include "users/uUsuario.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -17,7 +17,7 @@ bool PlataformaWayland(const QString& plataforma) { return plataforma.startsWith
 }  // namespace
 
 Desktop Desktop::Atual() {
-    const QString plataforma = QGuiApplication::platformName();
+    const QString plataforma = QApplication::platformName();
     return {plataforma,
             PlataformaWayland(plataforma) || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                 qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"),
@@ -55,11 +55,13 @@ QString TextoAviso(const QString& nome, int minutos) {
 
 // A Wayland program cannot undo a minimise, nor learn of one: a window that is not in
 // front is mapped anew, which the compositor shows as a new window (and focuses when
-// the token allows). The toolkit takes the token from the environment when it asks
-// for the focus.
+// the token allows). Not while a box of the station waits on it: the box stays tied to
+// its window. The toolkit takes the token from the environment when it asks for the
+// focus.
 void AtendeChamada(TfrmPonto& janela, const QString& tokenAtivacao) {
-    const bool wayland = PlataformaWayland(QGuiApplication::platformName());
-    if (wayland && janela.isVisible() && !janela.isActiveWindow()) janela.hide();
+    const bool wayland = PlataformaWayland(QApplication::platformName());
+    if (wayland && janela.isVisible() && !janela.isActiveWindow() && !QApplication::activeModalWidget())
+        janela.hide();
     if (wayland && !tokenAtivacao.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", tokenAtivacao.toUtf8());
     janela.MostraJanela();
     qunsetenv("XDG_ACTIVATION_TOKEN");
@@ -68,15 +70,16 @@ void AtendeChamada(TfrmPonto& janela, const QString& tokenAtivacao) {
 AlcanceJanela::AlcanceJanela(TfrmPonto& janela, InstanciaUnica& instancia, QObject* parent)
     : QObject(parent), janela_(janela), notificacao_(new NotificacaoAviso(QDBusConnection::sessionBus(), this)) {
     // The compositor, the dock and the notification server link the window to the entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vozer"));
+    QApplication::setDesktopFileName(QStringLiteral("vozer"));
     const auto atende = [this](const QString& token) { Protege([&] { AtendeChamada(janela_, token); }); };
     connect(&instancia, &InstanciaUnica::chamada, this, atende);
     connect(notificacao_, &NotificacaoAviso::clicada, this, atende);
     connect(&janela, &TfrmPonto::avisou, this, [this] { Protege([this] { Avisa(); }); });
 }
 
-// The window has been asked up already; where that may not show it, the warning goes
-// out as a notification too, and on Wayland the window is mapped anew.
+// Just before the tick asks for the window (so that one shown from the tray is not
+// mapped twice): on Wayland the window comes up as at the user's call, and where it may
+// not come up by itself the warning goes out as a notification too.
 void AlcanceJanela::Avisa() {
     const Desktop desktop = Desktop::Atual();
     if (PlataformaWayland(desktop.plataforma)) AtendeChamada(janela_, {});

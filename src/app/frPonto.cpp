@@ -279,8 +279,8 @@ void TfrmPonto::tmPontoTimer() {
     lbData->setText(DateToStr(Date()));
     lbHora->setText(TimeToStr(Time()));
     if (VerificaAviso()) {
-        MostraJanela();
         emit avisou();
+        MostraJanela();
     }
 }
 

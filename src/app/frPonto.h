@@ -106,7 +106,7 @@ public:
     QTimer* tmPonto;
 
 signals:
-    void avisou();  // the pre-shift warning has just asked for the window
+    void avisou();  // the pre-shift warning is due: the window is asked for right after
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -62,7 +62,7 @@ startup-animation=none
 INI
 # XWayland, for X11 clients of the session, takes a free display number in the X
 # servers' shared socket folder.
-[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+[ -d /tmp/.X11-unix ] || mkdir -p -m 1777 /tmp/.X11-unix
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \
   --config="$trabalho/weston.ini" --debug --idle-time=0 --xwayland > "$trabalho/weston.log" 2>&1 &
 pids+=($!)
