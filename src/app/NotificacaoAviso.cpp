@@ -29,8 +29,16 @@ NotificacaoAviso::NotificacaoAviso(QDBusConnection barramento, QObject* parent)
                         SLOT(Fechada(uint, uint)));
 }
 
+// A warning sent while the server has not yet answered the previous one waits for that
+// answer, so that it replaces the previous one instead of showing beside it.
 void NotificacaoAviso::Envia(const QString& resumo, const QString& texto) {
     if (!barramento_.isConnected()) return;
+    if (respostaPendente_) seguinte_ = {resumo, texto};
+    else Notifica(resumo, texto);
+}
+
+void NotificacaoAviso::Notifica(const QString& resumo, const QString& texto) {
+    respostaPendente_ = true;
     QDBusMessage chamada = QDBusMessage::createMethodCall(Servico, Caminho, Interface, QStringLiteral("Notify"));
     const QVariantMap dicas{{QStringLiteral("desktop-entry"), QStringLiteral("vozer")},
                             {QStringLiteral("urgency"), QVariant::fromValue(UrgenciaCritica)}};
@@ -41,6 +49,11 @@ void NotificacaoAviso::Envia(const QString& resumo, const QString& texto) {
         const QDBusPendingReply<uint> id = *vigia;
         if (!id.isError()) ultima_ = id.value();
         vigia->deleteLater();
+        respostaPendente_ = false;
+        if (!seguinte_.isEmpty()) {
+            const QStringList seguinte = std::exchange(seguinte_, {});
+            Notifica(seguinte[0], seguinte[1]);
+        }
     });
 }
 

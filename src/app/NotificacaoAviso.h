@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class NotificacaoAviso : public QObject {
     Q_OBJECT
@@ -27,7 +28,11 @@ private slots:
     void Fechada(uint id, uint motivo);
 
 private:
+    void Notifica(const QString& resumo, const QString& texto);
+
     QDBusConnection barramento_;
+    bool respostaPendente_ = false;   // the id of the last one sent is not known yet
+    QStringList seguinte_;            // summary and text to send once it is
     uint ultima_ = 0;  // the warning on screen, 0 when none
     QString token_;    // sent by the server just before a click on it, for that click
 };
