@@ -8,6 +8,7 @@
 #include "users/uUsuario.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -75,14 +76,22 @@ AlcanceJanela::AlcanceJanela(TfrmPonto& janela, InstanciaUnica& instancia, QObje
     connect(&instancia, &InstanciaUnica::chamada, this, atende);
     connect(notificacao_, &NotificacaoAviso::clicada, this, atende);
     connect(&janela, &TfrmPonto::avisou, this, [this] { Protege([this] { Avisa(); }); });
+    janela.installEventFilter(this);
+}
+
+// The user has the window in front: the warning's notification has done its job.
+bool AlcanceJanela::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == &janela_ && evento->type() == QEvent::WindowActivate) notificacao_->Retira();
+    return QObject::eventFilter(objeto, evento);
 }
 
 // Just before the tick asks for the window (so that one shown from the tray is not
 // mapped twice): on Wayland the window comes up as at the user's call, and where it may
-// not come up by itself the warning goes out as a notification too.
+// not come up by itself the warning goes out as a notification too, unless the user has
+// the window in front already. Once the window is in front the notification goes.
 void AlcanceJanela::Avisa() {
     const Desktop desktop = Desktop::Atual();
     if (PlataformaWayland(desktop.plataforma)) AtendeChamada(janela_, {});
-    if (AvisaPorNotificacao(desktop) && UsuarioAtual)
+    if (AvisaPorNotificacao(desktop) && !janela_.isActiveWindow() && UsuarioAtual)
         notificacao_->Envia(janela_.windowTitle(), TextoAviso(UsuarioAtual->Nome, PontoOpcoes.TempoAviso.toInt()));
 }

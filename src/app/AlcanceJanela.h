@@ -45,6 +45,9 @@ class AlcanceJanela : public QObject {
 public:
     AlcanceJanela(TfrmPonto& janela, InstanciaUnica& instancia, QObject* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void Avisa();
 

@@ -29,12 +29,26 @@ NotificacaoAviso::NotificacaoAviso(QDBusConnection barramento, QObject* parent)
                         SLOT(Fechada(uint, uint)));
 }
 
-// A warning sent while the server has not yet answered the previous one waits for that
-// answer, so that it replaces the previous one instead of showing beside it.
+// A warning sent (or withdrawn) while the server has not yet answered the previous one
+// waits for that answer, so that it replaces (or closes) the previous one instead of
+// showing beside it.
 void NotificacaoAviso::Envia(const QString& resumo, const QString& texto) {
     if (!barramento_.isConnected()) return;
+    retirar_ = false;
     if (respostaPendente_) seguinte_ = {resumo, texto};
     else Notifica(resumo, texto);
+}
+
+void NotificacaoAviso::Retira() {
+    seguinte_.clear();
+    if (respostaPendente_) retirar_ = true;
+    else Fecha();
+}
+
+void NotificacaoAviso::Fecha() {
+    if (!barramento_.isConnected() || ultima_ == 0) return;
+    barramento_.asyncCall(
+        QDBusMessage::createMethodCall(Servico, Caminho, Interface, QStringLiteral("CloseNotification")) << ultima_);
 }
 
 void NotificacaoAviso::Notifica(const QString& resumo, const QString& texto) {
@@ -50,7 +64,9 @@ void NotificacaoAviso::Notifica(const QString& resumo, const QString& texto) {
         if (!id.isError()) ultima_ = id.value();
         vigia->deleteLater();
         respostaPendente_ = false;
-        if (!seguinte_.isEmpty()) {
+        if (std::exchange(retirar_, false)) {
+            Fecha();
+        } else if (!seguinte_.isEmpty()) {
             const QStringList seguinte = std::exchange(seguinte_, {});
             Notifica(seguinte[0], seguinte[1]);
         }

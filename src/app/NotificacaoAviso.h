@@ -18,6 +18,8 @@ public:
     // Shows the warning, replacing the previous one while it is still up. Without a
     // notification server nothing happens: the warning then is the window alone.
     void Envia(const QString& resumo, const QString& texto);
+    // Takes the warning off the screen once the user has the window.
+    void Retira();
 
 signals:
     void clicada(const QString& tokenAtivacao);
@@ -29,10 +31,12 @@ private slots:
 
 private:
     void Notifica(const QString& resumo, const QString& texto);
+    void Fecha();
 
     QDBusConnection barramento_;
-    bool respostaPendente_ = false;   // the id of the last one sent is not known yet
-    QStringList seguinte_;            // summary and text to send once it is
+    bool respostaPendente_ = false;  // the id of the last one sent is not known yet
+    QStringList seguinte_;           // summary and text to send once it is
+    bool retirar_ = false;           // or to take it off the screen then
     uint ultima_ = 0;  // the warning on screen, 0 when none
     QString token_;    // sent by the server just before a click on it, for that click
 };

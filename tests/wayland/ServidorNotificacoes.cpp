@@ -1,7 +1,8 @@
 // A notification server for the tests, on the session bus it is started on, and with
 // "--bandeja" a tray host as well (a StatusNotifierWatcher that records the items shown).
-// It records every notification and tray item on standard output, one line each,
+// It records every notification, closing and tray item on standard output, one line each,
 //   item SERVICE
+//   fechada id=N
 //   notificacao id=N app=A icone=I resumo=R texto=T acoes=a1,a2 urgencia=U entrada=E
 // and clicks one on request of the test script:
 //   gdbus call --session --dest org.freedesktop.Notifications --object-path /teste
@@ -54,7 +55,11 @@ public slots:
         return id;
     }
 
-    void CloseNotification(uint id) { Sinal(QStringLiteral("NotificationClosed"), {id, 3u}); }
+    void CloseNotification(uint id) {
+        std::printf("fechada id=%u\n", id);
+        std::fflush(stdout);
+        Sinal(QStringLiteral("NotificationClosed"), {id, 3u});
+    }
 
 private:
     uint ultimo_ = 0;

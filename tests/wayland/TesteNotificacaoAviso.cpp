@@ -1,6 +1,7 @@
 // The warning's notification over a private D-Bus session with the test notification
-// server: what it sends, that a warning still up is replaced rather than repeated, and
-// that a click on it (and only on it) asks for the window with the server's token.
+// server: what it sends, that a warning still up is replaced rather than repeated, that
+// a click on it (and only on it) asks for the window with the server's token, and that
+// it is taken off the screen on request.
 
 #include "NotificacaoAviso.h"
 
@@ -18,18 +19,19 @@ class TesteNotificacaoAviso : public QObject {
     QProcess barramento_, servidor_;
     QString endereco_;
 
-    QStringList Recebidas() {
+    QStringList Linhas() {  // what the server recorded so far
         servidor_.waitForReadyRead(200);
-        recebidas_ += QString::fromUtf8(servidor_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return recebidas_.filter(QStringLiteral("notificacao "));
+        linhas_ += QString::fromUtf8(servidor_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return linhas_;
     }
+    QStringList Recebidas() { return Linhas().filter(QStringLiteral("notificacao ")); }
     void Clica(uint id, const QString& token) {
         QDBusInterface controle(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/teste"),
                                 QStringLiteral("teste.Notificacoes"), Conexao());
         QVERIFY(controle.call(QStringLiteral("Clica"), id, token).type() != QDBusMessage::ErrorMessage);
     }
     QDBusConnection Conexao() { return QDBusConnection(QStringLiteral("teste")); }
-    QStringList recebidas_;
+    QStringList linhas_;
 
 private slots:
     void initTestCase() {
@@ -81,6 +83,17 @@ private slots:
         QCOMPARE(cliques.last().first().toString(), QString());
         QTest::qWait(200);
         QCOMPARE(cliques.size(), 2);
+
+        // Taken off the screen once the user has the window: the next one is new again.
+        notificacao.Envia(QStringLiteral("Vozer - Marcação de Vozer"), QStringLiteral("Falta 1 minuto."));
+        QTRY_COMPARE(Recebidas().size(), 4);
+        QVERIFY2(Recebidas().last().startsWith(QStringLiteral("notificacao id=3 ")), qPrintable(Recebidas().last()));
+        notificacao.Retira();
+        QTRY_VERIFY(Linhas().contains(QStringLiteral("fechada id=3")));
+        QTest::qWait(200);  // the server's NotificationClosed
+        notificacao.Envia(QStringLiteral("Vozer - Marcação de Vozer"), QStringLiteral("Chegou o horário."));
+        QTRY_COMPARE(Recebidas().size(), 5);
+        QVERIFY2(Recebidas().last().startsWith(QStringLiteral("notificacao id=4 ")), qPrintable(Recebidas().last()));
     }
 };
 
