@@ -278,7 +278,10 @@ void TfrmPonto::tmPontoTimer() {
     if (tmPonto->interval() != 1000) tmPonto->setInterval(1000);
     lbData->setText(DateToStr(Date()));
     lbHora->setText(TimeToStr(Time()));
-    if (VerificaAviso()) MostraJanela();
+    if (VerificaAviso()) {
+        emit avisou();
+        MostraJanela();
+    }
 }
 
 void TfrmPonto::Esconde() {
