@@ -11,7 +11,7 @@ PACOTES=(
   # run
   qt6-qpa-plugins qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
   # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
-  postgresql-15 xvfb xauth trayer poppler-utils unrtf python3 unzip
+  postgresql-15 xvfb xauth trayer poppler-utils python3 libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
 faltando=()
