@@ -33,14 +33,34 @@ namespace {
 constexpr int Linhas = 10000;
 constexpr int Usuario = 7;
 
+// A new SQLite data folder with the server system's tables, open as the station opens it.
+void CriaPasta(const QString& pasta) {
+    CriaBaseSqlite(pasta);
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    DataBaseVESK().Open();
+    CriaTabelas();
+}
+
+// The day's row of a punch 08:00-12:00, 13:00-17:15 (15 minutes of credit), late on one
+// day of each week.
+void InsereDia(int usuario, TDateTime dia) {
+    TXQuery q;
+    q.SQL << QStringLiteral(
+                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
+                 "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
+                 "'17:15:00','08:15:00','00:15:00',%4,False)")
+                 .arg(usuario)
+                 .arg(SQLData(dia))
+                 .arg(DayOfWeek(dia))
+                 .arg(SQLLogico(static_cast<int>(dia) % 7 == 3));
+    q.ExecSQL();
+}
+
 // A data folder whose PONTOS holds one row a day for user 7 from 1 January 2000.
 class BaseRelatorio {
 public:
     BaseRelatorio() {
-        CriaBaseSqlite(pasta_.path());
-        Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta_.path());
-        DataBaseVESK().Open();
-        CriaTabelas();
+        CriaPasta(pasta_.path());
         UsuarioNovo usuario;
         usuario.codigo = Usuario;
         usuario.login = QStringLiteral("maria");
@@ -48,19 +68,7 @@ public:
         usuario.turno = AdicionaTurno(TurnoNovo::Comercial());
         AdicionaUsuario(usuario);
         DataBaseVESK().TransacaoSerializada(0, [] {
-            for (int i = 0; i < Linhas; ++i) {
-                const TDateTime dia = EncodeDate(2000, 1, 1) + i;
-                TXQuery q;
-                q.SQL << QStringLiteral(
-                             "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
-                             "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
-                             "'17:15:00','08:15:00','00:15:00',%4,False)")
-                             .arg(Usuario)
-                             .arg(SQLData(dia))
-                             .arg(DayOfWeek(dia))
-                             .arg(SQLLogico(i % 7 == 3));
-                q.ExecSQL();
-            }
+            for (int i = 0; i < Linhas; ++i) InsereDia(Usuario, EncodeDate(2000, 1, 1) + i);
         });
         CarregaFeriados();
         CarregaTurnos();
@@ -84,15 +92,12 @@ BaseRelatorio& Base() {
 
 constexpr int Funcionarios = 500;
 
-// A second data folder: 500 employees of the name list, each with a punch every day of
-// March 2000 — the month that user 7 of the first folder also has, one page each.
+// A second data folder: 500 employees of the name list, each with the rows of March 2000
+// that user 7 of the first folder also has, one page each.
 class BaseLote {
 public:
     BaseLote() {
-        CriaBaseSqlite(pasta_.path());
-        Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta_.path());
-        DataBaseVESK().Open();
-        CriaTabelas();
+        CriaPasta(pasta_.path());
         const int turno = AdicionaTurno(TurnoNovo::Comercial());
         DataBaseVESK().TransacaoSerializada(0, [turno] {
             for (int f = 0; f < Funcionarios; ++f) {
@@ -103,19 +108,7 @@ public:
                 usuario.tipo = 4;
                 usuario.turno = turno;
                 AdicionaUsuario(usuario);
-                for (int d = 1; d <= 31; ++d) {
-                    const TDateTime dia = EncodeDate(2000, 3, d);
-                    TXQuery q;
-                    q.SQL << QStringLiteral(
-                                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
-                                 "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00',"
-                                 "'13:00:00','17:15:00','08:15:00','00:15:00',%4,False)")
-                                 .arg(usuario.codigo)
-                                 .arg(SQLData(dia))
-                                 .arg(DayOfWeek(dia))
-                                 .arg(SQLLogico(d % 7 == 3));
-                    q.ExecSQL();
-                }
+                for (int d = 1; d <= 31; ++d) InsereDia(usuario.codigo, EncodeDate(2000, 3, d));
             }
         });
         DataBaseVESK().Close();
