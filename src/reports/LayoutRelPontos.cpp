@@ -1,7 +1,13 @@
 #include "reports/LayoutRelPontos.h"
 
-// The pictures live in a static library: its resources are registered by hand.
-static void RegistraFiguras() { Q_INIT_RESOURCE(vozer); }
+// The pictures live in a static library: its resources are registered by hand, once.
+static void RegistraFiguras() {
+    static const bool registradas = [] {
+        Q_INIT_RESOURCE(vozer);
+        return true;
+    }();
+    Q_UNUSED(registradas);
+}
 
 namespace {
 

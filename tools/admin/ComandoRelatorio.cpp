@@ -172,5 +172,5 @@ void ComandoRelatorio(const QStringList& argumentos) {
     }
     Saida() << QStringLiteral("%1 relatório(s) de %2 a %3 gravado(s) em %4\n")
                    .arg(funcionarios.size())
-                   .arg(DateToStr(pedido.de), DateToStr(pedido.ate), QDir::toNativeSeparators(destino));
+                   .arg(DateToStr(pedido.de), DateToStr(pedido.ate), destino);
 }
