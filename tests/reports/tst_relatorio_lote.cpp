@@ -71,13 +71,14 @@ private slots:
     void progressoNoTerminal();
 
 private:
-    // The folder's tables with three users (two in the name list) and their March punches.
+    // The folder's tables with four users (three in the name list) and their March punches.
     void Prepara(BaseTeste& base, RelatorioTeste& relatorio);
 };
 
 void TesteRelatorioLote::Prepara(BaseTeste&, RelatorioTeste& relatorio) {
     AdicionaFuncionario(8, NomeComBarra, 4);
-    AdicionaFuncionario(9, QStringLiteral("SÓ VESK"), 3);  // no punches: not in the name list
+    AdicionaFuncionario(9, QStringLiteral("SÓ VESK"), 3);  // not in the name list
+    AdicionaFuncionario(10, QStringLiteral("SEM PONTOS"), 4);  // after one with totals: prints none
     relatorio.Insere(DiasUteis(Dia(2024, 2, 26), 30));     // from February into April
     relatorio.Insere(DiasUteis(Dia(2024, 3, 4), 10, 8));
     relatorio.Insere(DiasUteis(Dia(2024, 3, 4), 3, 9));
@@ -91,13 +92,14 @@ void TesteRelatorioLote::todosDaLista() {
     QTemporaryDir saida;
     const Execucao execucao = Relatorio(base.pasta(), Marco + QStringList{"--formato", "pdf", "--saida", saida.path()});
     QVERIFY2(execucao.codigo == 0, qPrintable(execucao.erro));
-    QVERIFY2(execucao.saida.contains(QStringLiteral("2 relatório(s)")), qPrintable(execucao.saida));
-    QCOMPARE(QDir(saida.path()).entryList(QDir::Files),
-             QStringList({QStringLiteral("JOÃO_PEREIRA - 8.pdf"), QStringLiteral("MARIA DA SILVA - 7.pdf")}));
+    QVERIFY2(execucao.saida.contains(QStringLiteral("3 relatório(s)")), qPrintable(execucao.saida));
+    const QStringList arquivos{QStringLiteral("MARIA DA SILVA - 7.pdf"), QStringLiteral("JOÃO_PEREIRA - 8.pdf"),
+                               QStringLiteral("SEM PONTOS - 10.pdf")};
+    QCOMPARE(QDir(saida.path()).entryList(QDir::Files, QDir::Name), QStringList({arquivos[1], arquivos[0], arquivos[2]}));
 
     // Each file holds what the station previews for the employee over the same period.
     CarregaUsuarios();
-    for (const int codigo : {7, 8}) {
+    for (const int codigo : {7, 8, 10}) {
         RelPontosPar = TRelPontosPar();
         RelPontosPar.CodUsuario = codigo;
         RelPontosPar.Periodo = true;
@@ -105,18 +107,19 @@ void TesteRelatorioLote::todosDaLista() {
         RelPontosPar.DataAte = QStringLiteral("31/03/2024");
         CapturaPrevia captura(saida.path());
         MostraRelatorio(MontaSQLPontos());
-        const QString arquivo = saida.filePath(codigo == 7 ? QStringLiteral("MARIA DA SILVA - 7.pdf") : QStringLiteral("JOÃO_PEREIRA - 8.pdf"));
+        const QString arquivo = saida.filePath(arquivos.filter(QStringLiteral(" - %1.").arg(codigo)).value(0));
         QCOMPARE(LinhasSemMomento(arquivo), LinhasSemMomento(captura.previas.at(0).pdf));
     }
     const QStringList maria = LinhasSemMomento(saida.filePath(QStringLiteral("MARIA DA SILVA - 7.pdf")));
     QVERIFY(maria.contains(QStringLiteral("Total dias: 21 dias Total debitos: 0,00 horas")));
     QVERIFY(maria.filter(QStringLiteral("01/03/2024 Sexta")).size() == 1 && maria.filter(QStringLiteral("29/02/2024")).isEmpty());
+    QVERIFY(LinhasSemMomento(saida.filePath(arquivos[2])).contains(QStringLiteral("Total dias: 0 dias Total debitos: horas")));
 
     // One PDF of them all, in the name list's order.
     const QString unico = saida.filePath(QStringLiteral("todos/marco.pdf"));
     const Execucao junto = Relatorio(base.pasta(), Marco + QStringList{"--formato", "pdf", "--um-arquivo", "--saida", unico});
     QVERIFY2(junto.codigo == 0, qPrintable(junto.erro));
-    QCOMPARE(PaginasPdf(unico), 2);
+    QCOMPARE(PaginasPdf(unico), 3);
     QVERIFY(TextoPdf(unico, 1).contains(QStringLiteral("MARIA DA SILVA")));
     QVERIFY(TextoPdf(unico, 2).contains(NomeComBarra));
 }
@@ -186,7 +189,7 @@ void TesteRelatorioLote::progressoNoTerminal() {
     QVERIFY(terminal.waitForFinished(120000));
     const QString visto = QString::fromUtf8(terminal.readAllStandardOutput());
     QCOMPARE(terminal.exitCode(), 0);
-    QVERIFY2(visto.contains(QStringLiteral("Relatório 2 de 2: ") + NomeComBarra), qPrintable(visto));
+    QVERIFY2(visto.contains(QStringLiteral("Relatório 2 de 3: ") + NomeComBarra), qPrintable(visto));
 
     const Execucao semTerminal = Relatorio(base.pasta(), Marco + QStringList{"--formato", "txt", "--saida", saida.path()});
     QCOMPARE(semTerminal.codigo, 0);

@@ -94,7 +94,11 @@ QString NomeDoArquivo(const TUsuario& usuario, const QString& extensao) {
 }
 
 // The report of one employee over the period, as the filter dialog's "De" asks for it.
+// The totals start empty, as in a new report window: a period without punches prints none.
 RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, const TUsuario& usuario, const Pedido& pedido) {
+    relatorio.TotalHoras.clear();
+    relatorio.DebitoHoras.clear();
+    relatorio.CreditoHoras.clear();
     RelPontosPar = TRelPontosPar();
     RelPontosPar.CodUsuario = usuario.Codigo;
     RelPontosPar.Periodo = true;
@@ -157,10 +161,10 @@ void ComandoRelatorio(const QStringList& argumentos) {
     if (pedido.umArquivo) unico = std::make_unique<PdfContinuo>(destino);
     {
         Progresso progresso(funcionarios.size());
+        RelatorioPontos relatorio;
         for (qsizetype i = 0; i < funcionarios.size(); ++i) {
             const TUsuario& usuario = *funcionarios[i];
             progresso.Mostra(i, usuario.Nome);
-            RelatorioPontos relatorio;
             const RelatorioPreparado preparado = PreparaDoFuncionario(relatorio, usuario, pedido);
             if (unico)
                 unico->Acrescenta(preparado);
