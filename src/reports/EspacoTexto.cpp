@@ -34,7 +34,10 @@ MedidorTexto::MedidorTexto() : dispositivo_(1, 1, QImage::Format_RGB32) {
 }
 
 double MedidorTexto::Largura(const QFont& fonte, const QString& texto) {
-    auto achadas = metricas_.find(&fonte);
-    if (achadas == metricas_.end()) achadas = metricas_.insert(&fonte, QFontMetricsF(fonte, &dispositivo_));
-    return achadas->horizontalAdvance(texto) / PontosPorMm;
+    auto achadas = medidas_.find(&fonte);
+    if (achadas == medidas_.end()) achadas = medidas_.insert(&fonte, {QFontMetricsF(fonte, &dispositivo_), {}});
+    auto largura = achadas->larguras.find(texto);
+    if (largura == achadas->larguras.end())
+        largura = achadas->larguras.insert(texto, achadas->metricas.horizontalAdvance(texto) / PontosPorMm);
+    return *largura;
 }

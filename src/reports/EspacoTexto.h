@@ -26,10 +26,15 @@ double EspacoDoTexto(const ItemRelatorio& item, double limite);
 class MedidorTexto {
 public:
     MedidorTexto();
-    // In mm. The font is an item's, which the layout keeps: metrics are kept by its address.
+    // In mm. The font is an item's, which the layout keeps: metrics and the widths of the
+    // texts already measured (the rows repeat them) are kept by its address.
     double Largura(const QFont& fonte, const QString& texto);
 
 private:
+    struct Medidas {
+        QFontMetricsF metricas;
+        QHash<QString, double> larguras;
+    };
     QImage dispositivo_;  // fine enough that hinting does not skew the widths
-    QHash<const QFont*, QFontMetricsF> metricas_;
+    QHash<const QFont*, Medidas> medidas_;
 };
