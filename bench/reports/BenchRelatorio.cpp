@@ -281,16 +281,23 @@ void ReferenciaPlanilha(benchmark::State& estado) {
     estado.counters["celulas"] = static_cast<double>(celulas.size());
 }
 
-// One employee's month saved from the preview's Save, the report prepared once.
-void SalvarDaPrevia(benchmark::State& estado, FormatoExportacao formato) {
+// One employee's month (user 7, March 2000) saved from the preview's Save: the Save alone,
+// of a report laid out once, or the whole way a clerk went for each employee before the
+// batch (the filter's query, the pages laid out, the preview, the Save).
+void SalvarDaPrevia(benchmark::State& estado, FormatoExportacao formato, bool comPrevia) {
     const TRelPontosPar anterior = RelPontosPar;
     RelPontosPar.DataDe = QStringLiteral("01/03/2000");
     RelPontosPar.DataAte = QStringLiteral("31/03/2000");
     const QString arquivo = Base().Arquivo(QStringLiteral("mes.") + Descricao(formato).extensao);
-    DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
-        for (auto _ : estado) janela.Salva(arquivo, formato);
-    });
-    MostraRelatorio(MontaSQLPontos());
+    if (comPrevia) {
+        DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) { janela.Salva(arquivo, formato); });
+        for (auto _ : estado) MostraRelatorio(MontaSQLPontos());
+    } else {
+        DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
+            for (auto _ : estado) janela.Salva(arquivo, formato);
+        });
+        MostraRelatorio(MontaSQLPontos());
+    }
     DefineExibicaoVisualizacao({});
     RelPontosPar = anterior;
 }
@@ -330,7 +337,10 @@ void Registra() {
     benchmark::RegisterBenchmark("Referencia/planilha-libxlsxwriter", ReferenciaPlanilha)->Unit(benchmark::kMillisecond);
     for (const auto& f : {formatos[0], formatos[4]}) {
         // Wall-clock time on both sides: the batch runs in a process of its own.
-        benchmark::RegisterBenchmark((std::string("Lote/salvar-da-previa/") + f.nome).c_str(), SalvarDaPrevia, f.formato)
+        benchmark::RegisterBenchmark((std::string("Lote/salvar-da-previa/") + f.nome).c_str(), SalvarDaPrevia, f.formato, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("Lote/previa-e-salvar/") + f.nome).c_str(), SalvarDaPrevia, f.formato, true)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("Lote/vesk-admin-500/") + f.nome).c_str(), LoteVeskAdmin,
