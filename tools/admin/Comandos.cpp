@@ -50,6 +50,13 @@ Comandos:
       12 usuários, 3 turnos, os feriados nacionais e dois meses de marcações até ontem.
   listar PASTA
       Mostra o que a pasta guarda: tabelas, usuários, turnos, feriados e marcações.
+  relatorio PASTA --de DD/MM/AAAA --ate DD/MM/AAAA --formato FORMATO --saida SAÍDA
+            [--codigo N ...] [--um-arquivo]
+      O relatório de pontos de cada funcionário no período, o mesmo da estação.
+      Sem --codigo, todos os da lista de nomes (usuários que marcam ponto).
+      FORMATO: pdf, xlsx, csv, html, rtf ou txt. SAÍDA é a pasta onde fica um
+      arquivo por funcionário ("NOME - CÓDIGO.pdf"), criada se faltar; com
+      --um-arquivo (só pdf), o arquivo PDF com todos os relatórios.
 )";
 
 }  // namespace
@@ -80,6 +87,7 @@ int ExecutaComando(const QStringList& argumentos) {
         {QStringLiteral("importar-usuarios"), ComandoImportarUsuarios},
         {QStringLiteral("demo"), ComandoDemo},
         {QStringLiteral("listar"), ComandoListar},
+        {QStringLiteral("relatorio"), ComandoRelatorio},
     };
     const QString nome = argumentos.value(0);
     if (nome.isEmpty() || nome == QStringLiteral("ajuda") || nome == QStringLiteral("--help") || nome == QStringLiteral("-h")) {

@@ -16,6 +16,7 @@ void ComandoFeriado(const QStringList& argumentos);
 void ComandoImportarUsuarios(const QStringList& argumentos);
 void ComandoDemo(const QStringList& argumentos);
 void ComandoListar(const QStringList& argumentos);
+void ComandoRelatorio(const QStringList& argumentos);
 
 QTextStream& Saida();  // standard output, UTF-8
 void MostraAvisos(const QStringList& avisos);  // "Aviso: ..." a line, on standard output
