@@ -7,7 +7,7 @@ PACOTES=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-  libsqlite3-dev libpq-dev libxlsxwriter-dev libcups2-dev libbenchmark-dev
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libcups2-dev libbenchmark-dev libssl-dev openssl
   # run
   qt6-qpa-plugins qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
   # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
