@@ -89,9 +89,9 @@ QByteArray Cabecalho(const CabecalhoAfd& c) {
     corpo += Numero(c.cnoCaepf, 14);
     corpo += Alfa(c.nome, 150);
     corpo += Numero(c.registroPrograma, 17);
-    corpo += c.inicio.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
-    corpo += c.fim.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
-    corpo += CampoDataHoraMinuto(DataHora(c.geracao));
+    corpo += Alfa(c.inicio.toString(QStringLiteral("yyyy-MM-dd")), 10);
+    corpo += Alfa(c.fim.toString(QStringLiteral("yyyy-MM-dd")), 10);
+    corpo += CampoDataHoraMinuto(c.geracao.isValid() ? DataHora(c.geracao) : QString());
     corpo += "003";
     corpo += Numero(c.tipoDocumentoDesenvolvedor, 1);
     corpo += Numero(c.documentoDesenvolvedor, 14);
