@@ -64,3 +64,10 @@ QString CnpjFormatado(const QString& cnpj) {
     if (cnpj.size() != 14) return cnpj;
     return QStringLiteral("%1.%2.%3/%4-%5").arg(cnpj.mid(0, 2), cnpj.mid(2, 3), cnpj.mid(5, 3), cnpj.mid(8, 4), cnpj.mid(12, 2));
 }
+
+QString CpfComDigitos(const QString& noveDigitos) {
+    QString cpf = noveDigitos;
+    cpf += QString::number(DigitoVerificador(cpf, 10, false));
+    cpf += QString::number(DigitoVerificador(cpf, 11, false));
+    return cpf;
+}

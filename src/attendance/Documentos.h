@@ -19,3 +19,6 @@ QString CnpjConferido(const QString& texto, const QString& oQue);
 // "123.456.789-09" / "12.345.678/0001-95"; other texts as they are.
 QString CpfFormatado(const QString& cpf);
 QString CnpjFormatado(const QString& cnpj);
+
+// The CPF of nine digits with its two check digits appended.
+QString CpfComDigitos(const QString& noveDigitos);

@@ -155,8 +155,11 @@ QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior) {
 }
 
 QString NomeArquivo(const QString& registroPrograma, const QString& documento) {
-    return QStringLiteral("AFD") + QString::fromLatin1(Numero(registroPrograma, 17)) +
-           QString::fromLatin1(Numero(documento, 14)) + QStringLiteral("REP_P.txt");
+    // A number not yet given is written as zeros, not blanks, in a file name.
+    const auto digitos = [](const QString& numero, int largura) {
+        return QString::fromLatin1(Numero(numero.isEmpty() ? QStringLiteral("0") : numero, largura));
+    };
+    return QStringLiteral("AFD") + digitos(registroPrograma, 17) + digitos(documento, 14) + QStringLiteral("REP_P.txt");
 }
 
 }  // namespace Afd

@@ -67,16 +67,6 @@ QString Momento(int hora, int minuto, int segundo = 0) {
         .arg(hora, 2, 10, QLatin1Char('0')).arg(minuto, 2, 10, QLatin1Char('0')).arg(segundo, 2, 10, QLatin1Char('0'));
 }
 
-bool Bate(int codigo, int marcacao, TDateTime hora) {
-    TPonto ponto;
-    ponto.CodUsuario = codigo;
-    ponto.Marcacao = static_cast<quint8>(marcacao);
-    ponto.Data = EncodeDate(2026, 3, 2);
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-    ponto.Hora = hora;
-    return SalvaPonto(ponto);
-}
-
 }  // namespace
 
 class TstRegistroAfd : public QObject {
@@ -179,11 +169,11 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     c.relogio.Define(dia + HM(7, 5));
     DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
     c.relogio.Define(dia + HM(8, 3, 12, 900));
-    QVERIFY(Bate(1, 0, HM(8, 3, 12, 900)));
+    QVERIFY(BatePonto(1, 0, dia, HM(8, 3, 12, 900)));
     c.relogio.Define(dia + HM(8, 4, 31));
-    QVERIFY(Bate(2, 0, HM(8, 4, 30)));
+    QVERIFY(BatePonto(2, 0, dia, HM(8, 4, 30)));
     c.relogio.Define(dia + HM(12, 1, 5));
-    QVERIFY(Bate(1, 1, HM(12, 1, 5)));
+    QVERIFY(BatePonto(1, 1, dia, HM(12, 1, 5)));
     c.relogio.Define(EncodeDate(2026, 3, 3) + HM(10, 0));
     QTemporaryDir saida;
     const ResultadoAfd r = EscreveAfd(QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());

@@ -4,6 +4,7 @@
 
 #include "CenarioPonto.h"
 #include "RegistroLegal.h"
+#include "attendance/ComprovantePdf.h"
 #include "attendance/DiarioPonto.h"
 
 #include <QProcess>
@@ -14,23 +15,13 @@ namespace {
 
 TDateTime Dia() { return EncodeDate(2026, 3, 2); }
 
-bool Bate(int codigo, int marcacao, TDateTime data, TDateTime hora) {
-    TPonto ponto;
-    ponto.CodUsuario = codigo;
-    ponto.Marcacao = static_cast<quint8>(marcacao);
-    ponto.Data = data;
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(data));
-    ponto.Hora = hora;
-    return SalvaPonto(ponto);
-}
-
 // In a child: punches Entrada1 of employee 1 on one day after the other until killed.
 int BateSemParar(const QStringList&) {
     DataBaseVESK().Open();
     CarregaTurnos();
     CarregaUsuarios();
     for (int dia = 0; dia < 100000; ++dia)
-        if (!Bate(1, 0, Dia() + dia, HM(8, 0))) return 1;
+        if (!BatePonto(1, 0, Dia() + dia, HM(8, 0))) return 1;
     return 0;
 }
 
@@ -56,6 +47,8 @@ private slots:
     void estacaoMortaNoMeioDaMarcacao();
     void adulteracaoEncontrada_data();
     void adulteracaoEncontrada();
+    void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
+    void comprovantesDasUltimasHoras();
 };
 
 void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
@@ -65,10 +58,10 @@ void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
     c.relogio.Define(Dia() + HM(7, 0));
     DefineEmpregado({1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
     c.relogio.Define(Dia() + HM(8, 3, 12, 400));
-    QVERIFY(Bate(1, 0, Dia(), HM(8, 3, 12, 400)));
-    QVERIFY(Bate(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
-    QVERIFY(Bate(77, 4, Dia(), HM(9, 0)));      // not even a user
-    QVERIFY(Bate(1, 1, Dia(), HM(12, 1, 5)));
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12, 400)));
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
+    QVERIFY(BatePonto(77, 4, Dia(), HM(9, 0)));      // not even a user
+    QVERIFY(BatePonto(1, 1, Dia(), HM(12, 1, 5)));
 
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("5"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT TIPO FROM DIARIO_PONTO WHERE NSR = 1")), QStringLiteral("5"));
@@ -90,7 +83,7 @@ void TstRegistroDiario::linhasNaoMudamNemSaem() {
     CENARIO_PONTO(c);
     PreparaFuncionarios();
     c.carrega();
-    QVERIFY(Bate(1, 0, Dia(), HM(8, 0)));
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
     DataBaseVESK().Close();
     QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET CPF = '1'")));
     QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("DELETE FROM DIARIO_PONTO")));
@@ -120,7 +113,7 @@ void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     QCOMPARE(VerificaDiario().quebra, QString());
     // The next punch goes on from there.
     c.carrega();
-    QVERIFY(Bate(2, 0, Dia(), HM(8, 0)));
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));
     QCOMPARE(VerificaDiario().registros, marcacoes.toInt() + 1);
 }
 
@@ -153,11 +146,51 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     PreparaFuncionarios();
     c.carrega();
     for (int codigo = 1; codigo <= 2; ++codigo)
-        for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(Bate(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
+        for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(BatePonto(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
     QCOMPARE(VerificaDiario().quebra, QString());
     DataBaseVESK().Close();
     for (const QString& sql : adulteracao) c.base.executa(sql);
     QVERIFY2(VerificaDiario().quebra.startsWith(quebra), qPrintable(VerificaDiario().quebra));
+}
+
+void TstRegistroDiario::comprovantesDasUltimasHoras() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
+    const TDateTime agora = Dia() + HM(14, 0);
+    QVERIFY(BatePonto(1, 0, Dia() - 3, HM(8, 0)));  // 78 hours before: left out
+    QVERIFY(BatePonto(1, 0, Dia() - 1, HM(14, 30)));
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));       // another employee
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 1)));
+    c.relogio.Define(agora);
+    const QList<Comprovante> comprovantes = ComprovantesRecentes(1, QStringLiteral("Ana Paula Ferreira"), 48);
+    QCOMPARE(comprovantes.size(), 2);
+    QCOMPARE(comprovantes[0].marcacao.nsr, 3);
+    QCOMPARE(comprovantes[1].marcacao.nsr, 5);
+
+    Empregador e;
+    e.documento = QStringLiteral("11222333000181");
+    e.nome = QStringLiteral("Padaria São João Ltda");
+    e.local = QStringLiteral("Recife (PE)");
+    e.registroPrograma = QStringLiteral("12345");
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
+    QFile arquivo(pdf);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(PdfComprovantes(comprovantes, e));
+    arquivo.close();
+    QProcess leitor;
+    leitor.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(leitor.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    for (const QString& trecho :
+         {QStringLiteral("Comprovante de Registro de Ponto do Trabalhador"), QStringLiteral("Padaria São João Ltda"),
+          QStringLiteral("CNPJ 11.222.333/0001-81"), QStringLiteral("Local: Recife (PE)"), QStringLiteral("Ana Paula Ferreira"),
+          QStringLiteral("CPF 111.444.777-35"), QStringLiteral("01/03/2026 14:30:00"), QStringLiteral("NSR: 000000005"),
+          QStringLiteral("REP-P): 12345"), comprovantes[1].marcacao.hash.left(32)})
+        QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" não está em: ") + texto));
+    QCOMPARE(texto.count(QStringLiteral("Comprovante de Registro")), 2);
 }
 
 VOZER_TESTE_MAIN(TstRegistroDiario)
