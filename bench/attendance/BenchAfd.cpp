@@ -32,7 +32,7 @@ void EncheDiario(sqlite3* banco) {
     const QDate inicio(2025, 1, 1);
     for (int n = 0; n < Marcacoes; ++n) {
         RegistroDiario r;
-        r.nsr = n + 1;
+        r.nsr = n + 2;  // after the employer's row
         r.tipo = 7;
         r.codUsuario = n / 4 % 1000 + 1;
         r.cpf = QString::number(10000000000LL + r.codUsuario);

@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <cstdlib>
+#include <cstring>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -103,30 +104,31 @@ QByteArray InsercaoDiario(long long ultimo, const QByteArray& anterior, const Ba
     return comando;
 }
 
+// Every row of the measured journal is a punch: the last one holds the previous hash.
 const char* const UltimoDoDiario =
-    "SELECT (SELECT MAX(NSR) FROM DIARIO_PONTO), (SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 ORDER BY NSR "
-    "DESC LIMIT 1), (SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = %d)";
+    "SELECT NSR, HASH_SHA256, (SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = %d) FROM DIARIO_PONTO ORDER BY NSR "
+    "DESC LIMIT 1";
 
 void SqliteDiario(sqlite3* banco, const Batida& b, const Textos& t) {
     char comando[320];
     snprintf(comando, sizeof comando, UltimoDoDiario, b.usuario);
     sqlite3_stmt* leitura = nullptr;
-    if (sqlite3_prepare_v2(banco, comando, -1, &leitura, nullptr) != SQLITE_OK || sqlite3_step(leitura) != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(banco));
-    const long long ultimo = sqlite3_column_int64(leitura, 0);
-    const QByteArray anterior(reinterpret_cast<const char*>(sqlite3_column_text(leitura, 1)));
+    if (sqlite3_prepare_v2(banco, comando, -1, &leitura, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(banco));
+    const bool temLinha = sqlite3_step(leitura) == SQLITE_ROW;
+    const long long ultimo = temLinha ? sqlite3_column_int64(leitura, 0) : 0;
+    const QByteArray anterior(temLinha ? reinterpret_cast<const char*>(sqlite3_column_text(leitura, 1)) : "");
     sqlite3_finalize(leitura);
     ExecutaSqlite(banco, InsercaoDiario(ultimo, anterior, b, t).constData());
 }
 
 void PostgresDiario(pg_conn* servidor, const Batida& b, const Textos& t) {
-    ExecutaPg(servidor, "SELECT pg_advisory_xact_lock(-1447382859)");
-    char comando[320];
-    snprintf(comando, sizeof comando, UltimoDoDiario, b.usuario);
+    char comando[360] = "SELECT pg_advisory_xact_lock(-1447382859);";
+    snprintf(comando + strlen(comando), sizeof comando - strlen(comando), UltimoDoDiario, b.usuario);
     PGresult* leitura = PQexec(servidor, comando);
     if (PQresultStatus(leitura) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(servidor));
-    const long long ultimo = std::atoll(PQgetvalue(leitura, 0, 0));
-    const QByteArray anterior(PQgetvalue(leitura, 0, 1));
+    const bool temLinha = PQntuples(leitura) > 0;
+    const long long ultimo = temLinha ? std::atoll(PQgetvalue(leitura, 0, 0)) : 0;
+    const QByteArray anterior(temLinha ? PQgetvalue(leitura, 0, 1) : "");
     PQclear(leitura);
     Textos iso = t;
     int mes = 0, dia = 0, ano = 0;

@@ -95,28 +95,30 @@ QString Inteiro(int valor) { return QString::number(valor); }
 
 QString TextoOuNulo(const QString& texto) { return texto.isEmpty() ? QStringLiteral("NULL") : TextoSQL(texto); }
 
+// A row of SelecaoDiario, read by position (the columns of ColunasDiario, in order): an
+// AFD reads a million of them.
 RegistroDiario LeRegistro(const TXQuery& q) {
-    auto texto = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); };
-    auto inteiro = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsInteger(); };
+    auto texto = [&q](int coluna) { return q.Fields(coluna).AsString(); };
+    auto inteiro = [&q](int coluna) { return q.Fields(coluna).AsInteger(); };
     RegistroDiario r;
-    r.nsr = inteiro("NSR");
-    r.tipo = inteiro("TIPO");
-    r.operacao = texto("OPERACAO");
-    r.codUsuario = inteiro("COD_USUARIO");
-    r.cpf = texto("CPF");
-    r.nome = texto("NOME");
-    r.dataHora = texto("DATA_HORA");
-    r.gravacao = texto("GRAVACAO");
-    r.estacao = texto("ESTACAO");
-    r.coletor = texto("COLETOR");
-    r.offline = inteiro("OFFLINE") != 0;
-    r.tipoDocumento = inteiro("TIPO_DOCUMENTO");
-    r.documento = texto("DOCUMENTO");
-    r.cnoCaepf = texto("CNO_CAEPF");
-    r.local = texto("LOCAL_TRABALHO");
-    r.cpfResponsavel = texto("CPF_RESPONSAVEL");
-    r.marcacao = q.FieldByName(QStringLiteral("MARCACAO")).IsNull() ? -1 : inteiro("MARCACAO");
-    r.hash = texto("HASH_SHA256");
+    r.nsr = static_cast<qint64>(q.Fields(0).AsFloat());
+    r.tipo = inteiro(1);
+    r.operacao = texto(2);
+    r.codUsuario = inteiro(3);
+    r.cpf = texto(4);
+    r.nome = texto(5);
+    r.dataHora = texto(7);
+    r.gravacao = texto(8);
+    r.estacao = texto(9);
+    r.coletor = texto(10);
+    r.offline = inteiro(11) != 0;
+    r.tipoDocumento = inteiro(12);
+    r.documento = texto(13);
+    r.cnoCaepf = texto(14);
+    r.local = texto(15);
+    r.cpfResponsavel = texto(16);
+    r.marcacao = q.Fields(17).IsNull() ? -1 : inteiro(17);
+    r.hash = texto(18);
     return r;
 }
 
@@ -167,22 +169,34 @@ QString NomeDaEstacao() {
 }
 
 void AcrescentaAoDiario(RegistroDiario& r) {
-    if (DataBaseVESK().Motor() == TipoMotor::PostgreSQL) {
-        TXQuery bloqueio;
-        bloqueio.SQL.append(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(ChaveDoDiario));
-        bloqueio.Open();
-    }
+    // On the server the lock and the read go in one message: the read, a statement of its
+    // own, still sees every append committed before the lock was granted.
+    const QString bloqueio = DataBaseVESK().Motor() == TipoMotor::PostgreSQL
+                                 ? QStringLiteral("SELECT pg_advisory_xact_lock(%1);").arg(ChaveDoDiario)
+                                 : QString();
     const bool buscaCpf = r.tipo == 7 && r.cpf.isEmpty();
+    const QString cpfAtual = QStringLiteral("(SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = %1)").arg(buscaCpf ? r.codUsuario : 0);
+    // The last row alone: one step back along the key. Its hash is the previous one,
+    // unless an employer or employee row came last (rare: then one more read).
     TXQuery ultimo;
-    ultimo.SQL.append(AjustaSQL(
-        QStringLiteral("SELECT (SELECT MAX(NSR) FROM DIARIO_PONTO) AS ULTIMO, "
-                       "(SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 ORDER BY NSR DESC LIMIT 1) AS ANTERIOR, "
-                       "(SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = %1) AS CPF")
-            .arg(buscaCpf ? r.codUsuario : 0)));
+    ultimo.SQL.append(AjustaSQL(bloqueio + QStringLiteral("SELECT NSR, TIPO, HASH_SHA256, %1 AS CPF FROM DIARIO_PONTO "
+                                                          "ORDER BY NSR DESC LIMIT 1").arg(cpfAtual)));
     ultimo.Open();
-    r.nsr = static_cast<qint64>(ultimo.FieldByName(QStringLiteral("ULTIMO")).AsFloat()) + 1;
-    const QString anterior = ultimo.FieldByName(QStringLiteral("ANTERIOR")).AsString();
-    if (buscaCpf) r.cpf = ultimo.FieldByName(QStringLiteral("CPF")).AsString();
+    QString anterior, cpf;
+    if (ultimo.IsEmpty()) {
+        r.nsr = 1;
+        TXQuery primeiro;
+        primeiro.SQL.append(AjustaSQL(QStringLiteral("SELECT %1 AS CPF").arg(cpfAtual)));
+        primeiro.Open();
+        cpf = primeiro.FieldByName(QStringLiteral("CPF")).AsString();
+    } else {
+        r.nsr = static_cast<qint64>(ultimo.FieldByName(QStringLiteral("NSR")).AsFloat()) + 1;
+        cpf = ultimo.FieldByName(QStringLiteral("CPF")).AsString();
+        anterior = ultimo.FieldByName(QStringLiteral("TIPO")).AsInteger() == 7
+                       ? ultimo.FieldByName(QStringLiteral("HASH_SHA256")).AsString()
+                       : (r.tipo == 7 ? HashAnterior(r.nsr) : QString());
+    }
+    if (buscaCpf) r.cpf = cpf;
     ultimo.Close();
 
     const QDateTime agora = MomentoLocal(Now());
@@ -214,7 +228,7 @@ void RegistraMarcacaoNoDiario(const TPonto& ponto) {
 
 void PercorreDiario(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                     const std::function<bool(const RegistroDiario&)>& trata) {
-    constexpr int Bloco = 20000;
+    constexpr int Bloco = 50000;
     QString filtro;
     if (inicio) filtro += QStringLiteral(" AND DIA >= %1").arg(TextoSQL(inicio->toString(Qt::ISODate)));
     if (fim) filtro += QStringLiteral(" AND DIA <= %1").arg(TextoSQL(fim->toString(Qt::ISODate)));
