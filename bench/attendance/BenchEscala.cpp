@@ -1,5 +1,6 @@
 // A shift start on the shared server: 1,000 stations, one process and one connection each,
-// every one punching once at a random moment of the same minute through SalvaPonto. Prints
+// every one punching once at a random moment of the same minute (or of the window given
+// in seconds as the second argument) through SalvaPonto. Prints
 // the latency percentiles, the throughput, the punches lost, and whether the journal's
 // numbering and chain came out whole. Needs VOZER_PG_TESTE and a server that takes
 // 1,000 connections more (see README.md).
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     if (argumentos.value(1) == QStringLiteral("--estacao")) return Estacao(argumentos.mid(2));
 
     const int estacoes = argumentos.value(1, QStringLiteral("1000")).toInt();
+    const int janelaMs = argumentos.value(2, QStringLiteral("60")).toInt() * 1000;  // the punches fall in this window
     const QByteArray administrativa = qgetenv("VOZER_PG_TESTE");
     if (administrativa.isEmpty()) {
         std::fprintf(stderr, "Defina VOZER_PG_TESTE (um servidor que aceite %d conexões a mais).\n", estacoes);
@@ -107,10 +109,10 @@ int main(int argc, char** argv) {
 
     const QString resultados = pasta.filePath(QStringLiteral("resultados.txt"));
     const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 20000 + estacoes * 15;  // all connected first
-    const qint64 fim = inicio + 60000;
+    const qint64 fim = inicio + janelaMs + 5000;
     std::vector<pid_t> filhos;
     for (int codigo = 1; codigo <= estacoes; ++codigo) {
-        const qint64 instante = inicio + QRandomGenerator::global()->bounded(60000);
+        const qint64 instante = inicio + QRandomGenerator::global()->bounded(janelaMs);
         const QList<QByteArray> args{argv[0], "--estacao", pasta.path().toLocal8Bit(), resultados.toLocal8Bit(),
                                      QByteArray::number(codigo), QByteArray::number(instante), QByteArray::number(fim)};
         std::vector<char*> ponteiros;
@@ -143,7 +145,8 @@ int main(int argc, char** argv) {
                 latencias.size(), estacoes - static_cast<int>(latencias.size()));
     std::printf("latência de SalvaPonto: p50 %.1f ms, p99 %.1f ms, máxima %.1f ms\n", Percentil(latencias, 0.5) / 1000,
                 Percentil(latencias, 0.99) / 1000, Percentil(latencias, 1.0) / 1000);
-    std::printf("vazão: %.1f marcações/s no minuto (processos com falha: %d)\n", static_cast<double>(latencias.size()) / 60.0, falhas);
+    std::printf("vazão: %.1f marcações/s pedidas em %d s (processos com falha: %d)\n",
+                static_cast<double>(latencias.size()) * 1000.0 / janelaMs, janelaMs / 1000, falhas);
     std::printf("PONTOS: %d linhas; DIARIO_PONTO: %d linhas, %d NSR distintos, último NSR %d; verificação: %s\n",
                 q.FieldByName(QStringLiteral("PONTOS")).AsInteger(), q.FieldByName(QStringLiteral("DIARIO")).AsInteger(),
                 q.FieldByName(QStringLiteral("NSRS")).AsInteger(), q.FieldByName(QStringLiteral("ULTIMO")).AsInteger(),
