@@ -187,6 +187,10 @@ void ComandoVerificar(const QStringList& argumentos) {
     AbrePastaDe(args);
     const ResultadoVerificacao r = VerificaDiario();
     if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
+    if (r.registros == 0) {
+        Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
+        return;
+    }
     Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
                    .arg(r.registros);
 }
