@@ -1,6 +1,7 @@
 #include "frPonto.h"
 
 #include "AplicacaoVozer.h"
+#include "ComprovantesEstacao.h"
 #include "SpinEdit.h"
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
@@ -95,6 +96,7 @@ TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
     tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
     tmPonto->setInterval(1000);
     LigaEventos();
+    InstalaComprovantes(this);
     tiIcone->show();
     tmPonto->start();
 }
