@@ -105,7 +105,12 @@ bool SalvaPonto(TPonto& ponto) {
     bool gravou = false;
     try {
         bool enviou = false;
-        DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] { enviou = GravaDia(ponto, falhaAnalise); });
+        const TPonto pedido = ponto;
+        DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] {
+            ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
+            falhaAnalise.clear();
+            enviou = GravaDia(ponto, falhaAnalise);
+        });
         gravou = enviou;
     } catch (const std::exception& e) {
         falhaGravacao = TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e);
