@@ -30,8 +30,9 @@ const bool tarefaRegistrada = RegistraTarefa(QStringLiteral("atualiza"), [](cons
     return 0;
 });
 
-// Statements of each step on the oldest layout with n shifts: probe and changes.
-QList<int> ComandosPorPasso(int turnos) { return {3, 3, 4 + turnos, 3}; }
+// Statements of each step on the oldest layout with n shifts: the probe as a plain read,
+// then again inside the transaction, and the changes.
+QList<int> ComandosPorPasso(int turnos) { return {4, 4, 5 + turnos, 4}; }
 
 // The steps committed before the statement numbered `comando` (from 1) was run.
 int PassosConcluidos(int comando, int turnos) {

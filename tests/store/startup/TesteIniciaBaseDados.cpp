@@ -257,7 +257,7 @@ void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
     const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
     PontoOpcoes.BaseDados = pasta;
     MensagensRoteiro mensagens;
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(!IniciaBaseDados());
     QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/vesk.sqlite")));
