@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QThread>
 #include <sqlite3.h>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -48,12 +49,14 @@ QString NovaBase(const QString& pasta) {
     return pasta;
 }
 
-// Another program holding the write lock of the file for a while.
-void SeguraEscrita(const QString& pasta, int ms) {
+// Another program holding the write lock of the file for a while, doing `durante` halfway.
+void SeguraEscrita(const QString& pasta, int ms, const std::function<void()>& durante = {}) {
     sqlite3* banco = nullptr;
     sqlite3_open_v2(QFile::encodeName(pasta + "/vesk.sqlite").constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(banco, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    QThread::msleep(static_cast<unsigned long>(ms));
+    QThread::msleep(static_cast<unsigned long>(ms / 2));
+    if (durante) durante();
+    QThread::msleep(static_cast<unsigned long>(ms / 2));
     sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(banco);
 }
@@ -117,16 +120,7 @@ private slots:
         QTemporaryDir pasta;
         EstacaoFalhas estacao(NovaBase(pasta.path()));
         QVERIFY(estacao.Bate(1));
-        std::thread outro([&] {
-            sqlite3* banco = nullptr;
-            sqlite3_open_v2(QFile::encodeName(pasta.filePath("vesk.sqlite")).constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(banco, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            QThread::msleep(1000);
-            QFile::remove(pasta.filePath("vesk.sqlite"));
-            QThread::msleep(500);
-            sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(banco);
-        });
+        std::thread outro([&] { SeguraEscrita(pasta.path(), 2000, [&] { QFile::remove(pasta.filePath("vesk.sqlite")); }); });
         QThread::msleep(300);
         const bool gravou = estacao.Bate(2);
         outro.join();
