@@ -40,20 +40,18 @@ QString TextoSonda(const QString& sonda) { return sonda + QStringLiteral(" LIMIT
 // Monday to Friday worked, the weekend off: the first shift of the fixture.
 const std::array<bool, 7> SemanaComercial = {false, true, true, true, true, true, false};
 
-// A step whose probe fails runs it again inside its write transaction, before the change.
 QStringList ComandosEsperados(const LayoutVesk& layout, int turnos) {
     QStringList comandos{TextoSonda(SondaDiasUteis)};
-    if (!layout.pontoconfComDiasUteis)
-        comandos << TextoSonda(SondaDiasUteis) << SQLAdicionaDiasUteis() << SQLMarcaDiasUteis(SemanaComercial);
+    if (!layout.pontoconfComDiasUteis) comandos << SQLAdicionaDiasUteis() << SQLMarcaDiasUteis(SemanaComercial);
     comandos << TextoSonda(SondaTurnoPontos);
-    if (!layout.pontosComTurno) comandos << TextoSonda(SondaTurnoPontos) << SQLAdicionaTurnoPontos << SQLTurnoUmPontos;
+    if (!layout.pontosComTurno) comandos << SQLAdicionaTurnoPontos << SQLTurnoUmPontos;
     comandos << TextoSonda(SondaTurnoPontoConf);
     if (!layout.pontoconfComTurno) {
-        comandos << TextoSonda(SondaTurnoPontoConf) << SQLSelecionaPontoConf << SQLApagaPontoConf << SQLCriaPontoConf();
+        comandos << SQLSelecionaPontoConf << SQLApagaPontoConf << SQLCriaPontoConf();
         for (int i = 0; i < turnos; ++i) comandos << InsercaoPontoConf;
     }
     comandos << TextoSonda(SondaTurnoUsuarios);
-    if (!layout.usuariosComTurno) comandos << TextoSonda(SondaTurnoUsuarios) << SQLAdicionaTurnoUsuarios << SQLTurnoUmUsuarios;
+    if (!layout.usuariosComTurno) comandos << SQLAdicionaTurnoUsuarios << SQLTurnoUmUsuarios;
     return comandos;
 }
 
@@ -62,6 +60,18 @@ QStringList CaixasEsperadas(const LayoutVesk& layout) {
     if (!layout.pontoconfComDiasUteis || !layout.pontoconfComTurno) caixas << TextoAtualizacaoConcluida;
     if (!layout.usuariosComTurno) caixas << TextoAtualizacaoConcluida;
     return caixas;
+}
+
+// As the statements run: a probe that fails runs again inside the step's transaction,
+// before the change.
+QStringList ComSondasRepetidas(const QStringList& comandos) {
+    QStringList executados;
+    for (qsizetype i = 0; i < comandos.size(); ++i) {
+        executados << comandos[i];
+        const bool sonda = comandos[i].endsWith(QStringLiteral(" LIMIT 0"));
+        if (sonda && i + 1 < comandos.size() && !comandos[i + 1].endsWith(QStringLiteral(" LIMIT 0"))) executados << comandos[i];
+    }
+    return executados;
 }
 
 void IniciaDados() {
@@ -198,7 +208,7 @@ void TesteAtualizacao::atualizaCadaLayout() {
     {
         RegistroComandos registro;
         IniciaDados();
-        QCOMPARE(registro.comandos, ComandosEsperados(layout, antes.pontoconf.size()));
+        QCOMPARE(registro.comandos, ComSondasRepetidas(ComandosEsperados(layout, antes.pontoconf.size())));
     }
     QCOMPARE(mensagens.textos(), CaixasEsperadas(layout));
     QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
@@ -228,8 +238,7 @@ void TesteAtualizacao::pontoconfVaziaSemDiasUteis() {
     MensagensRoteiro mensagens;
     RegistroComandos registro;
     AtualizaBaseDados();
-    QCOMPARE(registro.comandos, QStringList({TextoSonda(SondaDiasUteis), TextoSonda(SondaDiasUteis),
-                                             SQLAdicionaDiasUteis(), SQLMarcaDiasUteis({}),
+    QCOMPARE(registro.comandos, ComSondasRepetidas({TextoSonda(SondaDiasUteis), SQLAdicionaDiasUteis(), SQLMarcaDiasUteis({}),
                                              TextoSonda(SondaTurnoPontos), TextoSonda(SondaTurnoPontoConf)}));
     QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
     QVERIFY(Sonda(SondaDiasUteis));
