@@ -200,7 +200,8 @@ void TfrmPonto::LigaEventos() {
 }
 
 // The start-up, in its fixed order. An error stops it where it is: the window opens as
-// far as the start-up got and the error is shown.
+// far as the start-up got, with the options panel showing the options in memory, and the
+// error is shown.
 void TfrmPonto::FormCreate() {
     try {
         MostraSplash();
@@ -213,6 +214,7 @@ void TfrmPonto::FormCreate() {
         if (!encerrado_) MostraOpcoes();
         FechaSplash();
     } catch (const std::exception& erro) {
+        MostraOpcoes();  // the panel holds the options loaded, so that no save writes others
         FechaSplash();
         MostraExcecao(erro);
     }

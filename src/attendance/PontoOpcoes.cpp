@@ -3,6 +3,7 @@
 #include "settings/uUtil.h"
 
 #include <QStandardPaths>
+#include <atomic>
 
 TPontoOpcoes PontoOpcoes;
 
@@ -12,6 +13,8 @@ QString BaseDadosPadrao() {
 }
 
 namespace {
+
+std::atomic<bool> carregadas{false};
 
 QString TextoOuPadrao(const QString& nome, const QString& padrao) {
     QString valor;
@@ -32,7 +35,10 @@ void CarregaOpcoes() {
     PontoOpcoes.Resumo = LogicoOuPadrao(QStringLiteral("Resumo"), true);
     PontoOpcoes.IniciaMes = TextoOuPadrao(QStringLiteral("IniciaMes"), QStringLiteral("1"));
     PontoOpcoes.TempoAviso = TextoOuPadrao(QStringLiteral("TempoAviso"), QStringLiteral("2"));
+    carregadas = true;
 }
+
+bool OpcoesCarregadas() { return carregadas; }
 
 void SalvaOpcoesRegistro() {
     SalvaParametroTexto(QStringLiteral("BaseDados"), PontoOpcoes.BaseDados);

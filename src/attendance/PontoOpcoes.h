@@ -20,4 +20,5 @@ extern TPontoOpcoes PontoOpcoes;
 QString BaseDadosPadrao();
 
 void CarregaOpcoes();        // the six values, each with its default when absent or unreadable
+bool OpcoesCarregadas();     // whether CarregaOpcoes has finished once (any thread may ask)
 void SalvaOpcoesRegistro();  // the six values, each write on its own

@@ -131,7 +131,8 @@ private slots:
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     }
 
-    // A step that raises an error stops the start-up there; the window opens as it is.
+    // A step that raises an error stops the start-up there; the window opens as it is, its
+    // options panel showing the options loaded.
     void erroNoInicioMostraACaixaPadrao_data() { AdicionaMotores(); }
     void erroNoInicioMostraACaixaPadrao() {
         ESTACAO(estacao);
@@ -144,7 +145,12 @@ private slots:
         QVERIFY(estacao.finais.isEmpty());
         QVERIFY(!frmSplash);
         QCOMPARE(janela.cmbNome->count(), 0);
-        QCOMPARE(janela.eCaminhoDados->text(), QString());  // the options panel was not reached
+        // The panel holds the options loaded: opening and closing it writes them unchanged.
+        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+        janela.btnOpcoes->click();
+        janela.btnOpcoes->click();
+        QCOMPARE(Estacao::registro().first(), estacao.base.pasta());
+        QCOMPARE(janela.seTempo->Texto(), QStringLiteral("2"));
     }
 
     void tabelaDeUsuariosVazia_data() { AdicionaMotores(); }

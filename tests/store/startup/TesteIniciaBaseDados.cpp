@@ -80,6 +80,8 @@ private slots:
     void pastaAusenteRespostaCancelar();
     void pastaQueNaoPodeSerCriada();
     void pastaVaziaNaoCriaNadaNaRaiz();
+    void raizNaoRecebeNetdirNemVoz_data();
+    void raizNaoRecebeNetdirNemVoz();
     void servidorConfIlegivel();
     void pastaPrivadaVaziaMantemAAnterior();
 };
@@ -238,6 +240,28 @@ void TesteIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
                                                           "pasta \"\".\r\nErro:A pasta não existe.")));
     QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
+}
+
+void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz_data() {
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("/") << "/";
+    QTest::newRow("//") << "//";
+    QTest::newRow("/tmp/..") << "/tmp/..";
+}
+
+// The root of the file system, however written, is nobody's data folder: a station
+// running as root makes nothing there; the open then fails as for any folder without data.
+void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
+    QFETCH(QString, pasta);
+    const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
+    const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
+    PontoOpcoes.BaseDados = pasta;
+    MensagensRoteiro mensagens;
+    QVERIFY(!IniciaBaseDados());
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/vesk.sqlite")));
+    QVERIFY(mensagens.textos().last().startsWith(QStringLiteral("Erro ao abrir o Banco de Dados.")));
 }
 
 // A servidor.conf that cannot be read: the error of the check, the engine warning, then
