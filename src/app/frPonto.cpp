@@ -1,6 +1,7 @@
 #include "frPonto.h"
 
 #include "AplicacaoVozer.h"
+#include "JanelaNaFrente.h"
 #include "SpinEdit.h"
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QSystemTrayIcon>
+#include <QTime>
 #include <QTimer>
 
 #include <cstdio>
@@ -274,28 +276,36 @@ void TfrmPonto::changeEvent(QEvent* evento) {
         });
 }
 
+// The next tick comes about a second after this one, in the middle of the clock's next
+// second: ticks near a second's turn would, with a little delay, step over a second and
+// miss the warning that belongs to it.
 void TfrmPonto::tmPontoTimer() {
-    if (tmPonto->interval() != 1000) tmPonto->setInterval(1000);
+    tmPonto->setInterval(1500 - QTime::currentTime().msec());
     lbData->setText(DateToStr(Date()));
     lbHora->setText(TimeToStr(Time()));
     if (VerificaAviso()) MostraJanela();
 }
 
+// Into the tray the window goes unminimised: a window hidden in the minimised state is
+// mapped iconic by the window manager when it is next shown (the state travels in its
+// hints), and never comes up. Without a tray it stays minimised on the task bar.
 void TfrmPonto::Esconde() {
-    showMinimized();
-    EscondeJanela();
+    if (ambiente_.BandejaDisponivel())
+        EscondeJanela();
+    else
+        showMinimized();
 }
 
-// Without a tray to come back from, the window stays minimised on the task bar.
 void TfrmPonto::EscondeJanela() {
     if (ambiente_.BandejaDisponivel()) hide();
 }
 
+// Shown, in its place, in front and with the focus; the code field's text selected, so
+// that the next employee's code replaces the last one's.
 void TfrmPonto::MostraJanela() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (isHidden()) show();
-    raise();
-    activateWindow();
+    TrazParaFrente(*this);
+    eCodigo->setFocus(Qt::OtherFocusReason);
+    eCodigo->selectAll();
 }
 
 void TfrmPonto::tiIconeClick() { MostraJanela(); }
@@ -315,7 +325,13 @@ bool TfrmPonto::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::KeyPress:
         if (objeto == eCodigo) return FiltraTeclaCodigo(evento);
         break;
+    // A click on a list's text opens the list when the button comes up: opened at the
+    // press, the list would take the release as a choice and close at once.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (objeto == cmbNome->lineEdit() || objeto == cmbMarcacao->lineEdit()) return true;
+        break;
+    case QEvent::MouseButtonRelease:
         if (objeto == cmbNome->lineEdit() || objeto == cmbMarcacao->lineEdit()) {
             static_cast<QComboBox*>(objeto->parent())->showPopup();
             return true;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
 
     if (!PedidoMinimizado(aplicacao.arguments()))
-        frmPonto->show();
+        frmPonto->MostraJanela();
     else if (!QSystemTrayIcon::isSystemTrayAvailable())
         frmPonto->showMinimized();
     diagnostico.JanelaPronta(*frmPonto);
