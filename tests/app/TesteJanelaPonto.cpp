@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileSystemModel>
+#include "windows/ArvorePastas.h"
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>

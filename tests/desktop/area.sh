@@ -4,7 +4,7 @@
 # X properties of its windows. Needs $vozer, $admin and a temporary folder $trabalho.
 
 aqui=$(dirname "${BASH_SOURCE[0]}")
-tela() { python3 "$aqui/tela.py" "$@"; }
+tela() { /usr/bin/python3 "$aqui/tela.py" "$@"; }
 falha() { echo "FALHA: $*" >&2; exit 1; }
 
 # espera SEGUNDOS COMANDO...: runs the command until it succeeds, at most that long.
@@ -73,12 +73,13 @@ ambiente_da_estacao() {
   relogio
 }
 
-# existe FUNÇÃO: the window that function looks for is there.
-existe() { [ -n "$("$1")" ]; }
+principal=  # the main window, once found
 
-janela_principal() { xdotool search --name '^Vozer - Marcação de Vozer$' | head -1; }
-caixa() { xdotool search --onlyvisible --name '^Vozer - Tolvan$' | head -1; }
-splash() { xdotool search --onlyvisible --name '^Iniciando\.\.\.$' | head -1; }
+janela_principal() {
+  [ -n "$principal" ] || principal=$(timeout 15 xdotool search --sync --limit 1 --name '^Vozer - Marcação de Vozer$' 2>/dev/null) \
+    || falha "a janela principal não apareceu"
+  echo "$principal"
+}
 
 # inicia_estacao [ARGUMENTOS...]: starts the station under libfaketime; it is $pid_estacao.
 inicia_estacao() {
@@ -98,13 +99,11 @@ para_estacao() {
 # responde TECLA: presses the key in the station's message box (waiting for it), which
 # must be readable: in front, not covered by the splash.
 responde() {
-  espera 15 existe caixa || falha "nenhuma caixa apareceu para responder $1"
-  local janela
-  janela=$(caixa)
-  espera 5 tela visivel "$janela" || falha "a caixa não está à vista: $(tela visivel "$janela")"
-  clica "$janela" 5 5  # the focus to the box, as a user would
+  local caixa
+  caixa=$(tela titulo "Vozer - Tolvan" 15) || falha "nenhuma caixa apareceu para responder $1"
+  tela frente "$caixa" >/dev/null || falha "a caixa não está à vista: $(tela frente "$caixa" 0)"
   xdotool key "$1"
-  espera 5 bash -c "! xwininfo -id $janela 2>/dev/null | grep -q IsViewable" || falha "a caixa não fechou com $1"
+  tela escondida "$caixa" >/dev/null || falha "a caixa não fechou com $1"
 }
 
 # clica JANELA X Y [BOTÃO]: a click of the mouse at that point of the window.
@@ -125,32 +124,21 @@ clica_icone() {
 
 # The tray menu's middle item, "Restaurar".
 menu_restaurar() {
-  local antes menu
-  antes=$(tela janelas | cut -d' ' -f1)
+  local menu x y largura altura
   clica_icone 3
-  espera 5 bash -c "[ -n \"\$(comm -13 <(echo '$antes' | sort) <(python3 '$aqui/tela.py' janelas | cut -d' ' -f1 | sort))\" ]" \
-    || falha "o menu da bandeja não abriu"
-  menu=$(comm -13 <(echo "$antes" | sort) <(tela janelas | cut -d' ' -f1 | sort) | head -1)
-  read -r _ _ largura altura < <(tela geometria "$menu")
+  read -r menu x y largura altura < <(tela popup 5) || falha "o menu da bandeja não abriu"
   clica "$menu" $(( largura / 2 )) $(( altura / 2 ))
 }
 
-# na_frente CONTEXTO: the main window comes (within 5 s) visible, uncovered, focused, at
-# its place, the code field's text selected.
+# na_frente CONTEXTO: the main window comes visible, uncovered, focused, at its place.
 na_frente() {
-  local janela
-  janela=$(janela_principal)
-  espera 5 tela frente "$janela" || falha "$1: a janela não voltou à frente: $(tela frente "$janela")"
-  if [ -n "${lugar:-}" ]; then
-    [ "$(tela geometria "$janela")" = "$lugar" ] || falha "$1: a janela voltou em $(tela geometria "$janela"), não em $lugar"
-  fi
+  tela frente "$(janela_principal)" >/dev/null || falha "$1: a janela não voltou à frente: $(tela frente "$(janela_principal)" 0)"
+  [ -z "${lugar:-}" ] || espera 2 no_lugar || falha "$1: a janela voltou em $(tela geometria "$(janela_principal)"), não em $lugar"
 }
 
-escondida() {
-  local janela
-  janela=$(janela_principal)
-  espera 5 bash -c "! python3 '$aqui/tela.py' visivel $janela" || falha "$1: a janela não se escondeu"
-}
+no_lugar() { [ "$(tela geometria "$(janela_principal)")" = "$lugar" ]; }
+
+escondida() { tela escondida "$(janela_principal)" >/dev/null || falha "$1: a janela não se escondeu"; }
 
 encerra_tudo() {
   para_estacao

@@ -14,13 +14,12 @@ ambiente_da_estacao
 pasta="$XDG_DATA_HOME/Tolvan/VESK/Dados"
 "$admin" demo "$pasta" >/dev/null
 # User 1 works 08:00-12:00 and 14:00-18:00 on weekdays; the warning comes 2 minutes before.
-antes_do_turno="2026-03-02 07:57:57"  # a Monday
+antes_do_turno="2026-03-02 07:57:59"  # a Monday
 
 inicia_tela "$3"
 inicia_bandeja
 inicia_estacao
 responde Return  # no printer installed
-espera 15 existe janela_principal || falha "a janela principal não apareceu"
 lugar=
 na_frente "início"
 lugar=$(tela geometria "$(janela_principal)")
@@ -51,11 +50,7 @@ registrar() {
 }
 minimizar_pela_barra() { xdotool windowminimize "$(janela_principal)"; }
 segunda_estacao() { timeout 20 "$vozer" || falha "a segunda estação não terminou com 0"; }
-aviso() {
-  relogio "$antes_do_turno"
-  sleep 3.5
-  relogio
-}
+aviso() { relogio "$antes_do_turno"; }  # a second before the warning's second
 
 com_bandeja() {
   rodada "clique no ícone" minimizar clica_icone
@@ -72,11 +67,7 @@ com_bandeja
 
 # Without a tray host the window stays minimised on the task bar.
 para_bandeja
-sem_bandeja_minimizada() {
-  local janela
-  janela=$(janela_principal)
-  espera 5 bash -c "xprop -id $janela WM_STATE | grep -q 'Iconic'" || falha "$1: sem bandeja a janela não ficou minimizada"
-}
+sem_bandeja_minimizada() { tela iconica "$(janela_principal)" >/dev/null || falha "$1: sem bandeja a janela não ficou minimizada"; }
 rodada_sem_bandeja() {  # rodada_sem_bandeja NOME ESCONDE MOSTRA
   local i
   [[ "sem_bandeja $2 $3" =~ ${VOZER_CASOS:-.} ]] || return 0
@@ -94,5 +85,5 @@ rodada_sem_bandeja "aviso" minimizar aviso
 
 # The tray host comes back: the icon returns to it and hides the window again.
 inicia_bandeja
-espera 10 tela icone || falha "o ícone não voltou à bandeja"
+tela icone 10 >/dev/null || falha "o ícone não voltou à bandeja"
 rodada "clique no ícone" minimizar clica_icone

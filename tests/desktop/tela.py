@@ -1,120 +1,200 @@
-#!/usr/bin/env python3
-"""What a user sees of an X window, read from the X server (xwininfo, xprop, xdotool).
+#!/usr/bin/python3
+"""What a user sees of the station's windows, read from the X server.
 
-  tela.py frente JANELA      exit 0 when the window is mapped, viewable, in the Normal
-                             state, not hidden, not covered by another window and holds
-                             the input focus; else prints why and exits 1
-  tela.py visivel JANELA     the same without the focus
-  tela.py coberta JANELA     exit 0 when another viewable window lies over it
-  tela.py geometria JANELA   x y largura altura on the screen
-  tela.py janelas            viewable top-level windows, top to bottom: id x y w h
-  tela.py icone              the station's icon in the tray host's panel (none: exit 1)
+  tela.py frente JANELA [S]     waits (S seconds, 5 by default) until the window is
+                                mapped and viewable, in the Normal state, not hidden, not
+                                covered by another window, and holds the input focus;
+                                else prints why and exits 1
+  tela.py visivel JANELA [S]    the same without the focus
+  tela.py escondida JANELA [S]  waits until the window is not viewable
+  tela.py iconica JANELA [S]    waits until the window is in the Iconic state
+  tela.py titulo TÍTULO [S]     waits for a viewable window of that title; prints its id
+  tela.py popup [S]             waits for a menu or list of the station; prints id x y w h
+  tela.py icone [S]             waits for the station's icon in the tray host's panel
+  tela.py geometria JANELA      x y width height on the screen
 """
-import re
-import subprocess
 import sys
+import time
+
+from Xlib import X, Xatom, display, error
+
+tela = display.Display()
+raiz = tela.screen().root
+atomo = lambda nome: tela.intern_atom(nome)
 
 
-def saida(*comando):
-    return subprocess.run(comando, capture_output=True, text=True).stdout
+def janela(identificador):
+    return tela.create_resource_object("window", int(identificador, 0))
 
 
-def info(janela):
-    texto = saida("xwininfo", "-id", janela)
-    numero = lambda nome: int(re.search(nome + r":\s+(-?\d+)", texto).group(1))
-    return {
-        "viewable": "Map State: IsViewable" in texto,
-        "x": numero("Absolute upper-left X"),
-        "y": numero("Absolute upper-left Y"),
-        "w": numero("Width"),
-        "h": numero("Height"),
-    }
+def atributos(j):
+    try:
+        return j.get_attributes()
+    except error.XError:
+        return None
 
 
-def pai(janela):
-    texto = saida("xwininfo", "-id", janela, "-children")
-    raiz = re.search(r"Root window id: (0x[0-9a-f]+)", texto).group(1)
-    acima = re.search(r"Parent window id: (0x[0-9a-f]+)", texto).group(1)
-    return acima, raiz
+def geometria(j):
+    g = j.get_geometry()
+    posicao = j.translate_coords(raiz, 0, 0)
+    return -posicao.x, -posicao.y, g.width, g.height
 
 
-def quadro(janela):
+def propriedade(j, nome, tipo=X.AnyPropertyType):
+    try:
+        valor = j.get_full_property(atomo(nome), tipo)
+    except error.XError:
+        return None
+    return valor.value if valor else None
+
+
+def classe(j):
+    try:
+        return j.get_wm_class() or ()
+    except error.XError:
+        return ()
+
+
+def titulo(j):
+    valor = propriedade(j, "_NET_WM_NAME") or propriedade(j, "WM_NAME")
+    return valor.decode("utf-8", "replace") if isinstance(valor, bytes) else (valor or "")
+
+
+def topo(j):
     """The top-level ancestor of the window: the window manager's frame, or itself."""
-    atual = janela
     while True:
-        acima, raiz = pai(atual)
-        if int(acima, 16) == int(raiz, 16):
-            return atual
-        atual = acima
-
-
-def filhas_da_raiz():
-    texto = saida("xwininfo", "-root", "-children")
-    return re.findall(r"^\s+(0x[0-9a-f]+)", texto, re.M)  # top to bottom
-
-
-def nome(janela):
-    """The title of the window or of the client window inside a frame."""
-    achado = re.search(r'^\s+0x[0-9a-f]+ "([^"]*)"', saida("xwininfo", "-id", janela, "-tree"), re.M)
-    return achado.group(1) if achado else janela
+        acima = j.query_tree().parent
+        if acima.id == raiz.id:
+            return j
+        j = acima
 
 
 def sobrepoe(a, b):
-    return a["x"] < b["x"] + b["w"] and b["x"] < a["x"] + a["w"] and a["y"] < b["y"] + b["h"] and b["y"] < a["y"] + a["h"]
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def problemas(janela, com_foco):
-    janela = hex(int(janela, 0))
+def visiveis_acima(j):
+    """Viewable top-level windows above the window's frame, top first."""
+    filhas = raiz.query_tree().children  # bottom to top
+    quadro = topo(j).id
+    ids = [f.id for f in filhas]
+    acima = filhas[ids.index(quadro) + 1:] if quadro in ids else []
+    return [f for f in reversed(acima) if (a := atributos(f)) and a.map_state == X.IsViewable]
+
+
+def descreve(f):
+    nomes = [titulo(j) for j in dentro(f)]
+    return hex(f.id) + " (" + next((n for n in nomes if n), "sem título") + ")"
+
+
+def problemas(j, com_foco):
     erros = []
-    dados = info(janela)
-    if not dados["viewable"]:
+    a = atributos(j)
+    if not a or a.map_state != X.IsViewable:
         erros.append("não está mapeada e visível")
-    estado = saida("xprop", "-id", janela, "WM_STATE")
-    if "window state: Normal" not in estado:
-        erros.append("WM_STATE não é Normal: " + estado.strip().replace("\n", " "))
-    if "_NET_WM_STATE_HIDDEN" in saida("xprop", "-id", janela, "_NET_WM_STATE"):
+    estado = propriedade(j, "WM_STATE")
+    if not estado or estado[0] != 1:
+        erros.append("WM_STATE não é Normal (%s)" % (list(estado) if estado else "ausente"))
+    if atomo("_NET_WM_STATE_HIDDEN") in (propriedade(j, "_NET_WM_STATE", Xatom.ATOM) or []):
         erros.append("_NET_WM_STATE_HIDDEN")
     if erros:
         return erros
-    topo = quadro(janela)
-    filhas = filhas_da_raiz()
-    for outra in filhas[:filhas.index(topo)] if topo in filhas else []:
-        outra_info = info(outra)
-        if outra_info["viewable"] and sobrepoe(outra_info, dados) and outra_info["w"] > 1:
-            erros.append(f"coberta por {outra} ({nome(outra)})")
+    lugar = geometria(j)
+    for outra in visiveis_acima(j):
+        if sobrepoe(geometria(outra), lugar) and outra.get_geometry().width > 1:
+            erros.append("coberta por " + descreve(outra))
     if com_foco:
-        foco = saida("xdotool", "getwindowfocus").strip()
-        if foco and int(foco) != int(janela, 16) and quadro(hex(int(foco))) != topo:
-            erros.append(f"sem o foco (foco em {hex(int(foco))})")
+        foco = tela.get_input_focus().focus
+        if not isinstance(foco, int) and foco.id != j.id and topo(foco).id != topo(j).id:
+            erros.append("sem o foco (foco em %s)" % descreve(foco))
     return erros
+
+
+def espera(segundos, teste):
+    """Runs the test until it gives no problems, at most that long; the last problems."""
+    limite = time.monotonic() + segundos
+    while True:
+        erros = teste()
+        if not erros or time.monotonic() > limite:
+            return erros
+        time.sleep(0.05)
+
+
+def dentro(janela, niveis=3):
+    """The window and the windows inside it, a few levels down (a client in its frame)."""
+    yield janela
+    if niveis:
+        for filha in reversed(janela.query_tree().children):
+            yield from dentro(filha, niveis - 1)
+
+
+def acha(teste):
+    """A viewable top-level window, or client window in a frame, that passes the test."""
+    for f in reversed(raiz.query_tree().children):
+        try:
+            for j in dentro(f):
+                a = atributos(j)
+                if a and a.map_state == X.IsViewable and teste(j, a):
+                    return j
+        except error.XError:  # gone meanwhile
+            continue
+    return None
+
+
+def encontra_icone():
+    """The icon inside the tray host's panel (embedded two levels down)."""
+    for f in raiz.query_tree().children:
+        for painel in dentro(f, 2):
+            if "trayer" in classe(painel):
+                for j in dentro(painel):
+                    a = atributos(j)
+                    if "vozer" in classe(j) and a and a.map_state == X.IsViewable:
+                        return j
+    return None
 
 
 def main():
     pedido, argumentos = sys.argv[1], sys.argv[2:]
+    segundos = lambda posicao: float(argumentos[posicao]) if len(argumentos) > posicao else 5.0
+    resultado = None
+    erros = []
     if pedido in ("frente", "visivel"):
-        erros = problemas(argumentos[0], pedido == "frente")
-        if erros:
-            print("; ".join(erros))
-            sys.exit(1)
-    elif pedido == "coberta":
-        sys.exit(0 if any("coberta" in e for e in problemas(argumentos[0], False)) else 1)
-    elif pedido == "geometria":
-        dados = info(argumentos[0])
-        print(dados["x"], dados["y"], dados["w"], dados["h"])
+        j = janela(argumentos[0])
+        erros = espera(segundos(1), lambda: problemas(j, pedido == "frente"))
+    elif pedido == "escondida":
+        j = janela(argumentos[0])
+        erros = espera(segundos(1), lambda: [] if (a := atributos(j)) is None or a.map_state != X.IsViewable
+                       else ["continua visível"])
+    elif pedido == "iconica":
+        j = janela(argumentos[0])
+        erros = espera(segundos(1), lambda: [] if (propriedade(j, "WM_STATE") or [0])[0] == 3 else
+                       ["WM_STATE não é Iconic (%s)" % list(propriedade(j, "WM_STATE") or [])])
+    elif pedido == "titulo":
+        achada = []
+        erros = espera(segundos(1), lambda: [] if achada.append(acha(lambda j, a: titulo(j) == argumentos[0])) or achada[-1]
+                       else ["nenhuma janela " + argumentos[0]])
+        resultado = achada and achada[-1] and hex(achada[-1].id)
+    elif pedido == "popup":
+        achada = []
+        erros = espera(segundos(0), lambda: [] if achada.append(acha(
+            lambda j, a: a.override_redirect and "vozer" in classe(j) and j.get_geometry().width > 1)) or achada[-1]
+            else ["nenhum menu ou lista aberto"])
+        if not erros:
+            resultado = " ".join(map(str, (hex(achada[-1].id),) + geometria(achada[-1])))
     elif pedido == "icone":
-        for janela in saida("xdotool", "search", "--classname", "^vozer$").split():
-            acima, _ = pai(hex(int(janela)))
-            avo, _ = pai(acima)
-            no_painel = any("trayer" in saida("xprop", "-id", w, "WM_CLASS") for w in (acima, avo))
-            if no_painel and info(hex(int(janela)))["viewable"]:
-                print(hex(int(janela)))
-                return
+        achado = []
+        erros = espera(segundos(0), lambda: [] if achado.append(encontra_icone()) or achado[-1]
+                       else ["o ícone não está na bandeja"])
+        resultado = achado and achado[-1] and hex(achado[-1].id)
+    elif pedido == "geometria":
+        resultado = " ".join(map(str, geometria(janela(argumentos[0]))))
+    else:
+        sys.exit(__doc__)
+    if erros:
+        print("; ".join(erros))
         sys.exit(1)
-    elif pedido == "janelas":
-        for janela in filhas_da_raiz():
-            dados = info(janela)
-            if dados["viewable"]:
-                print(janela, dados["x"], dados["y"], dados["w"], dados["h"])
+    if resultado:
+        print(resultado)
 
 
 main()
