@@ -9,6 +9,7 @@
 #include "store/Banco.h"
 #include "store/uAtualiza.h"
 #include "store/uDatabase.h"
+#include "users/uUsuario.h"
 #include "windows/Controles.h"
 #include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
@@ -55,6 +56,12 @@ QComboBox* Lista(QWidget* pai, const char* nome, const QRect& lugar) {
     QObject::connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     return lista;
 }
+
+// A database with no users yet, as a new data folder starts: where they come from.
+const QString TextoSemUsuarios = QStringLiteral(
+    "A base de dados ainda não tem nenhum usuário cadastrado.\r\n\r\n"
+    "Cadastre os funcionários, os turnos e os feriados com o programa vesk-admin "
+    "(\"vesk-admin ajuda\" mostra os comandos) e inicie o Vozer de novo.");
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int topo) {
     return Controle<QPushButton>(pai, nome, QRect(8, topo, 76, 25), texto);
@@ -228,6 +235,7 @@ void TfrmPonto::IniciaRecursosBaseDados() {
     IniciaPontos();
     MostraAcao(QStringLiteral("usuarios"));
     IniciaUsuarios();
+    if (ListaUsuarios && ListaUsuarios->Count() == 0) Msg().Informacao(TextoSemUsuarios);
     QString nomes;
     if (IniciaNomes(nomes)) {
         QStringList itens = nomes.split(QLatin1Char('\r'));

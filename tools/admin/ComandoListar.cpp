@@ -6,7 +6,7 @@
 #include "Descricoes.h"
 #include "EscritaSQL.h"
 #include "PastaVesk.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 
 #include <QDir>
 

@@ -5,7 +5,7 @@
 #include "FeriadosNacionais.h"
 #include "Horas.h"
 #include "PontosDemo.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 
