@@ -68,12 +68,16 @@ void TfrmVisualizacao::MantemInicio() {
     connect(previa_, &QPrintPreviewWidget::previewChanged, this, &TfrmVisualizacao::VaiAoInicio);
 }
 
+// The preview signals a change for each of these steps: the changes made here do not
+// come back here.
 void TfrmVisualizacao::VaiAoInicio() {
-    if (!vista_ || usuarioMoveu_) return;
-    previa_->fitToWidth();
-    previa_->setCurrentPage(1);
+    if (!vista_ || usuarioMoveu_ || indoAoInicio_) return;
+    indoAoInicio_ = true;
+    if (previa_->zoomMode() != QPrintPreviewWidget::FitToWidth) previa_->fitToWidth();
+    if (previa_->currentPage() != 1) previa_->setCurrentPage(1);
     vista_->verticalScrollBar()->setValue(vista_->verticalScrollBar()->minimum());
     AtualizaPagina();
+    indoAoInicio_ = false;
 }
 
 bool TfrmVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {

@@ -44,6 +44,7 @@ private:
     QLabel* lbPagina_;
     QGraphicsView* vista_ = nullptr;  // the preview's own view of the pages
     bool usuarioMoveu_ = false;       // scrolled, zoomed or turned a page
+    bool indoAoInicio_ = false;
 };
 
 // The step that shows the preview. By default the window opens modal, maximised, and this

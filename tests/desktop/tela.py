@@ -82,6 +82,12 @@ def visiveis_acima(j):
     return [f for f in reversed(acima) if (a := atributos(f)) and a.map_state == X.IsViewable]
 
 
+def painel(f):
+    """A dock such as the tray host's panel, which stays above the windows by design."""
+    doca = atomo("_NET_WM_WINDOW_TYPE_DOCK")
+    return any(doca in (propriedade(j, "_NET_WM_WINDOW_TYPE", Xatom.ATOM) or []) for j in dentro(f, 1))
+
+
 def descreve(f):
     nomes = [titulo(j) for j in dentro(f)]
     return hex(f.id) + " (" + next((n for n in nomes if n), "sem título") + ")"
@@ -101,7 +107,7 @@ def problemas(j, com_foco):
         return erros
     lugar = geometria(j)
     for outra in visiveis_acima(j):
-        if sobrepoe(geometria(outra), lugar) and outra.get_geometry().width > 1:
+        if sobrepoe(geometria(outra), lugar) and outra.get_geometry().width > 1 and not painel(outra):
             erros.append("coberta por " + descreve(outra))
     if com_foco:
         foco = tela.get_input_focus().focus
@@ -128,11 +134,11 @@ def dentro(janela, niveis=3):
             yield from dentro(filha, niveis - 1)
 
 
-def acha(teste):
+def acha(teste, niveis=3):
     """A viewable top-level window, or client window in a frame, that passes the test."""
     for f in reversed(raiz.query_tree().children):
         try:
-            for j in dentro(f):
+            for j in dentro(f, niveis):
                 a = atributos(j)
                 if a and a.map_state == X.IsViewable and teste(j, a):
                     return j
@@ -177,7 +183,7 @@ def main():
     elif pedido == "popup":
         achada = []
         erros = espera(segundos(0), lambda: [] if achada.append(acha(
-            lambda j, a: a.override_redirect and "vozer" in classe(j) and j.get_geometry().width > 1)) or achada[-1]
+            lambda j, a: a.override_redirect and "vozer" in classe(j) and j.get_geometry().width > 1, 0)) or achada[-1]
             else ["nenhum menu ou lista aberto"])
         if not erros:
             resultado = " ".join(map(str, (hex(achada[-1].id),) + geometria(achada[-1])))
