@@ -30,16 +30,20 @@ clica_marcacao
 sleep 0.5
 xdotool key Down Return
 
-rodada() {  # rodada NOME ESCONDE MOSTRA
-  local i
-  [[ "$2 $3" =~ ${VOZER_CASOS:-.} ]] || return 0
+# rodada ESCONDE MOSTRA: hides the window one way, brings it back another, $rodadas times;
+# each time it must go ($fora: hidden, or minimised when there is no tray) and come back
+# at the first request. VOZER_CASOS (a pattern) picks some rounds while debugging.
+fora=escondida
+rodada() {
+  local i caso="${contexto:-}$2 depois de $1"
+  [[ "$caso" =~ ${VOZER_CASOS:-.} ]] || return 0
   for i in $(seq "$rodadas"); do
+    $1
+    $fora "$caso ($i)"
     $2
-    escondida "$1 ($i)"
-    $3
-    na_frente "$1 ($i)"
+    na_frente "$caso ($i)"
   done
-  echo "ok: $3 depois de $2, $rodadas vezes"
+  echo "ok: $caso, $rodadas vezes"
 }
 
 minimizar() { clica_minimizar; }
@@ -52,38 +56,24 @@ minimizar_pela_barra() { xdotool windowminimize "$(janela_principal)"; }
 segunda_estacao() { timeout 20 "$vozer" || falha "a segunda estação não terminou com 0"; }
 aviso() { relogio "$antes_do_turno"; }  # a second before the warning's second
 
-com_bandeja() {
-  rodada "clique no ícone" minimizar clica_icone
-  rodada "Restaurar" minimizar menu_restaurar
-  rodada "clique no ícone" registrar clica_icone
-  rodada "Restaurar" registrar menu_restaurar
-  rodada "clique no ícone" minimizar_pela_barra clica_icone
-  rodada "Restaurar" minimizar_pela_barra menu_restaurar
-  rodada "segunda estação" minimizar segunda_estacao
-  rodada "aviso" minimizar aviso
-  rodada "aviso" registrar aviso
-}
-com_bandeja
+for esconde in minimizar registrar minimizar_pela_barra; do
+  rodada $esconde clica_icone
+  rodada $esconde menu_restaurar
+done
+rodada minimizar segunda_estacao
+rodada minimizar aviso
+rodada registrar aviso
 
 # Without a tray host the window stays minimised on the task bar.
 para_bandeja
-sem_bandeja_minimizada() { tela iconica "$(janela_principal)" >/dev/null || falha "$1: sem bandeja a janela não ficou minimizada"; }
-rodada_sem_bandeja() {  # rodada_sem_bandeja NOME ESCONDE MOSTRA
-  local i
-  [[ "sem_bandeja $2 $3" =~ ${VOZER_CASOS:-.} ]] || return 0
-  for i in $(seq "$rodadas"); do
-    $2
-    sem_bandeja_minimizada "$1 ($i)"
-    $3
-    na_frente "$1 ($i)"
-  done
-  echo "ok: sem bandeja, $3 depois de $2, $rodadas vezes"
-}
-rodada_sem_bandeja "segunda estação" minimizar segunda_estacao
-rodada_sem_bandeja "segunda estação" minimizar_pela_barra segunda_estacao
-rodada_sem_bandeja "aviso" minimizar aviso
+minimizada() { tela iconica "$(janela_principal)" >/dev/null || falha "$1: a janela não ficou minimizada"; }
+fora=minimizada contexto="sem bandeja, "
+rodada minimizar segunda_estacao
+rodada minimizar_pela_barra segunda_estacao
+rodada minimizar aviso
 
 # The tray host comes back: the icon returns to it and hides the window again.
 inicia_bandeja
 tela icone 10 >/dev/null || falha "o ícone não voltou à bandeja"
-rodada "clique no ícone" minimizar clica_icone
+fora=escondida contexto="de novo com bandeja, "
+rodada minimizar clica_icone
