@@ -16,8 +16,9 @@ escuro = lambda p: max(p) < 110
 
 meio = largura // 2
 linhas = [pixel(meio, y) for y in range(altura)]
-# The page's top edge: the first white row after a run of non-white ones below the tool bar.
-topo = next((y for y in range(40, altura) if branco(linhas[y]) and not any(branco(p) for p in linhas[y - 8:y])), None)
+# The page's top edge: the first white row right under a band of the preview's grey.
+cinza = lambda p: 90 <= min(p) and max(p) <= 225 and max(p) - min(p) < 20
+topo = next((y for y in range(8, altura) if branco(linhas[y]) and all(cinza(p) for p in linhas[y - 8:y])), None)
 if topo is None or topo > altura // 3:
     sys.exit(f"o topo da página 1 não está à vista no alto da janela (topo: {topo}, altura {altura})")
 cabecalho = range(topo, min(altura, topo + altura // 4))

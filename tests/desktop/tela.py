@@ -85,12 +85,12 @@ def visiveis_acima(j):
 def painel(f):
     """A dock such as the tray host's panel, which stays above the windows by design."""
     doca = atomo("_NET_WM_WINDOW_TYPE_DOCK")
-    return any(doca in (propriedade(j, "_NET_WM_WINDOW_TYPE", Xatom.ATOM) or []) for j in dentro(f, 1))
+    return any(doca in (propriedade(j, "_NET_WM_WINDOW_TYPE", Xatom.ATOM) or []) for j in dentro(f))
 
 
 def descreve(f):
     nomes = [titulo(j) for j in dentro(f)]
-    return hex(f.id) + " (" + next((n for n in nomes if n), "sem título") + ")"
+    return hex(f.id) + " (" + next((n for n in nomes if n), "sem título") + " %d,%d %dx%d)" % geometria(f)
 
 
 def problemas(j, com_foco):
