@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Shows the window if it is hidden or minimised, raises it and asks for the focus. On
-// X11 the request goes to the window manager as the user's own, so that a window coming
-// up by itself (the pre-shift warning) is raised like one called from the tray.
+// Shows the window if it is hidden, restores it if it is minimised, raises it and asks
+// for the focus. A hidden window loses its minimised state before it is shown: the
+// state travels to the window manager in the window's hints, and a window shown with it
+// is mapped iconic, out of sight.
 void TrazParaFrente(QWidget& janela);
