@@ -12,10 +12,10 @@ PACOTES=(
   qt6-qpa-plugins qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
   # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
   postgresql-15 xvfb xauth trayer poppler-utils unrtf python3 unzip
-  # tests on a real desktop: window managers, driving and reading X windows, a movable
-  # clock, pictures, the installed desktop entries
-  openbox icewm xdotool x11-utils python3-xlib libfaketime imagemagick desktop-file-utils binutils
 )
+# tests on a real desktop: window managers, driving and reading X windows, a movable
+# clock, pictures, the installed desktop entries
+PACOTES+=(openbox icewm xdotool x11-utils python3-xlib libfaketime imagemagick desktop-file-utils binutils)
 
 faltando=()
 for pacote in "${PACOTES[@]}"; do
