@@ -40,9 +40,10 @@ def exige(condicao, texto):
 
 
 def texto_em(imagem, regiao, nome, tem=True):
-    """Print (dark pixels) in the region, or none at all."""
-    escuros = imagem.conta(regiao, escuro)
-    exige((escuros > 15) == tem, f"{imagem.nome}: {nome} {'sem' if tem else 'com'} texto ({escuros} pixels escuros)")
+    """Print in the region (dark pixels over more than 2 columns: an edit's blinking
+    cursor is one), or none at all."""
+    colunas = len(imagem.colunas(regiao, escuro))
+    exige((colunas > 2) == tem, f"{imagem.nome}: {nome} {'sem' if tem else 'com'} texto ({colunas} colunas escuras)")
 
 
 # The main window: places in its client area.
