@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     ComandosTeste comandos(*frmPonto);
 
     if (!PedidoMinimizado(aplicacao.arguments()))
-        frmPonto->show();
+        frmPonto->MostraJanela();
     else if (!QSystemTrayIcon::isSystemTrayAvailable())
         frmPonto->showMinimized();
     diagnostico.JanelaPronta(*frmPonto);

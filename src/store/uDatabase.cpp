@@ -5,6 +5,7 @@
 #include "settings/Mensagens.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
+#include "store/BaseNova.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,13 +69,14 @@ bool RaizDoSistema(const QString& pasta) {
 // An empty data folder names no folder, and the root of the file system is nobody's data
 // folder: nothing is made in either.
 // A folder the user has just named as the new place of the data is a database of its
-// own from then on, empty until the server system fills it; a configured folder that
-// holds no database (a share not mounted, say) is left alone.
+// own from then on, with the empty tables until the server system (or vesk-admin) fills
+// them; a configured folder that holds no database (a share not mounted, say) is left
+// alone.
 void CriaPastasDaBase(const QString& pasta, EscolhaPasta escolha) {
     if (pasta.isEmpty() || RaizDoSistema(pasta)) return;
     QDir().mkpath(pasta + QStringLiteral("/NETDIR"));
     QDir().mkpath(pasta + QStringLiteral("/VOZ"));
-    if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseSqlite(pasta);
+    if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseNova(pasta);
 }
 
 void ConfiguraMotor(const QString& pasta) {

@@ -4,7 +4,7 @@
 #include "Cadastros.h"
 #include "EscritaSQL.h"
 #include "LayoutVesk.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/uAtualizaSQL.h"
 

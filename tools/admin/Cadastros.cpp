@@ -2,7 +2,7 @@
 
 #include "Cadastros.h"
 #include "EscritaSQL.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 
 namespace {

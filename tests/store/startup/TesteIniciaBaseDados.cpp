@@ -5,6 +5,8 @@
 #include "MensagensRoteiro.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
+#include "store/Conexao.h"
+#include "store/TabelasVesk.h"
 #include "store/uDatabase.h"
 
 #include <QDir>
@@ -144,7 +146,8 @@ void TesteIniciaBaseDados::falhaAoAbrir() {
              qPrintable(falha.texto));
 }
 
-// No: the folder is made with NETDIR and VOZ and becomes a new, empty database.
+// No: the folder is made with NETDIR and VOZ and becomes a new database with the current
+// tables, empty.
 void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/VESK/Dados");
@@ -160,6 +163,9 @@ void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
     QVERIFY(DataBaseVESK().Connected());
     QCOMPARE(DataBaseVESK().Pasta(), pasta);
     QCOMPARE(PontoOpcoes.BaseDados, pasta);
+    for (const QString& tabela : TabelasVesk())
+        QCOMPARE(DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela)->linhas, 0);
+    DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT TURNO, SEGUNDA, FERIADOS FROM PONTOCONF"));
 }
 
 // Yes: a cancelled picker and a path that is no folder ask again; a folder is then used
