@@ -75,9 +75,15 @@ ambiente_da_estacao() {
 
 principal=  # the main window, once found
 
+# xdotool's walk of the window tree fails at once when a window goes while it walks (a
+# frame the window manager drops): the search is tried again, for at most 15 s.
 janela_principal() {
-  [ -n "$principal" ] || principal=$(timeout 15 xdotool search --sync --limit 1 --name '^Vozer - Marcação de Vozer$' 2>/dev/null) \
-    || falha "a janela principal não apareceu"
+  local limite=$((SECONDS + 15))
+  until [ -n "$principal" ]; do
+    principal=$(xdotool search --limit 1 --name '^Vozer - Marcação de Vozer$' 2>/dev/null) || true
+    [ -n "$principal" ] || [ $SECONDS -lt $limite ] || falha "a janela principal não apareceu"
+    [ -n "$principal" ] || sleep 0.1
+  done
   echo "$principal"
 }
 

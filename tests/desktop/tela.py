@@ -6,7 +6,7 @@
                                 covered by another window, and holds the input focus;
                                 else prints why and exits 1
   tela.py visivel JANELA [S]    the same without the focus
-  tela.py escondida JANELA [S]  waits until the window is not viewable
+  tela.py escondida JANELA [S]  waits until the window is unmapped and withdrawn
   tela.py iconica JANELA [S]    waits until the window is in the Iconic state
   tela.py titulo TÍTULO [S]     waits for a viewable window of that title; prints its id
   tela.py popup [S]             waits for a menu or list of the station; prints id x y w h
@@ -116,6 +116,19 @@ def problemas(j, com_foco):
     return erros
 
 
+def escondida(j):
+    """Problems unless the window is in the tray: unmapped and withdrawn. A window the
+    window manager has only iconified is not there yet: the station hides it a moment later,
+    and a user's click comes after that."""
+    a = atributos(j)
+    if a is not None and a.map_state == X.IsViewable:
+        return ["continua visível"]
+    estado = propriedade(j, "WM_STATE")
+    if estado and estado[0] == 3:
+        return ["ainda só minimizada (WM_STATE Iconic)"]
+    return []
+
+
 def espera(segundos, teste):
     """Runs the test until it gives no problems, at most that long; the last problems."""
     limite = time.monotonic() + segundos
@@ -169,8 +182,7 @@ def main():
         erros = espera(segundos(1), lambda: problemas(j, pedido == "frente"))
     elif pedido == "escondida":
         j = janela(argumentos[0])
-        erros = espera(segundos(1), lambda: [] if (a := atributos(j)) is None or a.map_state != X.IsViewable
-                       else ["continua visível"])
+        erros = espera(segundos(1), lambda: escondida(j))
     elif pedido == "iconica":
         j = janela(argumentos[0])
         erros = espera(segundos(1), lambda: [] if (propriedade(j, "WM_STATE") or [0])[0] == 3 else
