@@ -28,15 +28,21 @@ public:
 };
 
 struct CaixaVista {
+    bool achada = false;
     QString titulo, texto;
     QStringList botoes;
 };
 
 // Reads the box on screen and presses one of its buttons (or closes it without a choice).
+// Checks come after the box returns: a failed check inside would leave the box open.
 void LeEResponde(CaixaVista& vista, QMessageBox::StandardButton escolha) {
     QTimer::singleShot(0, [&vista, escolha] {
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(caixa);
+        if (!caixa) {
+            if (QWidget* outra = QApplication::activeModalWidget()) outra->close();
+            return;
+        }
+        vista.achada = true;
         vista.titulo = caixa->windowTitle();
         vista.texto = caixa->text();
         for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();
@@ -87,6 +93,7 @@ private slots:
         CaixaVista vista;
         LeEResponde(vista, QMessageBox::StandardButton(escolha));
         QCOMPARE(caixas.Pergunta(QStringLiteral("Deseja realmente sair?\r\nLinha 2"), Botoes(botoes)), resposta);
+        QVERIFY(vista.achada);
         QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
         QCOMPARE(vista.texto, QStringLiteral("Deseja realmente sair?\nLinha 2"));
         QCOMPARE(vista.botoes, rotulos);
@@ -97,6 +104,7 @@ private slots:
         CaixaVista vista;
         LeEResponde(vista, QMessageBox::Ok);
         caixas.Erro(QStringLiteral("Campos incompletos!"));
+        QVERIFY(vista.achada);
         QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
         QCOMPARE(vista.texto, QStringLiteral("Campos incompletos!"));
         QCOMPARE(vista.botoes, QStringList{QStringLiteral("OK")});
