@@ -16,7 +16,6 @@
 #include <memory>
 
 inline TDateTime Segunda() { return EncodeDate(2026, 3, 2); }  // a Monday
-inline TDateTime Sabado() { return EncodeDate(2026, 3, 7); }
 
 // Names of the name list, in the user directory's order: types 1, 2 and 4 only.
 inline const QStringList NomesDaLista{QStringLiteral("ANA LIMA"), QStringLiteral("BRUNO COSTA"),
@@ -102,12 +101,13 @@ public:
     // The six options in the registry, in their order ("-" for a value not there).
     static QStringList registro() {
         QStringList valores;
-        for (const char* nome : {"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}) {
+        for (const OpcaoEstacao& opcao : OpcoesEstacao) {
+            const QString nome = QString::fromLatin1(opcao.nome);
             QString texto = QStringLiteral("-");
             int inteiro = 0;
-            const bool numero = qstrcmp(nome, "Aviso") == 0 || qstrcmp(nome, "Resumo") == 0;
-            if (numero && LeParametroInteiro(QLatin1String(nome), inteiro)) texto = QString::number(inteiro);
-            if (!numero) LeParametroTexto(QLatin1String(nome), texto);
+            const bool numero = std::holds_alternative<bool TPontoOpcoes::*>(opcao.campo);
+            if (numero && LeParametroInteiro(nome, inteiro)) texto = QString::number(inteiro);
+            if (!numero) LeParametroTexto(nome, texto);
             valores << texto;
         }
         return valores;
