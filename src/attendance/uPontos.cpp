@@ -1,6 +1,6 @@
 #include "attendance/uPontos.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"

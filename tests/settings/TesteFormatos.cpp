@@ -210,6 +210,32 @@ private slots:
         QCOMPARE(FormataDecimal(valor, casas, largura), texto);
     }
 
+    // A whole number: blanks around it are ignored; anything else is the conversion error.
+    void leInteiro_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("valor");  // -1: the error
+        QTest::newRow("simples") << "15" << 15;
+        QTest::newRow("brancos em volta") << QStringLiteral("\u00a0 15\t") << 15;
+        QTest::newRow("sinal") << "-3" << -3;
+        QTest::newRow("letras") << "x1" << -1;
+        QTest::newRow("vazio") << "" << -1;
+        QTest::newRow("grande demais") << "2147483648" << -1;
+    }
+    void leInteiro() {
+        QFETCH(QString, texto);
+        QFETCH(int, valor);
+        if (valor == -1) {
+            try {
+                StrToInt(texto);
+                QFAIL("sem erro");
+            } catch (const Erro& e) {
+                QCOMPARE(MensagemDe(e), QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+            }
+        } else {
+            QCOMPARE(StrToInt(texto), valor);
+        }
+    }
+
     // Values no date can have (a corrupt reading, a division by zero) must not overflow.
     void valoresForaDoCalendario_data() {
         QTest::addColumn<double>("valor");
