@@ -25,5 +25,11 @@ if [ ! -e "$pasta/vesk.sqlite" ] && [ ! -e "$pasta/servidor.conf" ]; then
   build/tools/admin/vesk-admin demo "$pasta"
 fi
 
+# On a Wayland session the program itself chooses to run as a native Wayland client
+# (README: "Wayland sessions and desktops without a tray"); QT_QPA_PLATFORM=xcb in the
+# environment runs it through XWayland instead.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && { [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = wayland ]; }; then
+  echo "Sessão Wayland: o Vozer roda como cliente Wayland nativo (QT_QPA_PLATFORM=xcb para usar o XWayland)."
+fi
 echo "Iniciando o Vozer (a janela volta da bandeja com um clique no relógio)."
 exec build/src/vozer

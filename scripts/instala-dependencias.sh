@@ -7,11 +7,15 @@ PACOTES=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-  libsqlite3-dev libpq-dev libxlsxwriter-dev libcups2-dev libbenchmark-dev
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libcups2-dev libbenchmark-dev libssl-dev openssl
+  # tests: LibreOffice, to read the spreadsheet and RTF exports as a clerk opens them
+  libreoffice-calc-nogui libreoffice-writer-nogui
   # run
-  qt6-qpa-plugins qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
+  qt6-qpa-plugins qt6-wayland qt6-translations-l10n libqt6svg6 fonts-liberation fonts-dejavu-core sqlite3
   # tests: a throw-away PostgreSQL cluster, a display for screenshots, readers of the exports
   postgresql-15 xvfb xauth trayer poppler-utils unrtf python3 unzip
+  # tests: a headless Wayland compositor, a private D-Bus session, a fixed clock, photos
+  weston xwayland dbus-daemon libglib2.0-bin libfaketime imagemagick
 )
 
 faltando=()

@@ -20,7 +20,7 @@ trap paraPostgres EXIT
 comoPostgres "$PG_BIN/initdb" -D "$VOZER_PG_PASTA/dados" -A trust -U postgres -E UTF8 --no-sync >"$VOZER_PG_PASTA/initdb.log" 2>&1 \
   || { cat "$VOZER_PG_PASTA/initdb.log"; exit 1; }
 comoPostgres "$PG_BIN/pg_ctl" -D "$VOZER_PG_PASTA/dados" -l "$VOZER_PG_PASTA/servidor.log" -w \
-  -o "-k $VOZER_PG_PASTA -c listen_addresses='' -c max_connections=200 -c fsync=off" start >/dev/null \
+  -o "-k $VOZER_PG_PASTA -c listen_addresses='' -c max_connections=${VOZER_PG_CONEXOES:-200} -c fsync=off" start >/dev/null \
   || { cat "$VOZER_PG_PASTA/servidor.log"; exit 1; }
 
 export VOZER_PG_TESTE="host=$VOZER_PG_PASTA port=5432 user=postgres dbname=postgres"

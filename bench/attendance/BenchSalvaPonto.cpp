@@ -1,14 +1,19 @@
 // One punch through SalvaPonto (user lookup, analysis against the shift, look for the
-// day's row and insert or update it in one serialised transaction) against the raw C
-// library running the same SELECT and INSERT/UPDATE in one transaction.
+// day's row and insert or update it, and its journal row, in one serialised transaction)
+// against the raw C library running the same SELECT and INSERT/UPDATE in one transaction,
+// without and with the journal's append (lock, last NSR and hash, INSERT).
 
 #include "BaseAtendimento.h"
 #include "BenchAtendimento.h"
 
+#include "attendance/DiarioPonto.h"
 #include "attendance/uPontos.h"
 #include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
+#include <QCryptographicHash>
+#include <cstdlib>
+#include <cstring>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -80,7 +85,59 @@ void Escrita(char* comando, size_t tamanho, const Batida& b, const Textos& t, bo
                  Colunas[b.marcacao], b.usuario, b.usuario, t.data, t.diaSemana, t.hora, falso, falso);
 }
 
-void SqliteBruto(sqlite3* banco, const Batida& b) {
+// The journal row of the punch, as the station appends it (the chain hash over the
+// record's fields and the previous hash).
+QByteArray InsercaoDiario(long long ultimo, const QByteArray& anterior, const Batida& b, const Textos& t) {
+    char dataHora[32];
+    snprintf(dataHora, sizeof dataHora, "%.10sT%.8s-0300", t.data + 1, t.hora + 1);
+    char corpo[80];
+    snprintf(corpo, sizeof corpo, "%09lld7%s000000000000%s030", ultimo + 1, dataHora, dataHora);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(corpo));
+    hash.addData(anterior);
+    char comando[640];
+    snprintf(comando, sizeof comando,
+             "INSERT INTO DIARIO_PONTO (NSR,TIPO,OPERACAO,COD_USUARIO,CPF,NOME,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,"
+             "OFFLINE,TIPO_DOCUMENTO,DOCUMENTO,CNO_CAEPF,LOCAL_TRABALHO,CPF_RESPONSAVEL,MARCACAO,HASH_SHA256) VALUES "
+             "(%lld,7,NULL,%d,NULL,NULL,'%.10s','%s','%s','bench','03',0,NULL,NULL,NULL,NULL,NULL,%d,'%s')",
+             ultimo + 1, b.usuario, t.data + 1, dataHora, dataHora, b.marcacao, hash.result().toHex().constData());
+    return comando;
+}
+
+// Every row of the measured journal is a punch: the last one holds the previous hash.
+const char* const UltimoDoDiario =
+    "SELECT NSR, HASH_SHA256, (SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = %d) FROM DIARIO_PONTO ORDER BY NSR "
+    "DESC LIMIT 1";
+
+void SqliteDiario(sqlite3* banco, const Batida& b, const Textos& t) {
+    char comando[320];
+    snprintf(comando, sizeof comando, UltimoDoDiario, b.usuario);
+    sqlite3_stmt* leitura = nullptr;
+    if (sqlite3_prepare_v2(banco, comando, -1, &leitura, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(banco));
+    const bool temLinha = sqlite3_step(leitura) == SQLITE_ROW;
+    const long long ultimo = temLinha ? sqlite3_column_int64(leitura, 0) : 0;
+    const QByteArray anterior(temLinha ? reinterpret_cast<const char*>(sqlite3_column_text(leitura, 1)) : "");
+    sqlite3_finalize(leitura);
+    ExecutaSqlite(banco, InsercaoDiario(ultimo, anterior, b, t).constData());
+}
+
+void PostgresDiario(pg_conn* servidor, const Batida& b, const Textos& t) {
+    char comando[360] = "SELECT pg_advisory_xact_lock(-1447382859);";
+    snprintf(comando + strlen(comando), sizeof comando - strlen(comando), UltimoDoDiario, b.usuario);
+    PGresult* leitura = PQexec(servidor, comando);
+    if (PQresultStatus(leitura) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(servidor));
+    const bool temLinha = PQntuples(leitura) > 0;
+    const long long ultimo = temLinha ? std::atoll(PQgetvalue(leitura, 0, 0)) : 0;
+    const QByteArray anterior(temLinha ? PQgetvalue(leitura, 0, 1) : "");
+    PQclear(leitura);
+    Textos iso = t;
+    int mes = 0, dia = 0, ano = 0;
+    sscanf(t.data, "'%d/%d/%d'", &mes, &dia, &ano);
+    snprintf(iso.data, sizeof iso.data, "'%04d-%02d-%02d'", ano, mes, dia);
+    ExecutaPg(servidor, InsercaoDiario(ultimo, anterior, b, iso));
+}
+
+void SqliteBruto(sqlite3* banco, const Batida& b, bool comDiario) {
     const Textos t = TextosDe(b, true);
     char comando[512];
     ExecutaSqlite(banco, "BEGIN IMMEDIATE");
@@ -94,10 +151,11 @@ void SqliteBruto(sqlite3* banco, const Batida& b) {
     sqlite3_finalize(leitura);
     Escrita(comando, sizeof comando, b, t, existe, "0");
     ExecutaSqlite(banco, comando);
+    if (comDiario) SqliteDiario(banco, b, t);
     ExecutaSqlite(banco, "COMMIT");
 }
 
-void PostgresBruto(pg_conn* servidor, const Batida& b) {
+void PostgresBruto(pg_conn* servidor, const Batida& b, bool comDiario) {
     const Textos t = TextosDe(b, false);
     char comando[512];
     snprintf(comando, sizeof comando, "BEGIN;SELECT pg_advisory_xact_lock(%lld)", static_cast<long long>(b.chave()));
@@ -111,6 +169,7 @@ void PostgresBruto(pg_conn* servidor, const Batida& b) {
     PQclear(leitura);
     Escrita(comando, sizeof comando, b, t, existe, "False");
     ExecutaPg(servidor, comando);
+    if (comDiario) PostgresDiario(servidor, b, t);
     ExecutaPg(servidor, "COMMIT");
 }
 
@@ -121,19 +180,29 @@ void MedeSalvaPonto(benchmark::State& estado, bool postgres) {
     for (auto _ : estado) PorSalvaPonto(Batida(proxima++));
 }
 
-void MedeBruto(benchmark::State& estado, bool postgres) {
+void MedeBrutoAte(benchmark::State& estado, bool postgres, bool comDiario) {
+    if (comDiario) {
+        const SessaoVozer sessao(postgres);
+        GaranteDiario();
+    }
     const ConexaoBruta conexao(postgres);
     for (auto _ : estado) {
         const Batida batida(proxima++);
         if (postgres)
-            PostgresBruto(conexao.postgres, batida);
+            PostgresBruto(conexao.postgres, batida, comDiario);
         else
-            SqliteBruto(conexao.sqlite, batida);
+            SqliteBruto(conexao.sqlite, batida, comDiario);
     }
 }
+
+void MedeBruto(benchmark::State& estado, bool postgres) { MedeBrutoAte(estado, postgres, false); }
+void MedeBrutoComDiario(benchmark::State& estado, bool postgres) { MedeBrutoAte(estado, postgres, true); }
 
 }  // namespace
 
 void RegistraSalvaPonto(bool postgres) {
     RegistraPar("SalvaPonto", postgres, MedeSalvaPonto, MedeBruto, benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(postgres ? "SalvaPonto/postgresql/bruto-com-diario" : "SalvaPonto/sqlite/bruto-com-diario",
+                                 MedeBrutoComDiario, postgres)
+        ->Unit(benchmark::kMicrosecond);
 }

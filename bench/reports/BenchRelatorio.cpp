@@ -1,12 +1,16 @@
 // The punch report of 10,000 rows of one user on SQLite: the whole path from the query to
 // the saved file, in each format, and each export alone; against a plain QPdfWriter table
-// (one drawText per cell, the lower bound of a PDF of those rows) and the raw sqlite3
-// query reading every column as text.
+// (one drawText per cell, the lower bound of a PDF of those rows), the raw sqlite3 query
+// reading every column as text, and libxlsxwriter writing the spreadsheet's typed cells
+// alone. And vesk-admin relatorio for 500 employees over one month, per employee, against
+// one such report saved from the preview.
 
 #include "LayoutVesk.h"
 #include "attendance/uPontos.h"
 #include "reports/Exportacao.h"
 #include "reports/FonteRelatorio.h"
+#include "reports/GradeRelatorio.h"
+#include "reports/ValorCelula.h"
 #include "reports/frRelPontos.h"
 #include "reports/frVisualizacao.h"
 #include "store/Banco.h"
@@ -16,24 +20,47 @@
 #include <QApplication>
 #include <QPdfWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <map>
 #include <stdexcept>
+#include <xlsxwriter.h>
 
 namespace {
 
 constexpr int Linhas = 10000;
 constexpr int Usuario = 7;
 
+// A new SQLite data folder with the server system's tables, open as the station opens it.
+void CriaPasta(const QString& pasta) {
+    CriaBaseSqlite(pasta);
+    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    DataBaseVESK().Open();
+    CriaTabelas();
+}
+
+// The day's row of a punch 08:00-12:00, 13:00-17:15 (15 minutes of credit), late on one
+// day of each week.
+void InsereDia(int usuario, TDateTime dia) {
+    TXQuery q;
+    q.SQL << QStringLiteral(
+                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
+                 "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
+                 "'17:15:00','08:15:00','00:15:00',%4,False)")
+                 .arg(usuario)
+                 .arg(SQLData(dia))
+                 .arg(DayOfWeek(dia))
+                 .arg(SQLLogico(static_cast<int>(dia) % 7 == 3));
+    q.ExecSQL();
+}
+
 // A data folder whose PONTOS holds one row a day for user 7 from 1 January 2000.
 class BaseRelatorio {
 public:
     BaseRelatorio() {
-        CriaBaseSqlite(pasta_.path());
-        Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta_.path());
-        DataBaseVESK().Open();
-        CriaTabelas();
+        CriaPasta(pasta_.path());
         UsuarioNovo usuario;
         usuario.codigo = Usuario;
         usuario.login = QStringLiteral("maria");
@@ -41,19 +68,7 @@ public:
         usuario.turno = AdicionaTurno(TurnoNovo::Comercial());
         AdicionaUsuario(usuario);
         DataBaseVESK().TransacaoSerializada(0, [] {
-            for (int i = 0; i < Linhas; ++i) {
-                const TDateTime dia = EncodeDate(2000, 1, 1) + i;
-                TXQuery q;
-                q.SQL << QStringLiteral(
-                             "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
-                             "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
-                             "'17:15:00','08:15:00','00:15:00',%4,False)")
-                             .arg(Usuario)
-                             .arg(SQLData(dia))
-                             .arg(DayOfWeek(dia))
-                             .arg(SQLLogico(i % 7 == 3));
-                q.ExecSQL();
-            }
+            for (int i = 0; i < Linhas; ++i) InsereDia(Usuario, EncodeDate(2000, 1, 1) + i);
         });
         CarregaFeriados();
         CarregaTurnos();
@@ -72,6 +87,42 @@ private:
 
 BaseRelatorio& Base() {
     static BaseRelatorio base;
+    return base;
+}
+
+constexpr int Funcionarios = 500;
+
+// A second data folder: 500 employees of the name list, each with the rows of March 2000
+// that user 7 of the first folder also has, one page each.
+class BaseLote {
+public:
+    BaseLote() {
+        CriaPasta(pasta_.path());
+        const int turno = AdicionaTurno(TurnoNovo::Comercial());
+        DataBaseVESK().TransacaoSerializada(0, [turno] {
+            for (int f = 0; f < Funcionarios; ++f) {
+                UsuarioNovo usuario;
+                usuario.codigo = 1000 + f;
+                usuario.login = QStringLiteral("f%1").arg(f);
+                usuario.nome = QStringLiteral("FUNCIONÁRIO %1").arg(f);
+                usuario.tipo = 4;
+                usuario.turno = turno;
+                AdicionaUsuario(usuario);
+                for (int d = 1; d <= 31; ++d) InsereDia(usuario.codigo, EncodeDate(2000, 3, d));
+            }
+        });
+        DataBaseVESK().Close();
+    }
+
+    QString Pasta() const { return pasta_.path(); }
+    QString Saida() const { return pasta_.filePath(QStringLiteral("relatorios")); }
+
+private:
+    QTemporaryDir pasta_;
+};
+
+BaseLote& Lote() {
+    static BaseLote base;
     return base;
 }
 
@@ -98,10 +149,8 @@ void Relatorio(benchmark::State& estado, FormatoExportacao formato) {
 void Exportacao(benchmark::State& estado, FormatoExportacao formato) {
     const QString arquivo = Base().Arquivo(Descricao(formato).extensao);
     TfrmRelPontos janela;
-    janela.qPontos.SQL[0] = QStringLiteral("SELECT * FROM PONTOS WHERE ") + MontaSQLPontos();
-    janela.qPontos.Open();
-    FonteConsulta fonte(janela.qPontos);
-    const RelatorioPreparado relatorio = PreparaRelatorio(janela.qrRelatorio, fonte);
+    janela.AbreConsulta(MontaSQLPontos());
+    const RelatorioPreparado relatorio = janela.Prepara();
     for (auto _ : estado) ExportaRelatorio(relatorio, formato, arquivo);
 }
 
@@ -159,6 +208,116 @@ void ReferenciaPdf(benchmark::State& estado) {
     }
 }
 
+// libxlsxwriter alone writing the spreadsheet export's cells: the same sheet, formats,
+// column widths, print setup and typed values, taken from the report beforehand.
+struct CelulaBruta {
+    lxw_row_t linha;
+    lxw_col_t coluna;
+    size_t formato;
+    bool texto;
+    double numero;
+    QByteArray utf8;
+};
+
+struct FormatoBruto {
+    QByteArray fonte;
+    double pontos;
+    lxw_color_t cor;
+    bool negrito;
+    const char* numerico;
+};
+
+void ReferenciaPlanilha(benchmark::State& estado) {
+    TfrmRelPontos janela;
+    janela.AbreConsulta(MontaSQLPontos());
+    const RelatorioPreparado relatorio = janela.Prepara();
+    const GradeRelatorio grade = GradeDoRelatorio(relatorio);
+    std::vector<CelulaBruta> celulas;
+    std::vector<FormatoBruto> formatos;
+    std::map<std::pair<const ItemRelatorio*, TipoValor>, size_t> indices;
+    for (size_t l = 0; l < grade.linhas.size(); ++l)
+        for (const CelulaGrade& celula : grade.linhas[l].celulas) {
+            if (celula.texto.isEmpty()) continue;
+            const ValorCelula valor = celula.item->somenteTexto ? ValorCelula{} : LeValorCelula(celula.texto);
+            const auto [achado, novo] = indices.try_emplace({celula.item, valor.tipo}, formatos.size());
+            if (novo) {
+                const char* numericos[] = {nullptr, "dd/mm/yyyy", "hh:mm:ss", "dd/mm/yyyy hh:mm:ss", nullptr, "[$-416]0.00"};
+                formatos.push_back({celula.item->fonte.families().value(0).toUtf8(), celula.item->fonte.pointSizeF(),
+                                    static_cast<lxw_color_t>(celula.item->cor.rgb() & 0xFFFFFF), celula.item->fonte.bold(),
+                                    numericos[static_cast<int>(valor.tipo)]});
+            }
+            celulas.push_back({static_cast<lxw_row_t>(l), static_cast<lxw_col_t>(celula.coluna), achado->second,
+                               valor.tipo == TipoValor::Texto, valor.numero, celula.texto.toUtf8()});
+        }
+    const QByteArray arquivo = QFile::encodeName(Base().Arquivo(QStringLiteral("referencia.xlsx")));
+    for (auto _ : estado) {
+        lxw_workbook_options opcoes{};
+        opcoes.constant_memory = LXW_TRUE;
+        lxw_workbook* pasta = workbook_new_opt(arquivo.constData(), &opcoes);
+        lxw_worksheet* folha = workbook_add_worksheet(pasta, "Relatório");
+        std::vector<lxw_format*> prontos;
+        for (const FormatoBruto& f : formatos) {
+            lxw_format* formato = workbook_add_format(pasta);
+            format_set_font_name(formato, f.fonte.constData());
+            format_set_font_size(formato, f.pontos);
+            format_set_font_color(formato, f.cor);
+            if (f.negrito) format_set_bold(formato);
+            if (f.numerico) format_set_num_format(formato, f.numerico);
+            format_set_align(formato, LXW_ALIGN_LEFT);
+            prontos.push_back(formato);
+        }
+        for (lxw_col_t c = 0; c < static_cast<lxw_col_t>(grade.colunas); ++c) worksheet_set_column(folha, c, c, 10, nullptr);
+        worksheet_set_paper(folha, 9);
+        worksheet_fit_to_pages(folha, 1, 0);
+        worksheet_repeat_rows(folha, static_cast<lxw_row_t>(grade.linhaCabecalhos), static_cast<lxw_row_t>(grade.linhaCabecalhos));
+        for (const CelulaBruta& c : celulas) {
+            if (c.texto)
+                worksheet_write_string(folha, c.linha, c.coluna, c.utf8.constData(), prontos[c.formato]);
+            else
+                worksheet_write_number(folha, c.linha, c.coluna, c.numero, prontos[c.formato]);
+        }
+        if (workbook_close(pasta) != LXW_NO_ERROR) throw std::runtime_error("workbook_close");
+    }
+    estado.counters["celulas"] = static_cast<double>(celulas.size());
+}
+
+// One employee's month (user 7, March 2000) saved from the preview's Save: the Save alone,
+// of a report laid out once, or the whole way a clerk went for each employee before the
+// batch (the filter's query, the pages laid out, the preview, the Save).
+void SalvarDaPrevia(benchmark::State& estado, FormatoExportacao formato, bool comPrevia) {
+    const TRelPontosPar anterior = RelPontosPar;
+    RelPontosPar.DataDe = QStringLiteral("01/03/2000");
+    RelPontosPar.DataAte = QStringLiteral("31/03/2000");
+    const QString arquivo = Base().Arquivo(QStringLiteral("mes.") + Descricao(formato).extensao);
+    if (comPrevia) {
+        DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) { janela.Salva(arquivo, formato); });
+        for (auto _ : estado) MostraRelatorio(MontaSQLPontos());
+    } else {
+        DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
+            for (auto _ : estado) janela.Salva(arquivo, formato);
+        });
+        MostraRelatorio(MontaSQLPontos());
+    }
+    DefineExibicaoVisualizacao({});
+    RelPontosPar = anterior;
+}
+
+// vesk-admin relatorio for the 500 employees over March 2000, as a clerk runs it; the
+// time of one employee is the counter "por_funcionario".
+void LoteVeskAdmin(benchmark::State& estado, const char* formato) {
+    for (auto _ : estado) {
+        QProcess processo;
+        processo.start(QStringLiteral(VESK_ADMIN),
+                       {QStringLiteral("relatorio"), Lote().Pasta(), QStringLiteral("--de"), QStringLiteral("01/03/2000"),
+                        QStringLiteral("--ate"), QStringLiteral("31/03/2000"), QStringLiteral("--formato"),
+                        QString::fromLatin1(formato), QStringLiteral("--saida"), Lote().Saida()});
+        if (!processo.waitForFinished(600000) || processo.exitCode() != 0)
+            throw std::runtime_error(processo.readAllStandardError().toStdString());
+    }
+    estado.counters["por_funcionario"] =
+        benchmark::Counter(static_cast<double>(estado.iterations()) * Funcionarios, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void Registra() {
     const struct {
         const char* nome;
@@ -175,6 +334,21 @@ void Registra() {
     benchmark::RegisterBenchmark("Preparacao", Preparacao)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Referencia/consulta-sqlite3", ReferenciaConsulta)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Referencia/pdf-uma-celula-por-drawText", ReferenciaPdf)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Referencia/planilha-libxlsxwriter", ReferenciaPlanilha)->Unit(benchmark::kMillisecond);
+    for (const auto& f : {formatos[0], formatos[4]}) {
+        // Wall-clock time on both sides: the batch runs in a process of its own.
+        benchmark::RegisterBenchmark((std::string("Lote/salvar-da-previa/") + f.nome).c_str(), SalvarDaPrevia, f.formato, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("Lote/previa-e-salvar/") + f.nome).c_str(), SalvarDaPrevia, f.formato, true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("Lote/vesk-admin-500/") + f.nome).c_str(), LoteVeskAdmin,
+                                     f.formato == FormatoExportacao::Pdf ? "pdf" : "xlsx")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(2);
+    }
 }
 
 }  // namespace
@@ -183,6 +357,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    Lote();  // before Base(), which leaves the database open on its own folder
     Base();
     Registra();
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "frPonto.h"
 
 #include "AplicacaoVozer.h"
+#include "ComprovantesEstacao.h"
 #include "SpinEdit.h"
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
@@ -95,6 +96,7 @@ TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
     tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
     tmPonto->setInterval(1000);
     LigaEventos();
+    InstalaComprovantes(this);
     tiIcone->show();
     tmPonto->start();
 }
@@ -278,7 +280,10 @@ void TfrmPonto::tmPontoTimer() {
     if (tmPonto->interval() != 1000) tmPonto->setInterval(1000);
     lbData->setText(DateToStr(Date()));
     lbHora->setText(TimeToStr(Time()));
-    if (VerificaAviso()) MostraJanela();
+    if (VerificaAviso()) {
+        emit avisou();
+        MostraJanela();
+    }
 }
 
 void TfrmPonto::Esconde() {

@@ -105,6 +105,9 @@ public:
     QAction* pmSair;
     QTimer* tmPonto;
 
+signals:
+    void avisou();  // the pre-shift warning is due: the window is asked for right after
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;

@@ -1,7 +1,9 @@
 // The station's main block: the toolkit's Portuguese texts, the application title, one
 // station per desktop session, the windows in their order, then the message loop.
 
+#include "AlcanceJanela.h"
 #include "AplicacaoVozer.h"
+#include "ComandosTeste.h"
 #include "Diagnostico.h"
 #include "InstanciaUnica.h"
 #include "MensagensCaixa.h"
@@ -36,11 +38,13 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    EscolhePlataforma();
     AplicacaoVozer aplicacao(argc, argv);
     InstalaTraducao(aplicacao);
 
     InstanciaUnica instancia;
-    if (!instancia.Assume()) return 0;  // the running station came to the front
+    if (!instancia.Assume(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")))
+        return 0;  // the running station came to the front
 
     MensagensCaixa caixas;
     DefineMensagens(&caixas);
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
     frmRelPontos = new TfrmRelPontos;
     frmRelPontosPar = new TfrmRelPontosPar;
     frmSobre = new TfrmSobre;
-    QObject::connect(&instancia, &InstanciaUnica::chamada, frmPonto, [] { Protege([] { frmPonto->MostraJanela(); }); });
+    AlcanceJanela alcance(*frmPonto, instancia);
+    ComandosTeste comandos(*frmPonto);
 
     if (!PedidoMinimizado(aplicacao.arguments()))
         frmPonto->show();

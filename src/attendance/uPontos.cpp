@@ -1,5 +1,6 @@
 #include "attendance/uPontos.h"
 
+#include "attendance/DiarioPonto.h"
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "store/Banco.h"
@@ -107,7 +108,11 @@ bool SalvaPonto(TPonto& ponto) {
     bool gravou = false;
     try {
         bool enviou = false;
-        DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] { enviou = GravaDia(ponto, falhaAnalise); });
+        GaranteDiario();
+        DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] {
+            enviou = GravaDia(ponto, falhaAnalise);
+            if (enviou) RegistraMarcacaoNoDiario(ponto);  // the legal record, in the same transaction
+        });
         gravou = enviou;
     } catch (const std::exception& e) {
         falhaGravacao = TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e);

@@ -1,8 +1,9 @@
-// Comma-separated values: one record per report line, one field per cell, quoted where
-// the text holds a comma, a quote or a line break.
+// Comma-separated values: the report's grid (its content once, each text in its column),
+// one record per line, quoted where the text holds a comma, a quote or a line break. UTF-8
+// with a byte-order mark, so a spreadsheet opened with any defaults reads the accents.
 
 #include "reports/Exportadores.h"
-#include "reports/LinhasRelatorio.h"
+#include "reports/GradeRelatorio.h"
 
 #include <QIODevice>
 
@@ -19,11 +20,12 @@ QString CampoCsv(QString texto) {
 }  // namespace
 
 void EscreveCsv(const RelatorioPreparado& relatorio, QIODevice& saida) {
-    QString texto;
-    for (const LinhaRelatorio& linha : LinhasDoRelatorio(relatorio)) {
-        for (size_t i = 0; i < linha.celulas.size(); ++i) {
-            if (i > 0) texto += QLatin1Char(',');
-            texto += CampoCsv(linha.celulas[i].texto);
+    QString texto(QChar(0xFEFF));
+    for (const LinhaGrade& linha : GradeDoRelatorio(relatorio).linhas) {
+        int coluna = 0;
+        for (const CelulaGrade& celula : linha.celulas) {
+            for (; coluna < celula.coluna; ++coluna) texto += QLatin1Char(',');
+            texto += CampoCsv(celula.texto);
         }
         texto += QLatin1String("\r\n");
     }

@@ -56,7 +56,13 @@ QString Estilos(const LayoutRelatorio& layout) {
                       ".pagina{position:relative;width:%1;height:%2;margin:0 auto 8mm;background:#fff;"
                       "box-shadow:0 0 2mm #888;overflow:hidden}"
                       ".banda{position:absolute;left:%3;width:%4}"
-                      ".banda>*{position:absolute;display:block;margin:0;line-height:1.15}\n")
+                      ".banda>*{position:absolute;display:block;margin:0;line-height:1.15}\n"
+                      // Printed, each page of the report is a sheet of paper of its own (a hair
+                      // shorter than the paper, so rounding never spills onto a blank sheet).
+                      "@page{size:%1 %2;margin:0}\n"
+                      "@media print{body{background:none;padding:0}"
+                      ".pagina{margin:0;box-shadow:none;height:calc(%2 - 0.5mm);break-after:page;page-break-after:always}"
+                      ".pagina:last-child{break-after:auto;page-break-after:auto}}\n")
                       .arg(Mm(layout.larguraPagina), Mm(layout.alturaPagina), Mm(layout.margem), Mm(layout.LarguraUtil()));
     for (size_t b = 0; b < layout.bandas.size(); ++b)
         for (size_t i = 0; i < layout.bandas[b].itens.size(); ++i)

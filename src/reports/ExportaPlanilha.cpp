@@ -1,17 +1,46 @@
-// Spreadsheet (.xlsx, through libxlsxwriter): one sheet row per report line, the line's
-// cells in its first columns, each in its item's font.
+// Spreadsheet (.xlsx, through libxlsxwriter): the report's grid as typed cells — dates,
+// times, integers and hours as numbers the spreadsheet can sum and sort, names and flags as
+// text — each in its item's font, columns as wide as what they must show, and a print
+// setup of A4 portrait, one page wide, the headings repeated on every page.
 
 #include "reports/Exportadores.h"
-#include "reports/LinhasRelatorio.h"
+#include "reports/GradeRelatorio.h"
+#include "reports/ValorCelula.h"
 #include "settings/Erro.h"
 
 #include <QFile>
-#include <unordered_map>
+#include <cmath>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace {
 
-constexpr double LarguraColuna = 12;  // characters
+constexpr double LarguraMinima = 4;  // characters
+constexpr double FolgaLargura = 2;   // characters beside the widest content
+constexpr double MargemPolegadas = 10 / 25.4;
+constexpr uint8_t PapelA4 = 9;
+// The language tag keeps the decimal comma whatever the reader's locale.
+constexpr const char* FormatoHoras = "[$-416]0.00";
+
+const char* FormatoNumerico(TipoValor tipo) {
+    switch (tipo) {
+    case TipoValor::Data:
+        return "dd/mm/yyyy";
+    case TipoValor::Hora:
+        return "hh:mm:ss";
+    case TipoValor::DataHora:
+        return "dd/mm/yyyy hh:mm:ss";
+    case TipoValor::Decimal:
+        return FormatoHoras;
+    default:
+        return nullptr;
+    }
+}
+
+struct CelulaTipada {
+    const CelulaGrade* celula;
+    ValorCelula valor;
+};
 
 class Planilha {
 public:
@@ -28,20 +57,28 @@ public:
     Planilha(const Planilha&) = delete;
     Planilha& operator=(const Planilha&) = delete;
 
-    void Escreve(const std::vector<LinhaRelatorio>& linhas) {
-        size_t colunas = 0;
-        for (const LinhaRelatorio& linha : linhas) colunas = std::max(colunas, linha.celulas.size());
-        if (colunas > 0) worksheet_set_column(folha_, 0, static_cast<lxw_col_t>(colunas - 1), LarguraColuna, nullptr);
-        lxw_row_t linhaPlanilha = 0;
-        for (const LinhaRelatorio& linha : linhas) {
+    void Escreve(const GradeRelatorio& grade) {
+        std::vector<std::vector<CelulaTipada>> linhas;
+        linhas.reserve(grade.linhas.size());
+        std::vector<double> larguras(static_cast<size_t>(grade.colunas), LarguraMinima);
+        for (const LinhaGrade& linha : grade.linhas) {
+            std::vector<CelulaTipada>& tipadas = linhas.emplace_back();
             for (size_t c = 0; c < linha.celulas.size(); ++c) {
-                const CelulaRelatorio& celula = linha.celulas[c];
+                const CelulaGrade& celula = linha.celulas[c];
                 if (celula.texto.isEmpty()) continue;
-                Verifica(worksheet_write_string(folha_, linhaPlanilha, static_cast<lxw_col_t>(c),
-                                                celula.texto.toUtf8().constData(), Formato(*celula.item)));
+                const ValorCelula valor = celula.item->somenteTexto ? ValorCelula{} : LeValorCelula(celula.texto);
+                tipadas.push_back({&celula, valor});
+                // A text runs on over an empty cell to its right; a number never does.
+                const bool transborda = valor.tipo == TipoValor::Texto &&
+                                        (c + 1 == linha.celulas.size() || linha.celulas[c + 1].coluna > celula.coluna + 1);
+                if (!transborda) AlargaColuna(larguras, celula);
             }
-            ++linhaPlanilha;
         }
+        for (size_t c = 0; c < larguras.size(); ++c)
+            Verifica(worksheet_set_column(folha_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), larguras[c], nullptr));
+        PreparaImpressao(grade);
+        for (size_t l = 0; l < linhas.size(); ++l)
+            for (const CelulaTipada& tipada : linhas[l]) EscreveCelula(static_cast<lxw_row_t>(l), tipada);
     }
 
     void Fecha() {
@@ -55,8 +92,35 @@ private:
         if (erro != LXW_NO_ERROR) throw Erro(QString::fromUtf8(lxw_strerror(erro)));
     }
 
-    lxw_format* Formato(const ItemRelatorio& item) {
-        lxw_format*& formato = formatos_[&item];
+    // Characters of the sheet's default font (11 pt) that the text takes in its own font.
+    static void AlargaColuna(std::vector<double>& larguras, const CelulaGrade& celula) {
+        const double escala = celula.item->fonte.pointSizeF() / 11 * (celula.item->fonte.bold() ? 1.15 : 1.0);
+        double& largura = larguras[static_cast<size_t>(celula.coluna)];
+        largura = std::max(largura, std::ceil(celula.texto.size() * escala + FolgaLargura));
+    }
+
+    void PreparaImpressao(const GradeRelatorio& grade) {
+        worksheet_set_paper(folha_, PapelA4);
+        worksheet_set_portrait(folha_);
+        worksheet_fit_to_pages(folha_, 1, 0);
+        worksheet_set_margins(folha_, MargemPolegadas, MargemPolegadas, MargemPolegadas, MargemPolegadas);
+        if (grade.linhaCabecalhos >= 0) {
+            const auto linha = static_cast<lxw_row_t>(grade.linhaCabecalhos);
+            Verifica(worksheet_repeat_rows(folha_, linha, linha));
+        }
+    }
+
+    void EscreveCelula(lxw_row_t linha, const CelulaTipada& tipada) {
+        const auto coluna = static_cast<lxw_col_t>(tipada.celula->coluna);
+        lxw_format* formato = Formato(*tipada.celula->item, tipada.valor.tipo);
+        if (tipada.valor.tipo == TipoValor::Texto)
+            Verifica(worksheet_write_string(folha_, linha, coluna, tipada.celula->texto.toUtf8().constData(), formato));
+        else
+            Verifica(worksheet_write_number(folha_, linha, coluna, tipada.valor.numero, formato));
+    }
+
+    lxw_format* Formato(const ItemRelatorio& item, TipoValor tipo) {
+        lxw_format*& formato = formatos_[{&item, tipo}];
         if (!formato) {
             formato = workbook_add_format(pasta_);
             format_set_font_name(formato, item.fonte.families().value(0).toUtf8().constData());
@@ -64,19 +128,21 @@ private:
             format_set_font_color(formato, static_cast<lxw_color_t>(item.cor.rgb() & 0xFFFFFF));
             if (item.fonte.bold()) format_set_bold(formato);
             if (item.fonte.italic()) format_set_italic(formato);
+            if (const char* numerico = FormatoNumerico(tipo)) format_set_num_format(formato, numerico);
+            format_set_align(formato, LXW_ALIGN_LEFT);  // as the report prints every text
         }
         return formato;
     }
 
     lxw_workbook* pasta_ = nullptr;
     lxw_worksheet* folha_ = nullptr;
-    std::unordered_map<const ItemRelatorio*, lxw_format*> formatos_;
+    std::map<std::pair<const ItemRelatorio*, TipoValor>, lxw_format*> formatos_;
 };
 
 }  // namespace
 
 void SalvaPlanilha(const RelatorioPreparado& relatorio, const QString& arquivo) {
     Planilha planilha(arquivo);
-    planilha.Escreve(LinhasDoRelatorio(relatorio));
+    planilha.Escreve(GradeDoRelatorio(relatorio));
     planilha.Fecha();
 }

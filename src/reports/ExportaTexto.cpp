@@ -1,5 +1,6 @@
 // Plain text: one line of text per report line, each cell at the column of its position on
-// the page (1.5 mm a character), at least one blank after the cell before it.
+// the page (1.5 mm a character), at least one blank after the cell before it; a form feed
+// where a new page begins.
 
 #include "reports/Exportadores.h"
 #include "reports/LinhasRelatorio.h"
@@ -25,7 +26,10 @@ int ColunaDe(const CelulaRelatorio& celula) {
 
 void EscreveTexto(const RelatorioPreparado& relatorio, QIODevice& saida) {
     QString texto;
+    size_t pagina = 0;
     for (const LinhaRelatorio& linha : LinhasDoRelatorio(relatorio)) {
+        if (linha.pagina != pagina) texto += QLatin1Char('\f');
+        pagina = linha.pagina;
         QString impressa;
         for (const CelulaRelatorio& celula : linha.celulas) {
             if (celula.texto.isEmpty()) continue;

@@ -5,6 +5,7 @@
 #include "reports/RelatorioPreparado.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 enum class FormatoExportacao { Texto, Csv, Html, Planilha, Rtf, Pdf };
@@ -20,3 +21,21 @@ const std::vector<DescricaoFormato>& FormatosExportacao();
 
 // Raises Erro "Erro ao salvar o relatório.\r\nErro: ..." when the file cannot be written.
 void ExportaRelatorio(const RelatorioPreparado& relatorio, FormatoExportacao formato, const QString& arquivo);
+
+// One PDF of several reports, each from a new page, written as they come: for the reports
+// of many employees in one file. The file appears when Fecha succeeds, never half-written.
+// Raise Erro on failure.
+class PdfContinuo {
+public:
+    explicit PdfContinuo(const QString& arquivo);
+    ~PdfContinuo();
+    PdfContinuo(const PdfContinuo&) = delete;
+    PdfContinuo& operator=(const PdfContinuo&) = delete;
+
+    void Acrescenta(const RelatorioPreparado& relatorio);
+    void Fecha();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};

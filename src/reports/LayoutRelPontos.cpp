@@ -1,5 +1,14 @@
 #include "reports/LayoutRelPontos.h"
 
+// The pictures live in a static library: its resources are registered by hand, once.
+static void RegistraFiguras() {
+    static const bool registradas = [] {
+        Q_INIT_RESOURCE(vozer);
+        return true;
+    }();
+    Q_UNUSED(registradas);
+}
+
 namespace {
 
 const QString Logo = QStringLiteral(":/vozer/relogio.svg");
@@ -46,7 +55,9 @@ void MontaTitulo(LayoutRelatorio& layout, const RegrasRelPontos& regras) {
     titulo.cor = Marinho;
     banda.Moldura(0, 20.9, 189.2, 6.9);
     banda.Rotulo(1.3, 22.5, QStringLiteral("Nome:"));
-    banda.Campo(10.1, 22.2, QStringLiteral("COD_USUARIO")).aoImprimir = regras.nome;
+    ItemRelatorio& nome = banda.Campo(10.1, 22.2, QStringLiteral("COD_USUARIO"));
+    nome.aoImprimir = regras.nome;
+    nome.somenteTexto = true;
     banda.Rotulo(167.7, 22.5, QStringLiteral("Codigo:"));
     banda.Campo(177.8, 22.2, QStringLiteral("COD_USUARIO"), 9.8).aoImprimir = regras.codigo;
     banda.Moldura(0, 27.5, 189.2, 5.0);
@@ -131,6 +142,7 @@ void MontaRodape(LayoutRelatorio& layout) {
 }  // namespace
 
 LayoutRelatorio LayoutRelPontos(const RegrasRelPontos& regras) {
+    RegistraFiguras();
     LayoutRelatorio layout;
     layout.titulo = QStringLiteral("Relatório de Pontos");
     layout.fonteBase = FonteRelatorio(QStringLiteral("Arial"), 8);

@@ -42,6 +42,7 @@ struct ItemRelatorio {
     QFont fonte;
     QColor cor = Qt::black;
     Alinhamento alinhamento = Alinhamento::Esquerda;
+    bool somenteTexto = false;  // a name: a text cell in a spreadsheet, even when it reads as a number
     RegraImpressao aoImprimir;
 
     bool TemTexto() const { return tipo <= TipoItem::CampoSistema; }

@@ -50,6 +50,7 @@ std::vector<LinhaRelatorio> LinhasDoRelatorio(const RelatorioPreparado& relatori
             const GruposDeLinha& grupos = achados->second;
             for (size_t g = 0; g < grupos.size(); ++g) {
                 LinhaRelatorio linha;
+                linha.banda = &banda;
                 linha.topo = TopoDoGrupo(banda, grupos[g]);
                 const double fim = g + 1 < grupos.size() ? TopoDoGrupo(banda, grupos[g + 1]) : banda.altura;
                 linha.altura = fim - linha.topo;

@@ -14,6 +14,7 @@ struct CelulaRelatorio {
 };
 
 struct LinhaRelatorio {
+    const BandaRelatorio* banda;
     std::vector<CelulaRelatorio> celulas;
     double topo;    // mm from the top of its band
     double altura;  // mm down to the next line of the band, or to the band's bottom

@@ -1,5 +1,7 @@
 #include "reports/PinturaRelatorio.h"
 
+#include "reports/EspacoTexto.h"
+
 #include "settings/Erro.h"
 
 #include <QPagedPaintDevice>
@@ -27,11 +29,19 @@ void PintorRelatorio::Pinta(const RelatorioPreparado& relatorio, const PaginaImp
     for (const BandaImpressa& impressa : pagina.bandas) {
         const QPointF origem(margem * pxPorMmX_, (margem + impressa.topo) * pxPorMmY_);
         const auto& itens = impressa.banda->itens;
-        for (size_t i = 0; i < itens.size(); ++i) PintaItem(itens[i], impressa.textos[static_cast<qsizetype>(i)], origem);
+        const std::vector<double>& limites = Limites(*impressa.banda, relatorio.layout->LarguraUtil());
+        for (size_t i = 0; i < itens.size(); ++i)
+            PintaItem(itens[i], impressa.textos[static_cast<qsizetype>(i)], origem, limites[i]);
     }
 }
 
-void PintorRelatorio::PintaItem(const ItemRelatorio& item, const QString& texto, QPointF origem) {
+const std::vector<double>& PintorRelatorio::Limites(const BandaRelatorio& banda, double larguraBanda) {
+    auto achados = limites_.find(&banda);
+    if (achados == limites_.end()) achados = limites_.insert(&banda, LimitesDosTextos(banda, larguraBanda));
+    return *achados;
+}
+
+void PintorRelatorio::PintaItem(const ItemRelatorio& item, const QString& texto, QPointF origem, double limite) {
     switch (item.tipo) {
     case TipoItem::Moldura:
         pintor_.setPen(QPen(item.cor, EspessuraMoldura * pxPorMmX_));
@@ -48,23 +58,37 @@ void PintorRelatorio::PintaItem(const ItemRelatorio& item, const QString& texto,
         Figura(item.texto).render(&pintor_, Caixa(item, origem));
         break;
     default:
-        if (!texto.isEmpty()) PintaTexto(item, texto, origem);
+        if (!texto.isEmpty()) PintaTexto(item, texto, origem, limite);
     }
 }
 
-void PintorRelatorio::PintaTexto(const ItemRelatorio& item, const QString& texto, QPointF origem) {
+// A text wider than its room (its box less a margin, or the line up to the next text) is
+// condensed to fit it: all of it shows, and nothing is drawn over its neighbours.
+void PintorRelatorio::PintaTexto(const ItemRelatorio& item, const QString& texto, QPointF origem, double limite) {
     const QFontMetricsF& metricas = Metricas(item.fonte);
     const QRectF caixa = Caixa(item, origem);
+    const double largura = metricas.horizontalAdvance(texto);
+    const double espaco = EspacoDoTexto(item, limite) * pxPorMmX_;
     double x = caixa.left();
-    if (item.alinhamento != Alinhamento::Esquerda) {
-        const double sobra = caixa.width() - metricas.horizontalAdvance(texto);
+    if (item.largura > 0 && largura > espaco) x += FolgaTexto * pxPorMmX_;
+    if (largura <= espaco && item.alinhamento != Alinhamento::Esquerda) {
+        const double sobra = caixa.width() - largura;
         x += item.alinhamento == Alinhamento::Centro ? sobra / 2 : sobra;
     }
     // Setting a font costs a lookup even when it is the same one: most items share it.
     if (&item.fonte != fonteAtual_ && (!fonteAtual_ || item.fonte != *fonteAtual_)) pintor_.setFont(item.fonte);
     fonteAtual_ = &item.fonte;
     pintor_.setPen(item.cor);
-    pintor_.drawText(QPointF(x, caixa.top() + metricas.ascent()), texto);
+    const QPointF base(x, caixa.top() + metricas.ascent());
+    if (largura <= espaco || espaco <= 0) {
+        pintor_.drawText(base, texto);
+        return;
+    }
+    pintor_.save();
+    pintor_.translate(base);
+    pintor_.scale(espaco / largura, 1);
+    pintor_.drawText(QPointF(0, 0), texto);
+    pintor_.restore();
 }
 
 QRectF PintorRelatorio::Caixa(const ItemRelatorio& item, QPointF origem) const {
@@ -90,6 +114,10 @@ QSvgRenderer& PintorRelatorio::Figura(const QString& recurso) {
 void ImprimeRelatorio(const RelatorioPreparado& relatorio, QPagedPaintDevice& dispositivo) {
     QPainter pintor(&dispositivo);
     if (!pintor.isActive()) throw Erro(QStringLiteral("não foi possível iniciar a impressão"));
+    ImprimePaginas(relatorio, pintor, dispositivo);
+}
+
+void ImprimePaginas(const RelatorioPreparado& relatorio, QPainter& pintor, QPagedPaintDevice& dispositivo) {
     PintorRelatorio pintorRelatorio(pintor);
     for (size_t i = 0; i < relatorio.paginas.size(); ++i) {
         if (i > 0) dispositivo.newPage();

@@ -1,32 +1,17 @@
 #pragma once
 
-// The punch report: its layout, the query that feeds it, the print-time rules and the
-// period totals they fill in. The window is never shown; it carries the report.
+// The punch report's window: never shown, it carries the report (RelatorioPontos) from
+// MostraRelatorio to the preview.
 
-#include "reports/LayoutRelatorio.h"
-#include "store/Consulta.h"
+#include "reports/RelatorioPontos.h"
 
 #include <QWidget>
 
-class TfrmRelPontos : public QWidget {
+class TfrmRelPontos : public QWidget, public RelatorioPontos {
     Q_OBJECT
 public:
     explicit TfrmRelPontos(QWidget* pai = nullptr);
     ~TfrmRelPontos() override;
-
-    LayoutRelatorio qrRelatorio;
-    TQuery qPontos;  // on "BASEVESK"
-    // The period's hours, filled while the title prints and printed by the summary.
-    QString TotalHoras;
-    QString DebitoHoras;
-    QString CreditoHoras;
-
-    void qrtSemanaPrint(QString& valor) const;
-    void qrtNomePrint(QString& valor) const;
-    void qrtCod_UsuarioPrint(QString& valor);
-    void qrCreditoPrint(QString& valor) const;
-    void qrDebitoPrint(QString& valor) const;
-    void qrTotalPrint(QString& valor) const;
 
     // Prepares the pages from the open qPontos and shows them in the modal preview.
     void Visualiza();

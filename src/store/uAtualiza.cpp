@@ -1,5 +1,6 @@
 #include "store/uAtualiza.h"
 
+#include "attendance/DiarioPonto.h"
 #include "attendance/uPontos.h"
 #include "store/uAtualizaComandos.h"
 #include "store/uAtualizaSQL.h"
@@ -79,6 +80,7 @@ void AdicionaTurnoUsuarios(TXQuery& consulta) {
 void IniciaPontos() {
     CarregaFeriados();
     AtualizaBaseDados();
+    GaranteDiario();
     CarregaTurnos();
 }
 

@@ -8,6 +8,7 @@
 #include "SinaisEncerramento.h"
 #include "settings/Erro.h"
 
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -110,16 +111,41 @@ private slots:
         QCOMPARE(vista.botoes, QStringList{QStringLiteral("OK")});
     }
 
-    // A second start finds the first, asks it to come to the front and gives way.
+    // A second start finds the first, asks it to come to the front and gives way, handing
+    // over its launcher's activation token; what cannot be a token is dropped, the call
+    // itself stands.
+    void segundaEstacaoChamaAPrimeira_data() {
+        QTest::addColumn<QString>("enviado");
+        QTest::addColumn<QString>("recebido");
+        QTest::newRow("sem token") << QString() << QString();
+        QTest::newRow("token") << QStringLiteral("gnome-shell/Vozer/1234-5-host_TIME42")
+                               << QStringLiteral("gnome-shell/Vozer/1234-5-host_TIME42");
+        QTest::newRow("com espaço") << QStringLiteral("a b") << QString();
+        QTest::newRow("longo demais") << QString(600, QLatin1Char('x')) << QString();
+    }
     void segundaEstacaoChamaAPrimeira() {
+        QFETCH(QString, enviado);
+        QFETCH(QString, recebido);
         QTemporaryDir pasta;
         const QString nome = pasta.path() + QStringLiteral("/vozer-teste");
         InstanciaUnica primeira(nome);
         QVERIFY(primeira.Assume());
         QSignalSpy chamadas(&primeira, &InstanciaUnica::chamada);
         InstanciaUnica segunda(nome);
-        QVERIFY(!segunda.Assume());
+        QVERIFY(!segunda.Assume(enviado));
         QTRY_COMPARE(chamadas.count(), 1);
+        QCOMPARE(chamadas.first().first().toString(), recebido);
+
+        // A caller that connects and says nothing (an older station, or one that hangs)
+        // still calls, once, after a short wait at most.
+        if (!enviado.isEmpty()) return;
+        QLocalSocket calada;
+        calada.connectToServer(nome);
+        QVERIFY(calada.waitForConnected(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(chamadas.count(), 2, 3000);
+        QCOMPARE(chamadas.last().first().toString(), QString());
+        QTest::qWait(1200);
+        QCOMPARE(chamadas.count(), 2);
     }
 
     // The socket of a station that did not end cleanly does not keep the next one out.

@@ -81,3 +81,14 @@ inline void InsereLinha(BaseTeste& base, const LinhaPonto& l) {
                           SQLInteiro(DayOfWeek(l.data)), SQLHora(l.totalDia), SQLHora(l.credito), SQLHora(l.debito),
                           SQLLogico(l.atrasado), SQLLogico(l.adiantado)));
 }
+
+// One punch of the station: SalvaPonto with the record the punch entry builds.
+inline bool BatePonto(int codigo, int marcacao, TDateTime data, TDateTime hora) {
+    TPonto ponto;
+    ponto.CodUsuario = codigo;
+    ponto.Marcacao = static_cast<quint8>(marcacao);
+    ponto.Data = data;
+    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(data));
+    ponto.Hora = hora;
+    return SalvaPonto(ponto);
+}

@@ -3,6 +3,7 @@
 // one row per employee holding every punch, on both back ends.
 
 #include "CenarioPonto.h"
+#include "RegistroLegal.h"
 
 #include <QtTest>
 
@@ -75,6 +76,16 @@ void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 = '08:01:00' AND SAIDA2 = "
                                          "'17:01:00' AND COD_USUARIO = 1")),
              QString::number(Rodadas));
+
+    // The journal: one row per punch, numbered 1..N without gap or repeat, the chain whole.
+    const QString marcacoes = QString::number(Rodadas * Funcionarios * Processos);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), marcacoes);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO")), marcacoes);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT MIN(NSR) FROM DIARIO_PONTO")), QStringLiteral("1"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
+    const ResultadoVerificacao verificacao = VerificaDiario();
+    QCOMPARE(verificacao.quebra, QString());
+    QCOMPARE(verificacao.registros, Rodadas * Funcionarios * Processos);
 }
 
 VOZER_TESTE_MAIN(TstPontoConcorrencia)

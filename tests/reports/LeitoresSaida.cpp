@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -34,7 +35,7 @@ QList<QStringList> ExecutaPython(const char* programa, const QString& arquivo) {
 
 const char* const ProgramaCsv = R"(
 import csv, json, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     print(json.dumps(list(csv.reader(f, delimiter=','))))
 )";
 
@@ -62,56 +63,28 @@ p.close()
 print(json.dumps(p.bandas))
 )";
 
-const char* const ProgramaPlanilha = R"(
-import json, re, sys, zipfile
+const char* const ProgramaFods = R"(
+import json, sys
 import xml.etree.ElementTree as ET
-ns = {'s': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
-with zipfile.ZipFile(sys.argv[1]) as z:
-    compartilhados = []
-    if 'xl/sharedStrings.xml' in z.namelist():
-        for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('s:si', ns):
-            compartilhados.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['s'])))
-    folha = ET.fromstring(z.read('xl/worksheets/sheet1.xml'))
-linhas, ultima = [], 0
-for row in folha.iter('{%s}row' % ns['s']):
-    numero = int(row.get('r'))
-    linhas.extend([] for _ in range(numero - ultima - 1))
-    ultima = numero
-    celulas = {}
-    for c in row.findall('s:c', ns):
-        letras = re.match('[A-Z]+', c.get('r')).group(0)
-        coluna = 0
-        for l in letras: coluna = coluna * 26 + ord(l) - 64
-        if c.get('t') == 'inlineStr':
-            valor = ''.join(t.text or '' for t in c.iter('{%s}t' % ns['s']))
-        elif c.get('t') == 's':
-            valor = compartilhados[int(c.find('s:v', ns).text)]
-        else:
-            v = c.find('s:v', ns)
-            valor = v.text if v is not None else ''
-        celulas[coluna] = valor
-    linhas.append([celulas.get(i, '') for i in range(1, max(celulas, default=0) + 1)])
+T = '{urn:oasis:names:tc:opendocument:xmlns:table:1.0}'
+O = '{urn:oasis:names:tc:opendocument:xmlns:office:1.0}'
+X = '{urn:oasis:names:tc:opendocument:xmlns:text:1.0}'
+folha = next(ET.parse(sys.argv[1]).iter(T + 'table'))
+linhas = []
+for row in folha.iter(T + 'table-row'):
+    celulas = []
+    for c in row:
+        if c.tag not in (T + 'table-cell', T + 'covered-table-cell'): continue
+        tipo = c.get(O + 'value-type') or ''
+        valor = c.get(O + 'value') or c.get(O + 'date-value') or c.get(O + 'time-value') or c.get(O + 'string-value') or ''
+        texto = '\n'.join(''.join(p.itertext()) for p in c.iter(X + 'p'))
+        celulas.extend([[tipo, valor, texto]] * int(c.get(T + 'number-columns-repeated', '1')))
+    while celulas and not celulas[-1][0] and not celulas[-1][2]: celulas.pop()
+    for _ in range(int(row.get(T + 'number-rows-repeated', '1'))): linhas.append(celulas)
+while linhas and not linhas[-1]: linhas.pop()
 print(json.dumps(linhas))
 )";
 
-// The text of unrtf's HTML, a line for each of its line breaks.
-const char* const ProgramaTextoHtml = R"(
-import json, sys
-from html.parser import HTMLParser
-class Texto(HTMLParser):
-    def __init__(self):
-        super().__init__()
-        self.linhas, self.corpo = [''], False
-    def handle_starttag(self, tag, attrs):
-        if tag == 'body': self.corpo = True
-        if tag in ('br', 'p') and self.corpo: self.linhas.append('')
-    def handle_data(self, data):
-        if self.corpo: self.linhas[-1] += data.replace('\xa0', ' ').replace('\n', ' ')
-p = Texto()
-p.feed(sys.stdin.read())
-p.close()
-print(json.dumps([p.linhas]))
-)";
 
 constexpr double MmPorPonto = 25.4 / 72;
 
@@ -149,23 +122,42 @@ QList<PalavraPdf> PalavrasPdf(const QString& arquivo, int pagina) {
     return palavras;
 }
 
-QString TextoRtf(const QString& arquivo) {
-    QProcess unrtf, python;
-    unrtf.setStandardOutputProcess(&python);
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), arquivo});
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(ProgramaTextoHtml)});
-    if (!unrtf.waitForFinished(120000) || unrtf.exitCode() != 0 || !python.waitForFinished(120000) || python.exitCode() != 0)
-        throw Erro(QStringLiteral("unrtf falhou: ") + QString::fromUtf8(unrtf.readAllStandardError() + python.readAllStandardError()));
-    return ListasDeJson(python.readAllStandardOutput()).value(0).join(QLatin1Char('\n'));
-}
 
 QList<QStringList> LeCsv(const QString& arquivo) { return ExecutaPython(ProgramaCsv, arquivo); }
 
 QList<QStringList> LeHtml(const QString& arquivo) { return ExecutaPython(ProgramaHtml, arquivo); }
 
-QList<QStringList> LePlanilha(const QString& arquivo) {
-    Executa(QStringLiteral("unzip"), {QStringLiteral("-tq"), arquivo});  // a sound zip container
-    return ExecutaPython(ProgramaPlanilha, arquivo);
+void ConverteComLibreOffice(const QStringList& arquivos, const QString& formato, const QString& pasta) {
+    const QString perfil = QUrl::fromLocalFile(pasta + QStringLiteral("/perfil-libreoffice")).toString();
+    Executa(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + perfil, QStringLiteral("--headless"),
+                                                   QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"), pasta} +
+                                           arquivos);
+}
+
+QList<QList<CelulaPlanilha>> LePlanilhaFods(const QString& arquivo) {
+    const QJsonArray linhas =
+        QJsonDocument::fromJson(Executa(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(ProgramaFods), arquivo}))
+            .array();
+    QList<QList<CelulaPlanilha>> planilha;
+    for (const QJsonValue& linha : linhas) {
+        QList<CelulaPlanilha> celulas;
+        for (const QJsonValue& celula : linha.toArray()) {
+            const QJsonArray c = celula.toArray();
+            celulas.append({c[0].toString(), c[1].toString(), c[2].toString()});
+        }
+        planilha << celulas;
+    }
+    return planilha;
+}
+
+QList<QStringList> TextosDaPlanilha(const QList<QList<CelulaPlanilha>>& linhas) {
+    QList<QStringList> textos;
+    for (const QList<CelulaPlanilha>& linha : linhas) {
+        QStringList celulas;
+        for (const CelulaPlanilha& celula : linha) celulas << celula.texto;
+        textos << celulas;
+    }
+    return textos;
 }
 
 QList<QStringList> LinhasDePalavras(const QString& texto) {

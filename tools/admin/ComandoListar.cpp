@@ -54,4 +54,5 @@ void ComandoListar(const QStringList& argumentos) {
     Saida() << QStringLiteral("\nFeriados (%1):\n").arg(feriados.size());
     for (const QString& linha : LinhasFeriados(feriados)) Saida() << "  " << linha << '\n';
     ListaPontos();
+    ListaEmpregadosSemCpf();
 }

@@ -49,7 +49,39 @@ Comandos:
       Cria a pasta e as tabelas, se faltarem, e preenche dados de demonstração:
       12 usuários, 3 turnos, os feriados nacionais e dois meses de marcações até ontem.
   listar PASTA
-      Mostra o que a pasta guarda: tabelas, usuários, turnos, feriados e marcações.
+      Mostra o que a pasta guarda: tabelas, usuários, turnos, feriados e marcações,
+      e os empregados sem CPF.
+  relatorio PASTA --de DD/MM/AAAA --ate DD/MM/AAAA --formato FORMATO --saida SAÍDA
+            [--codigo N ...] [--um-arquivo]
+      O relatório de pontos de cada funcionário no período, o mesmo da estação.
+      Sem --codigo, todos os da lista de nomes (usuários que marcam ponto).
+      FORMATO: pdf, xlsx, csv, html, rtf ou txt. SAÍDA é a pasta onde fica um
+      arquivo por funcionário ("NOME - CÓDIGO.pdf"), criada se faltar; com
+      --um-arquivo (só pdf), o arquivo PDF com todos os relatórios.
+
+Registro de ponto (cada alteração fica no registro, com NSR e cadeia de hash):
+  empregador definir PASTA --cnpj N|--cpf N --nome "RAZÃO SOCIAL" [--local "LOCAL"]
+                     [--cno N|--caepf N] [--registro N] [--responsavel CPF]
+                     [--desenvolvedor-cnpj N|--desenvolvedor-cpf N]
+  empregador mostrar PASTA
+      --registro: número de registro do programa (até 17 dígitos); --responsavel:
+      CPF de quem faz as alterações do cadastro.
+  empregado definir PASTA --codigo N [--cpf CPF] [--admissao DD/MM/AAAA] [--cargo "CARGO"]
+  empregado remover PASTA --codigo N
+  empregado listar PASTA
+  importar-empregados PASTA ARQUIVO.csv
+      Colunas: codigo (obrigatória), cpf, admissao (DD/MM/AAAA), cargo. Confere o
+      arquivo inteiro antes: com qualquer erro nenhum empregado é importado.
+  afd PASTA --de DD/MM/AAAA --ate DD/MM/AAAA --saida PASTA
+      [--certificado ARQUIVO.p12 [--senha-arquivo ARQUIVO]]
+      Grava o Arquivo Fonte de Dados do período. Com --certificado grava também a
+      assinatura CAdES (.p7s); a senha é lida do terminal ou da primeira linha do
+      arquivo de --senha-arquivo, nunca da linha de comando.
+  verificar PASTA
+      Confere a sequência dos NSR e recalcula a cadeia de hash; diz onde está a
+      primeira quebra (código de saída 1) ou que o registro está íntegro.
+  comprovantes PASTA --codigo N [--horas 48] --saida ARQUIVO.pdf
+      Comprovantes das marcações do empregado nas últimas horas, em PDF.
 )";
 
 }  // namespace
@@ -80,6 +112,13 @@ int ExecutaComando(const QStringList& argumentos) {
         {QStringLiteral("importar-usuarios"), ComandoImportarUsuarios},
         {QStringLiteral("demo"), ComandoDemo},
         {QStringLiteral("listar"), ComandoListar},
+        {QStringLiteral("relatorio"), ComandoRelatorio},
+        {QStringLiteral("empregador"), ComandoEmpregador},
+        {QStringLiteral("empregado"), ComandoEmpregado},
+        {QStringLiteral("importar-empregados"), ComandoImportarEmpregados},
+        {QStringLiteral("afd"), ComandoAfd},
+        {QStringLiteral("verificar"), ComandoVerificar},
+        {QStringLiteral("comprovantes"), ComandoComprovantes},
     };
     const QString nome = argumentos.value(0);
     if (nome.isEmpty() || nome == QStringLiteral("ajuda") || nome == QStringLiteral("--help") || nome == QStringLiteral("-h")) {

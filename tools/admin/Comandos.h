@@ -16,6 +16,14 @@ void ComandoFeriado(const QStringList& argumentos);
 void ComandoImportarUsuarios(const QStringList& argumentos);
 void ComandoDemo(const QStringList& argumentos);
 void ComandoListar(const QStringList& argumentos);
+void ComandoRelatorio(const QStringList& argumentos);
+void ComandoEmpregador(const QStringList& argumentos);
+void ComandoEmpregado(const QStringList& argumentos);
+void ComandoImportarEmpregados(const QStringList& argumentos);
+void ComandoAfd(const QStringList& argumentos);
+void ComandoVerificar(const QStringList& argumentos);
+void ComandoComprovantes(const QStringList& argumentos);
+void ListaEmpregadosSemCpf();  // part of listar
 
 QTextStream& Saida();  // standard output, UTF-8
 void MostraAvisos(const QStringList& avisos);  // "Aviso: ..." a line, on standard output

@@ -5,6 +5,7 @@
 #include "FeriadosNacionais.h"
 #include "Horas.h"
 #include "PontosDemo.h"
+#include "RegistroDemo.h"
 #include "TabelasVesk.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
@@ -123,7 +124,9 @@ ResumoDemo PreencheDemo() {
         resumo.feriados = static_cast<int>(feriados.size());
 
         const QList<DiaPontos> pontos = GeraPontosDemo(funcionarios, turnos, feriados, resumo.inicio, resumo.fim);
-        for (const DiaPontos& dia : pontos) InserePontos(dia, layout);
+        // The current layout is the station's: its punches are recorded as a station records them.
+        if (layout == LayoutVesk::Atual()) PreencheRegistroDemo(funcionarios, pontos);
+        else for (const DiaPontos& dia : pontos) InserePontos(dia, layout);
         resumo.pontos = static_cast<int>(pontos.size());
     });
     return resumo;

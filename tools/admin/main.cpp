@@ -3,11 +3,13 @@
 #include "Comandos.h"
 #include "settings/Erro.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication aplicacao(argc, argv);
+    // Reports are drawn with fonts, never on a screen: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
     try {
         return ExecutaComando(aplicacao.arguments().mid(1));
     } catch (const std::exception& e) {

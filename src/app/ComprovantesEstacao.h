@@ -1,0 +1,14 @@
+#pragma once
+
+// The worker's receipts at the station, with no administrator: the main window's context
+// menu (right click) offers the receipts of the chosen employee's punches of the last
+// 48 hours as a PDF, opened in the desktop's PDF reader.
+
+#include <QString>
+
+class QWidget;
+
+void InstalaComprovantes(QWidget* janela);
+// The action itself: writes the PDF and opens it; answers its path, empty when nothing
+// was written (no employee chosen, no employer, a failure: each shown in a box).
+QString MostraComprovantes();

@@ -1,0 +1,165 @@
+#include "attendance/RegistrosAfd.h"
+
+#include <QCryptographicHash>
+
+namespace Afd {
+
+const char* const LinhaAssinatura = "ASSINATURA_DIGITAL_EM_ARQUIVO_P7S";
+
+namespace {
+
+// Digits only, right-aligned and zero-filled; an empty value fills with blanks (an
+// optional number that does not exist).
+QByteArray Numero(const QString& texto, int largura) {
+    QByteArray digitos;
+    for (QChar c : texto)
+        if (c.isDigit()) digitos += static_cast<char>(c.unicode());
+    if (digitos.isEmpty()) return QByteArray(largura, ' ');
+    if (digitos.size() > largura) digitos = digitos.right(largura);
+    return QByteArray(largura - digitos.size(), '0') + digitos;
+}
+
+QByteArray Numero(qint64 valor, int largura) { return Numero(QString::number(valor), largura); }
+
+// Left-aligned, blank-filled, cut at the width; characters outside ISO-8859-1 and
+// control characters become "?" and blanks.
+QByteArray Alfa(const QString& texto, int largura) {
+    QByteArray saida;
+    saida.reserve(largura);
+    for (QChar c : texto) {
+        if (saida.size() == largura) break;
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0)) saida += ' ';
+        else if (u > 0xFF) saida += '?';
+        else saida += static_cast<char>(u);
+    }
+    return saida + QByteArray(largura - saida.size(), ' ');
+}
+
+// A date-time field: always 24 characters.
+QByteArray CampoDataHora(const QString& texto) { return Alfa(texto, 24); }
+
+// The date-time fields of the header, employer and employee records keep the minute;
+// their seconds are written "00".
+QByteArray CampoDataHoraMinuto(const QString& texto) {
+    QByteArray campo = CampoDataHora(texto);
+    if (texto.size() == 24) campo.replace(17, 2, "00");
+    return campo;
+}
+
+QByteArray ComCrc(QByteArray corpo) { return corpo + TextoCrc(corpo); }
+
+}  // namespace
+
+quint16 Crc16Kermit(QByteArrayView dados) {
+    quint16 crc = 0;
+    for (const char byte : dados) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<quint16>((crc >> 1) ^ 0x8408) : static_cast<quint16>(crc >> 1);
+    }
+    return crc;
+}
+
+QByteArray TextoCrc(QByteArrayView dados) {
+    return QByteArray::number(Crc16Kermit(dados), 16).toUpper().rightJustified(4, '0');
+}
+
+QString DataHora(const QDateTime& momento) {
+    const int deslocamento = momento.offsetFromUtc() / 60;
+    const int absoluto = std::abs(deslocamento);
+    return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (deslocamento < 0 ? u'-' : u'+') +
+           QStringLiteral("%1%2").arg(absoluto / 60, 2, 10, QLatin1Char('0')).arg(absoluto % 60, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime Momento(const QString& dataHora) {
+    if (dataHora.size() != 24) return {};
+    QDateTime momento = QDateTime::fromString(dataHora.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    bool okHoras = false, okMinutos = false;
+    const int horas = dataHora.mid(20, 2).toInt(&okHoras), minutos = dataHora.mid(22, 2).toInt(&okMinutos);
+    const QChar sinal = dataHora[19];
+    if (!momento.isValid() || !okHoras || !okMinutos || (sinal != u'+' && sinal != u'-')) return {};
+    momento.setOffsetFromUtc((sinal == u'-' ? -1 : 1) * (horas * 3600 + minutos * 60));
+    return momento;
+}
+
+QByteArray Cabecalho(const CabecalhoAfd& c) {
+    QByteArray corpo = "000000000" "1";
+    corpo += Numero(c.tipoDocumento, 1);
+    corpo += Numero(c.documento, 14);
+    corpo += Numero(c.cnoCaepf, 14);
+    corpo += Alfa(c.nome, 150);
+    corpo += Numero(c.registroPrograma, 17);
+    corpo += Alfa(c.inicio.toString(QStringLiteral("yyyy-MM-dd")), 10);
+    corpo += Alfa(c.fim.toString(QStringLiteral("yyyy-MM-dd")), 10);
+    corpo += CampoDataHoraMinuto(c.geracao.isValid() ? DataHora(c.geracao) : QString());
+    corpo += "003";
+    corpo += Numero(c.tipoDocumentoDesenvolvedor, 1);
+    corpo += Numero(c.documentoDesenvolvedor, 14);
+    corpo += QByteArray(30, ' ');  // model of a device-based recorder: none here
+    return ComCrc(corpo);
+}
+
+QByteArray Empregador(const RegistroDiario& r) {
+    QByteArray corpo = Numero(r.nsr, 9) + '2';
+    corpo += CampoDataHoraMinuto(r.gravacao);
+    corpo += Numero(r.cpfResponsavel, 14);
+    corpo += Numero(r.tipoDocumento, 1);
+    corpo += Numero(r.documento, 14);
+    corpo += Numero(r.cnoCaepf, 14);
+    corpo += Alfa(r.nome, 150);
+    corpo += Alfa(r.local, 100);
+    return ComCrc(corpo);
+}
+
+QByteArray Empregado(const RegistroDiario& r) {
+    QByteArray corpo = Numero(r.nsr, 9) + '5';
+    corpo += CampoDataHoraMinuto(r.gravacao);
+    corpo += Alfa(r.operacao, 1);
+    corpo += Numero(r.cpf.isEmpty() ? QStringLiteral("0") : r.cpf, 12);
+    corpo += Alfa(r.nome, 52);
+    corpo += QByteArray(4, ' ');  // further identification of the employee: none
+    corpo += Numero(r.cpfResponsavel, 11);
+    return ComCrc(corpo);
+}
+
+QByteArray CorpoMarcacao(const RegistroDiario& r) {
+    QByteArray corpo = Numero(r.nsr, 9) + '7';
+    corpo += CampoDataHora(r.dataHora);
+    corpo += Numero(r.cpf.isEmpty() ? QStringLiteral("0") : r.cpf, 12);
+    corpo += CampoDataHora(r.gravacao);
+    corpo += Alfa(r.coletor, 2);
+    corpo += r.offline ? '1' : '0';
+    return corpo;
+}
+
+QByteArray Marcacao(const RegistroDiario& r) { return CorpoMarcacao(r) + Alfa(r.hash, 64); }
+
+QByteArray Trailer(const ContagemAfd& contagem) {
+    return "999999999" + Numero(contagem.tipo2, 9) + Numero(0, 9) + Numero(0, 9) + Numero(contagem.tipo5, 9) +
+           Numero(0, 9) + Numero(contagem.tipo7, 9) + '9';
+}
+
+QByteArray Linha(const RegistroDiario& r) {
+    switch (r.tipo) {
+    case 2: return Empregador(r);
+    case 5: return Empregado(r);
+    default: return Marcacao(r);
+    }
+}
+
+QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(CorpoMarcacao(r));
+    hash.addData(hashAnterior.toLatin1());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString NomeArquivo(const QString& registroPrograma, const QString& documento) {
+    // A number not yet given is written as zeros, not blanks, in a file name.
+    const auto digitos = [](const QString& numero, int largura) {
+        return QString::fromLatin1(Numero(numero.isEmpty() ? QStringLiteral("0") : numero, largura));
+    };
+    return QStringLiteral("AFD") + digitos(registroPrograma, 17) + digitos(documento, 14) + QStringLiteral("REP_P.txt");
+}
+
+}  // namespace Afd

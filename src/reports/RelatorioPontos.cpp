@@ -1,0 +1,48 @@
+#include "reports/RelatorioPontos.h"
+
+#include "attendance/uPontos.h"
+#include "reports/FonteRelatorio.h"
+#include "reports/LayoutRelPontos.h"
+#include "users/uUsuario.h"
+
+RelatorioPontos::RelatorioPontos() {
+    qrRelatorio = LayoutRelPontos({
+        [this](QString& valor) { qrtSemanaPrint(valor); },
+        [this](QString& valor) { qrtNomePrint(valor); },
+        [this](QString& valor) { qrtCod_UsuarioPrint(valor); },
+        [this](QString& valor) { qrCreditoPrint(valor); },
+        [this](QString& valor) { qrDebitoPrint(valor); },
+        [this](QString& valor) { qrTotalPrint(valor); },
+    });
+    qPontos.DatabaseName = QStringLiteral("BASEVESK");
+    qPontos.SQL << QStringLiteral("SELECT * FROM PONTOS");
+}
+
+void RelatorioPontos::qrtSemanaPrint(QString& valor) const {
+    // The stored weekday n is the weekday of the date n days after 30/12/1899.
+    if (!valor.isEmpty()) valor = NomeDiaSemana(valor.toInt());
+}
+
+void RelatorioPontos::qrtNomePrint(QString& valor) const {
+    if (valor.isEmpty() || !ListaUsuarios) return;
+    if (const TUsuario* usuario = ListaUsuarios->LocalizaCodigo(valor.toInt())) valor = usuario->Nome;
+}
+
+void RelatorioPontos::qrtCod_UsuarioPrint(QString&) { CalculaTotaisPeriodo(TotalHoras, DebitoHoras, CreditoHoras); }
+
+void RelatorioPontos::qrCreditoPrint(QString& valor) const { valor = CreditoHoras; }
+
+void RelatorioPontos::qrDebitoPrint(QString& valor) const { valor = DebitoHoras; }
+
+void RelatorioPontos::qrTotalPrint(QString& valor) const { valor = TotalHoras; }
+
+void RelatorioPontos::AbreConsulta(const QString& condicao) {
+    qPontos.Close();
+    qPontos.SQL[0] = QStringLiteral("SELECT * FROM PONTOS WHERE ") + condicao;
+    qPontos.Open();
+}
+
+RelatorioPreparado RelatorioPontos::Prepara() {
+    FonteConsulta fonte(qPontos);
+    return PreparaRelatorio(qrRelatorio, fonte);
+}

@@ -1,0 +1,229 @@
+// The AFD file: known answers of its CRC, the length of every record, the CPF and CNPJ
+// check digits, and a small database's whole file against one written by an independent
+// few-line Python writer (hashlib for the chain).
+
+#include "CenarioPonto.h"
+#include "RegistroLegal.h"
+#include "attendance/Documentos.h"
+#include "attendance/RegistrosAfd.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// Brazil has kept -03:00 all year since 2019.
+const bool fusoFixado = [] {
+    qputenv("TZ", "America/Sao_Paulo");
+    return true;
+}();
+
+const char* const EscritorPython = R"PY(
+import hashlib, json, sys
+d = json.load(sys.stdin)
+def crc(b):
+    c = 0
+    for x in b:
+        c ^= x
+        for _ in range(8):
+            c = (c >> 1) ^ 0x8408 if c & 1 else c >> 1
+    return b'%04X' % c
+def n(v, w): return str(v).rjust(w, '0').encode() if str(v) else b' ' * w
+def a(v, w): return v.encode('latin-1')[:w].ljust(w)
+def m(t): return t[:17].encode() + b'00' + t[19:].encode()
+e = d['empregador']
+linhas = [b'000000000' b'1' + n(e['tipo'], 1) + n(e['doc'], 14) + n(e['cno'], 14) + a(e['nome'], 150)
+          + n(e['registro'], 17) + d['de'].encode() + d['ate'].encode() + m(d['geracao']) + b'003'
+          + n(1, 1) + n(e['dev'], 14) + b' ' * 30]
+linhas[0] += crc(linhas[0])
+anterior, cont = '', {2: 0, 5: 0, 7: 0}
+for r in d['registros']:
+    t = r['tipo']; cont[t] += 1
+    if t == 2:
+        l = n(r['nsr'], 9) + b'2' + m(r['gravacao']) + n(e['resp'], 14) + n(e['tipo'], 1) + n(e['doc'], 14) + n(e['cno'], 14) + a(e['nome'], 150) + a(e['local'], 100)
+        l += crc(l)
+    elif t == 5:
+        l = n(r['nsr'], 9) + b'5' + m(r['gravacao']) + r['op'].encode() + n(r['cpf'] or 0, 12) + a(r['nome'], 52) + b'    ' + n(e['resp'], 11)
+        l += crc(l)
+    else:
+        l = n(r['nsr'], 9) + b'7' + r['marcacao'].encode() + n(r['cpf'] or 0, 12) + r['gravacao'].encode() + b'030'
+        anterior = hashlib.sha256(l + anterior.encode()).hexdigest()
+        l += anterior.encode()
+    linhas.append(l)
+linhas.append(b'999999999' + n(cont[2], 9) + n(0, 9) * 2 + n(cont[5], 9) + n(0, 9) + n(cont[7], 9) + b'9')
+linhas.append(b'ASSINATURA_DIGITAL_EM_ARQUIVO_P7S'.ljust(100))
+sys.stdout.buffer.write(b''.join(l + b'\r\n' for l in linhas))
+)PY";
+
+QJsonObject Registro(int nsr, int tipo, const QString& gravacao) {
+    return {{QStringLiteral("nsr"), nsr}, {QStringLiteral("tipo"), tipo}, {QStringLiteral("gravacao"), gravacao}};
+}
+
+QString Momento(int hora, int minuto, int segundo = 0) {
+    return QStringLiteral("2026-03-02T%1:%2:%3-0300")
+        .arg(hora, 2, 10, QLatin1Char('0')).arg(minuto, 2, 10, QLatin1Char('0')).arg(segundo, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+class TstRegistroAfd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void crcKermit();
+    void tamanhoDosRegistros_data();
+    void tamanhoDosRegistros();
+    void documentos_data();
+    void documentos();
+    void arquivoInteiroComoOEscritorIndependente_data() { AdicionaMotores(); }
+    void arquivoInteiroComoOEscritorIndependente();
+};
+
+void TstRegistroAfd::crcKermit() {
+    QCOMPARE(Afd::Crc16Kermit("123456789"), quint16(0x2189));
+    QCOMPARE(Afd::TextoCrc("123456789"), QByteArray("2189"));
+    QCOMPARE(Afd::TextoCrc(""), QByteArray("0000"));
+}
+
+void TstRegistroAfd::tamanhoDosRegistros_data() {
+    QTest::addColumn<QByteArray>("registro");
+    QTest::addColumn<int>("tamanho");
+    RegistroDiario r;
+    r.nsr = 123456789;
+    r.gravacao = QStringLiteral("2026-03-02T08:03:12-0300");
+    r.dataHora = r.gravacao;
+    r.cpf = QStringLiteral("11144477735");
+    r.nome = QStringLiteral("Nome muito comprido com acentuação, ß e ŝ fora do Latin-1 ").repeated(5);
+    r.local = r.nome;
+    r.documento = QStringLiteral("11222333000181");
+    r.cpfResponsavel = QStringLiteral("52998224725");
+    r.operacao = QStringLiteral("I");
+    r.coletor = QStringLiteral("03");
+    r.hash = QString(64, u'a');
+    CabecalhoAfd c;
+    c.documento = r.documento;
+    c.nome = r.nome;
+    c.inicio = c.fim = QDate(2026, 3, 2);
+    c.geracao = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    RegistroDiario vazio;
+    QTest::newRow("cabeçalho") << Afd::Cabecalho(c) << 302;
+    QTest::newRow("cabeçalho vazio") << Afd::Cabecalho(CabecalhoAfd{}) << 302;
+    QTest::newRow("empregador") << Afd::Empregador(r) << 331;
+    QTest::newRow("empregador vazio") << Afd::Empregador(vazio) << 331;
+    QTest::newRow("empregado") << Afd::Empregado(r) << 118;
+    QTest::newRow("marcação") << Afd::Marcacao(r) << 137;
+    QTest::newRow("marcação sem CPF") << Afd::Marcacao(vazio) << 137;
+    QTest::newRow("trailer") << Afd::Trailer({1, 22, 333}) << 64;
+}
+
+void TstRegistroAfd::tamanhoDosRegistros() {
+    QFETCH(QByteArray, registro);
+    QFETCH(int, tamanho);
+    QCOMPARE(registro.size(), tamanho);
+    QVERIFY(!registro.contains('\r') && !registro.contains('\n'));
+}
+
+void TstRegistroAfd::documentos_data() {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("cpf");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("cpf válido") << QStringLiteral("529.982.247-25") << true << true;
+    QTest::newRow("cpf dígito errado") << QStringLiteral("529.982.247-24") << true << false;
+    QTest::newRow("cpf repetido") << QStringLiteral("111.111.111-11") << true << false;
+    QTest::newRow("cpf curto") << QStringLiteral("5299822472") << true << false;
+    QTest::newRow("cpf com letra") << QStringLiteral("52998224a25") << true << false;
+    QTest::newRow("cnpj válido") << QStringLiteral("11.222.333/0001-81") << false << true;
+    QTest::newRow("cnpj dígito errado") << QStringLiteral("11.222.333/0001-80") << false << false;
+    QTest::newRow("cnpj repetido") << QStringLiteral("00000000000000") << false << false;
+}
+
+void TstRegistroAfd::documentos() {
+    QFETCH(QString, numero);
+    QFETCH(bool, cpf);
+    QFETCH(bool, valido);
+    const QString digitos = SoDigitos(numero);
+    QCOMPARE(cpf ? CpfValido(digitos) : CnpjValido(digitos), valido);
+}
+
+void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
+    QVERIFY(fusoFixado);
+    CENARIO_PONTO(c);
+    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
+    AdicionaUsuario(Funcionario(2, 1, QStringLiteral("João Araújo")));
+    c.carrega();
+    const TDateTime dia = EncodeDate(2026, 3, 2);
+
+    Empregador e;
+    e.documento = QStringLiteral("11222333000181");
+    e.nome = QStringLiteral("Padaria São João Ltda");
+    e.local = QStringLiteral("Rua das Flores, 100 - Recife/PE");
+    e.registroPrograma = QStringLiteral("12345678901234567");
+    e.documentoDesenvolvedor = QStringLiteral("11444777000161");
+    e.cpfResponsavel = QStringLiteral("52998224725");
+    c.relogio.Define(dia + HM(7, 0, 41));
+    DefineEmpregador(e);
+    c.relogio.Define(dia + HM(7, 5));
+    DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
+    c.relogio.Define(dia + HM(8, 3, 12, 900));
+    QVERIFY(BatePonto(1, 0, dia, HM(8, 3, 12, 900)));
+    c.relogio.Define(dia + HM(8, 4, 31));
+    QVERIFY(BatePonto(2, 0, dia, HM(8, 4, 30)));
+    c.relogio.Define(dia + HM(12, 1, 5));
+    QVERIFY(BatePonto(1, 1, dia, HM(12, 1, 5)));
+    c.relogio.Define(EncodeDate(2026, 3, 3) + HM(10, 0));
+    QTemporaryDir saida;
+    const ResultadoAfd r = EscreveAfd(QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
+    QCOMPARE(QFileInfo(r.arquivo).fileName(), QStringLiteral("AFD1234567890123456711222333000181REP_P.txt"));
+    QCOMPARE(r.semCpf, (QList<QPair<int, QString>>{{2, QStringLiteral("João Araújo")}}));
+
+    QJsonArray registros;
+    registros << Registro(1, 2, Momento(7, 0, 41));
+    QJsonObject empregado = Registro(2, 5, Momento(7, 5));
+    empregado.insert(QStringLiteral("op"), QStringLiteral("I"));
+    empregado.insert(QStringLiteral("cpf"), QStringLiteral("11144477735"));
+    empregado.insert(QStringLiteral("nome"), QStringLiteral("Ana Paula Ferreira"));
+    registros << empregado;
+    const QList<std::tuple<int, QString, QString, QString>> marcacoes{
+        {3, Momento(8, 3, 12), QStringLiteral("11144477735"), Momento(8, 3, 12)},
+        {4, Momento(8, 4, 30), QString(), Momento(8, 4, 31)},
+        {5, Momento(12, 1, 5), QStringLiteral("11144477735"), Momento(12, 1, 5)}};
+    for (const auto& [nsr, momento, cpf, gravacao] : marcacoes) {
+        QJsonObject m = Registro(nsr, 7, gravacao);
+        m.insert(QStringLiteral("marcacao"), momento);
+        m.insert(QStringLiteral("cpf"), cpf);
+        registros << m;
+    }
+    const QJsonObject entrada{
+        {QStringLiteral("empregador"),
+         QJsonObject{{QStringLiteral("tipo"), 1}, {QStringLiteral("doc"), e.documento}, {QStringLiteral("cno"), QString()},
+                     {QStringLiteral("nome"), e.nome}, {QStringLiteral("local"), e.local},
+                     {QStringLiteral("registro"), e.registroPrograma}, {QStringLiteral("dev"), e.documentoDesenvolvedor},
+                     {QStringLiteral("resp"), e.cpfResponsavel}}},
+        {QStringLiteral("de"), QStringLiteral("2026-03-02")},
+        {QStringLiteral("ate"), QStringLiteral("2026-03-02")},
+        {QStringLiteral("geracao"), QStringLiteral("2026-03-03T10:00:00-0300")},
+        {QStringLiteral("registros"), registros}};
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(EscritorPython)});
+    QVERIFY(python.waitForStarted());
+    python.write(QJsonDocument(entrada).toJson());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QByteArray esperado = python.readAllStandardOutput();
+
+    QFile arquivo(r.arquivo);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray gravado = arquivo.readAll();
+    const QList<QByteArray> linhasGravadas = gravado.split('\n'), linhasEsperadas = esperado.split('\n');
+    QCOMPARE(linhasGravadas.size(), linhasEsperadas.size());
+    for (qsizetype i = 0; i < linhasGravadas.size(); ++i) QCOMPARE(linhasGravadas[i], linhasEsperadas[i]);
+    QCOMPARE(gravado, esperado);
+}
+
+VOZER_TESTE_MAIN(TstRegistroAfd)
+#include "tst_registro_afd.moc"

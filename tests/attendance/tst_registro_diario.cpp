@@ -1,0 +1,197 @@
+// The punch journal on both back ends: a row per stored punch in the punch's own
+// transaction, numbered without gaps and chained; rows that cannot be changed or deleted;
+// a station killed mid-punch leaves PONTOS and the journal agreeing; tampering found.
+
+#include "CenarioPonto.h"
+#include "RegistroLegal.h"
+#include "attendance/ComprovantePdf.h"
+#include "attendance/DiarioPonto.h"
+
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+TDateTime Dia() { return EncodeDate(2026, 3, 2); }
+
+// In a child: punches Entrada1 of employee 1 on one day after the other until killed.
+int BateSemParar(const QStringList&) {
+    DataBaseVESK().Open();
+    CarregaTurnos();
+    CarregaUsuarios();
+    for (int dia = 0; dia < 100000; ++dia)
+        if (!BatePonto(1, 0, Dia() + dia, HM(8, 0))) return 1;
+    return 0;
+}
+
+const bool registrada = RegistraTarefa(QStringLiteral("bate-sem-parar"), BateSemParar);
+
+void PreparaFuncionarios() {
+    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
+    AdicionaUsuario(Funcionario(2, 1));
+}
+
+}  // namespace
+
+class TstRegistroDiario : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cadaMarcacaoTemSuaLinha_data() { AdicionaMotores(); }
+    void cadaMarcacaoTemSuaLinha();
+    void linhasNaoMudamNemSaem_data() { AdicionaMotores(); }
+    void linhasNaoMudamNemSaem();
+    void estacaoMortaNoMeioDaMarcacao_data() { AdicionaMotores(); }
+    void estacaoMortaNoMeioDaMarcacao();
+    void adulteracaoEncontrada_data();
+    void adulteracaoEncontrada();
+    void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
+    void comprovantesDasUltimasHoras();
+};
+
+void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    c.relogio.Define(Dia() + HM(7, 0));
+    DefineEmpregado({1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
+    c.relogio.Define(Dia() + HM(8, 3, 12, 400));
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12, 400)));
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
+    QVERIFY(BatePonto(77, 4, Dia(), HM(9, 0)));      // not even a user
+    QVERIFY(BatePonto(1, 1, Dia(), HM(12, 1, 5)));
+
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("5"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT TIPO FROM DIARIO_PONTO WHERE NSR = 1")), QStringLiteral("5"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT CPF FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("11144477735"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT CPF FROM DIARIO_PONTO WHERE NSR = 3")), QString());
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COD_USUARIO FROM DIARIO_PONTO WHERE NSR = 4")), QStringLiteral("77"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT MARCACAO FROM DIARIO_PONTO WHERE NSR = 5")), QStringLiteral("1"));
+    const QString dataHora = c.base.texto(QStringLiteral("SELECT DATA_HORA FROM DIARIO_PONTO WHERE NSR = 2"));
+    QCOMPARE(dataHora.left(19), QStringLiteral("2026-03-02T08:03:12"));
+    QCOMPARE(Afd::Momento(dataHora), ParaQDateTime(Dia() + HM(8, 3, 12)));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COLETOR FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("03"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT ESTACAO FROM DIARIO_PONTO WHERE NSR = 2")), NomeDaEstacao());
+    const ResultadoVerificacao v = VerificaDiario();
+    QCOMPARE(v.quebra, QString());
+    QCOMPARE(v.registros, 5);
+}
+
+void TstRegistroDiario::linhasNaoMudamNemSaem() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
+    DataBaseVESK().Close();
+    QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET CPF = '1'")));
+    QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("DELETE FROM DIARIO_PONTO")));
+    if (c.base.motor() == MotorTeste::PostgreSQL)
+        QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("TRUNCATE DIARIO_PONTO")));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE CPF IS NULL")), QStringLiteral("1"));
+}
+
+void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
+    QVERIFY(registrada);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    GaranteDiario();
+    DataBaseVESK().Close();
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--tarefa-vozer"), QStringLiteral("bate-sem-parar"), c.base.pasta()});
+    QVERIFY(filho.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")).toInt() >= 40, 60000);
+    ::kill(static_cast<pid_t>(filho.processId()), SIGKILL);
+    QVERIFY(filho.waitForFinished(10000));
+
+    const QString marcacoes = c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL")), marcacoes);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
+    QCOMPARE(VerificaDiario().quebra, QString());
+    // The next punch goes on from there.
+    c.carrega();
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));
+    QCOMPARE(VerificaDiario().registros, marcacoes.toInt() + 1);
+}
+
+void TstRegistroDiario::adulteracaoEncontrada_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QStringList>("adulteracao");
+    QTest::addColumn<QString>("quebra");
+    const QStringList liberaSqlite{QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO"),
+                                   QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_EXCLUSAO")};
+    const QStringList liberaPostgres{QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER"),
+                                     QStringLiteral("GRANT UPDATE, DELETE ON DIARIO_PONTO TO CURRENT_USER")};
+    for (MotorTeste m : Motores()) {
+        const QStringList libera = m == MotorTeste::SQLite ? liberaSqlite : liberaPostgres;
+        LinhaMotor(m, QStringLiteral("hora mudada"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DATA_HORA = REPLACE(DATA_HORA, 'T08:', 'T07:') WHERE NSR = 1")}
+            << QStringLiteral("NSR 1: o código hash");
+        LinhaMotor(m, QStringLiteral("linha apagada"))
+            << libera + QStringList{QStringLiteral("DELETE FROM DIARIO_PONTO WHERE NSR = 2")}
+            << QStringLiteral("Falta o NSR 2: depois do NSR 1 vem o NSR 3.");
+        LinhaMotor(m, QStringLiteral("CPF trocado"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET CPF = '52998224725' WHERE NSR = 3")}
+            << QStringLiteral("NSR 3: o código hash");
+    }
+}
+
+void TstRegistroDiario::adulteracaoEncontrada() {
+    QFETCH(QStringList, adulteracao);
+    QFETCH(QString, quebra);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    for (int codigo = 1; codigo <= 2; ++codigo)
+        for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(BatePonto(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
+    QCOMPARE(VerificaDiario().quebra, QString());
+    DataBaseVESK().Close();
+    for (const QString& sql : adulteracao) c.base.executa(sql);
+    QVERIFY2(VerificaDiario().quebra.startsWith(quebra), qPrintable(VerificaDiario().quebra));
+}
+
+void TstRegistroDiario::comprovantesDasUltimasHoras() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
+    const TDateTime agora = Dia() + HM(14, 0);
+    QVERIFY(BatePonto(1, 0, Dia() - 3, HM(8, 0)));  // 78 hours before: left out
+    QVERIFY(BatePonto(1, 0, Dia() - 1, HM(14, 30)));
+    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));       // another employee
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 1)));
+    c.relogio.Define(agora);
+    const QList<Comprovante> comprovantes = ComprovantesRecentes(1, QStringLiteral("Ana Paula Ferreira"), 48);
+    QCOMPARE(comprovantes.size(), 2);
+    QCOMPARE(comprovantes[0].marcacao.nsr, 3);
+    QCOMPARE(comprovantes[1].marcacao.nsr, 5);
+
+    Empregador e;
+    e.documento = QStringLiteral("11222333000181");
+    e.nome = QStringLiteral("Padaria São João Ltda");
+    e.local = QStringLiteral("Recife (PE)");
+    e.registroPrograma = QStringLiteral("12345");
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
+    QFile arquivo(pdf);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(PdfComprovantes(comprovantes, e));
+    arquivo.close();
+    QProcess leitor;
+    leitor.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(leitor.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    for (const QString& trecho :
+         {QStringLiteral("Comprovante de Registro de Ponto do Trabalhador"), QStringLiteral("Padaria São João Ltda"),
+          QStringLiteral("CNPJ 11.222.333/0001-81"), QStringLiteral("Local: Recife (PE)"), QStringLiteral("Ana Paula Ferreira"),
+          QStringLiteral("CPF 111.444.777-35"), QStringLiteral("01/03/2026 14:30:00"), QStringLiteral("NSR: 000000005"),
+          QStringLiteral("REP-P): 12345"), comprovantes[1].marcacao.hash.left(32)})
+        QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" não está em: ") + texto));
+    QCOMPARE(texto.count(QStringLiteral("Comprovante de Registro")), 2);
+}
+
+VOZER_TESTE_MAIN(TstRegistroDiario)
+#include "tst_registro_diario.moc"

@@ -1,0 +1,188 @@
+// The legal punch record in vesk-admin, run as a user runs it: the demo's real journal and
+// AFD, the verification of a tampered journal, the CAdES signature, the receipts and the
+// import of employees.
+
+#include "BaseTeste.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    QString saida;
+    QString erro;
+};
+
+Execucao Executa(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    processo.waitForFinished(300000);
+    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
+            QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
+}
+
+Execucao VeskAdmin(const QStringList& argumentos) { return Executa(QStringLiteral(VESK_ADMIN), argumentos); }
+
+#define EXIGE_OK(execucao)                                            \
+    do {                                                              \
+        const Execucao e_ = (execucao);                               \
+        QVERIFY2(e_.codigo == 0, qPrintable(e_.erro + e_.saida));     \
+    } while (false)
+
+QByteArray Le(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+void Grava(const QString& caminho, const QByteArray& conteudo) {
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(conteudo);
+}
+
+}  // namespace
+
+class TesteRegistroLegal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void demoTemRegistroReal_data() { AdicionaMotores(); }
+    void demoTemRegistroReal();
+    void verificarAchaAQuebra();
+    void assinaturaCades();
+    void comprovantesEmPdf();
+    void importaEmpregados();
+};
+
+void TesteRegistroLegal::demoTemRegistroReal() {
+    BASE_TESTE(base);
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), base.pasta()}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta()});
+    EXIGE_OK(verificacao);
+    QVERIFY2(verificacao.saida.contains(QStringLiteral("íntegro")), qPrintable(verificacao.saida));
+    const Execucao listar = VeskAdmin({QStringLiteral("listar"), base.pasta()});
+    QVERIFY2(listar.saida.contains(QStringLiteral("Empregados sem CPF (1)")), qPrintable(listar.saida));
+
+    QTemporaryDir saida;
+    const QString de = QDate::currentDate().addMonths(-3).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString ate = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const Execucao afd = VeskAdmin({QStringLiteral("afd"), base.pasta(), QStringLiteral("--de"), de, QStringLiteral("--ate"), ate,
+                                    QStringLiteral("--saida"), saida.path()});
+    EXIGE_OK(afd);
+    QVERIFY2(afd.saida.contains(QStringLiteral("sem CPF")), qPrintable(afd.saida));
+    const QByteArray arquivo = Le(saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt")));
+    QVERIFY(arquivo.endsWith("\r\n"));
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();
+    const QMap<char, int> tamanhos{{'1', 302}, {'2', 331}, {'5', 118}, {'7', 137}};
+    QMap<char, int> contagem;
+    for (qsizetype i = 0; i + 2 < linhas.size(); ++i) {
+        QVERIFY(linhas[i].endsWith('\r'));
+        const QByteArray linha = linhas[i].chopped(1);
+        QCOMPARE(linha.size(), tamanhos.value(linha[9]));
+        if (i > 0) QCOMPARE(linha.left(9).toLongLong(), i);  // the whole journal: NSR 1, 2, 3 ...
+        ++contagem[linha[9]];
+    }
+    const QByteArray trailer = linhas[linhas.size() - 2].chopped(1);
+    QCOMPARE(trailer.size(), 64);
+    QCOMPARE(trailer.mid(54, 9).toInt(), contagem.value('7'));
+    QCOMPARE(trailer.mid(36, 9).toInt(), contagem.value('5'));
+    QCOMPARE(contagem.value('2'), 1);
+    QCOMPARE(linhas.last().chopped(1), QByteArray("ASSINATURA_DIGITAL_EM_ARQUIVO_P7S").leftJustified(100, ' '));
+    const QString batidas = QStringLiteral("SELECT COUNT(ENTRADA1) + COUNT(SAIDA1) + COUNT(ENTRADA2) + COUNT(SAIDA2) + "
+                                         "COUNT(EXTRA1) + COUNT(EXTRA2) FROM PONTOS");
+    QCOMPARE(base.texto(batidas).toInt(), contagem.value('7'));
+}
+
+void TesteRegistroLegal::verificarAchaAQuebra() {
+    QTemporaryDir pasta;
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
+    EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO; "
+                                                                          "UPDATE DIARIO_PONTO SET CPF = '52998224725' WHERE NSR = 40")}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    QCOMPARE(verificacao.codigo, 1);
+    QVERIFY2(verificacao.erro.contains(QStringLiteral("NSR 40: o código hash")), qPrintable(verificacao.erro));
+}
+
+void TesteRegistroLegal::assinaturaCades() {
+    QTemporaryDir pasta, saida;
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    const QString senha = saida.filePath(QStringLiteral("senha.txt")), chave = saida.filePath(QStringLiteral("chave.pem")),
+                  certificado = saida.filePath(QStringLiteral("cert.pem")), p12 = saida.filePath(QStringLiteral("empresa.p12"));
+    Grava(senha, "segredo do teste\n");
+    EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
+                                                 QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
+                                                 QStringLiteral("-subj"), QStringLiteral("/CN=Empresa de Teste")}));
+    EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), chave,
+                                                 QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
+                                                 QStringLiteral("-passout"), QStringLiteral("file:") + senha}));
+    const QStringList afd{QStringLiteral("afd"), pasta.path(), QStringLiteral("--de"), QStringLiteral("01/01/2000"),
+                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.path(),
+                          QStringLiteral("--certificado"), p12, QStringLiteral("--senha-arquivo")};
+    const QString errada = saida.filePath(QStringLiteral("errada.txt"));
+    Grava(errada, "outra\n");
+    const Execucao recusada = VeskAdmin(afd + QStringList{errada});
+    QCOMPARE(recusada.codigo, 1);
+    QVERIFY2(recusada.erro.contains(QStringLiteral("senha errada")), qPrintable(recusada.erro));
+
+    EXIGE_OK(VeskAdmin(afd + QStringList{senha}));
+    const QString arquivo = saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt"));
+    QVERIFY(QFile::exists(arquivo + QStringLiteral(".p7s")));
+    EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-binary"),
+                                                 QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"),
+                                                 arquivo + QStringLiteral(".p7s"), QStringLiteral("-content"), arquivo,
+                                                 QStringLiteral("-CAfile"), certificado, QStringLiteral("-out"), QStringLiteral("/dev/null")}));
+    const Execucao estrutura = Executa(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-cmsout"), QStringLiteral("-print"),
+                                                                   QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"),
+                                                                   arquivo + QStringLiteral(".p7s")});
+    QVERIFY2(estrutura.saida.contains(QStringLiteral("signingCertificateV2")), qPrintable(estrutura.saida.left(2000)));
+    QVERIFY(estrutura.saida.contains(QStringLiteral("eContent: <ABSENT>")));  // detached
+}
+
+void TesteRegistroLegal::comprovantesEmPdf() {
+    QTemporaryDir pasta;
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    const QString pdf = pasta.filePath(QStringLiteral("comprovantes.pdf"));
+    EXIGE_OK(VeskAdmin({QStringLiteral("comprovantes"), pasta.path(), QStringLiteral("--codigo"), QStringLiteral("2"),
+                        QStringLiteral("--horas"), QStringLiteral("2400"), QStringLiteral("--saida"), pdf}));
+    const Execucao texto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                                 QStringLiteral("1"), pdf, QStringLiteral("-")});
+    EXIGE_OK(texto);
+    for (const QString& trecho : {QStringLiteral("Comprovante de Registro de Ponto do Trabalhador"),
+                                  QStringLiteral("Empresa de Demonstração Ltda"), QStringLiteral("CNPJ 11.222.333/0001-81"),
+                                  QStringLiteral("João Carlos da Silva"), QStringLiteral("NSR: 0000000"),
+                                  QStringLiteral("Código hash (SHA-256)")})
+        QVERIFY2(texto.saida.contains(trecho), qPrintable(trecho + QStringLiteral(" em: ") + texto.saida));
+    const Execucao paginas = Executa(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(!paginas.saida.contains(QStringLiteral("Pages:          1\n")), qPrintable(paginas.saida));
+}
+
+void TesteRegistroLegal::importaEmpregados() {
+    QTemporaryDir pasta;
+    EXIGE_OK(VeskAdmin({QStringLiteral("criar"), pasta.path()}));
+    EXIGE_OK(VeskAdmin({QStringLiteral("usuario"), QStringLiteral("adicionar"), pasta.path(), QStringLiteral("--codigo"),
+                        QStringLiteral("7"), QStringLiteral("--nome"), QStringLiteral("Ana Souza")}));
+    const QString csv = pasta.filePath(QStringLiteral("empregados.csv"));
+    Grava(csv, "codigo;cpf;admissao;cargo\n7;111.444.777-35;02/01/2024;Caixa\n8;111.444.777-36;;\n");
+    const Execucao recusada = VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv});
+    QCOMPARE(recusada.codigo, 1);
+    QVERIFY2(recusada.erro.contains(QStringLiteral("linha 3")), qPrintable(recusada.erro));
+    QVERIFY(!VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()}).saida.contains(QStringLiteral("111.444")));
+
+    Grava(csv, "codigo,cpf,admissao,cargo\n7,111.444.777-35,02/01/2024,Caixa\n");
+    EXIGE_OK(VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv}));
+    const Execucao lista = VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()});
+    QVERIFY2(lista.saida.contains(QStringLiteral("111.444.777-35")) && lista.saida.contains(QStringLiteral("Caixa")),
+             qPrintable(lista.saida));
+    EXIGE_OK(VeskAdmin({QStringLiteral("empregado"), QStringLiteral("remover"), pasta.path(), QStringLiteral("--codigo"), QStringLiteral("7")}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    QVERIFY2(verificacao.saida.contains(QStringLiteral("2 registro(s)")), qPrintable(verificacao.saida));
+}
+
+VOZER_TESTE_MAIN(TesteRegistroLegal)
+#include "TesteRegistroLegal.moc"

@@ -1,0 +1,126 @@
+#include "AssinaturaCades.h"
+
+#include "settings/Erro.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <memory>
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/ess.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+template <auto Libera>
+struct Liberador {
+    template <typename T>
+    void operator()(T* p) const { Libera(p); }
+};
+template <typename T, auto Libera>
+using Ptr = std::unique_ptr<T, Liberador<Libera>>;
+
+void LiberaPilha(STACK_OF(X509)* pilha) { sk_X509_pop_free(pilha, X509_free); }
+
+[[noreturn]] void FalhaOpenSsl(const QString& oQue) {
+    char motivo[256] = "";
+    ERR_error_string_n(ERR_get_error(), motivo, sizeof motivo);
+    ERR_clear_error();
+    throw Erro(QStringLiteral("%1: %2").arg(oQue, QString::fromUtf8(motivo)));
+}
+
+QByteArray LeArquivo(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Não foi possível ler \"%1\": %2").arg(caminho, arquivo.errorString()));
+    return arquivo.readAll();
+}
+
+// signingCertificateV2 (RFC 5035): what makes the CMS signature a CAdES-BES one.
+void AcrescentaCertificadoDeAssinatura(CMS_SignerInfo* assinante, X509* certificado) {
+    Ptr<ESS_SIGNING_CERT_V2, ESS_SIGNING_CERT_V2_free> atributo(
+        OSSL_ESS_signing_cert_v2_new_init(EVP_sha256(), certificado, nullptr, 1));
+    if (!atributo) FalhaOpenSsl(QStringLiteral("Não foi possível preparar a assinatura CAdES"));
+    unsigned char* der = nullptr;
+    const int tamanho = i2d_ESS_SIGNING_CERT_V2(atributo.get(), &der);
+    const bool ok = tamanho > 0 && CMS_signed_add1_attr_by_NID(assinante, NID_id_smime_aa_signingCertificateV2,
+                                                               V_ASN1_SEQUENCE, der, tamanho) == 1;
+    OPENSSL_free(der);
+    if (!ok) FalhaOpenSsl(QStringLiteral("Não foi possível preparar a assinatura CAdES"));
+}
+
+}  // namespace
+
+QString AssinaArquivo(const QString& arquivo, const QString& certificadoP12, const QByteArray& senha) {
+    const QByteArray p12Bytes = LeArquivo(certificadoP12);
+    const QByteArray conteudo = LeArquivo(arquivo);
+    const unsigned char* cursor = reinterpret_cast<const unsigned char*>(p12Bytes.constData());
+    Ptr<PKCS12, PKCS12_free> p12(d2i_PKCS12(nullptr, &cursor, p12Bytes.size()));
+    if (!p12) FalhaOpenSsl(QStringLiteral("O arquivo \"%1\" não é um certificado PKCS#12").arg(certificadoP12));
+    EVP_PKEY* chaveBruta = nullptr;
+    X509* certificadoBruto = nullptr;
+    STACK_OF(X509)* cadeiaBruta = nullptr;
+    if (PKCS12_parse(p12.get(), senha.constData(), &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
+        FalhaOpenSsl(QStringLiteral("Não foi possível abrir o certificado \"%1\" (senha errada?)").arg(certificadoP12));
+    Ptr<EVP_PKEY, EVP_PKEY_free> chave(chaveBruta);
+    Ptr<X509, X509_free> certificado(certificadoBruto);
+    Ptr<STACK_OF(X509), LiberaPilha> cadeia(cadeiaBruta);
+    if (!chave || !certificado) throw Erro(QStringLiteral("O certificado \"%1\" não traz chave e certificado.").arg(certificadoP12));
+
+    constexpr unsigned int Opcoes = CMS_DETACHED | CMS_BINARY | CMS_PARTIAL;
+    Ptr<CMS_ContentInfo, CMS_ContentInfo_free> cms(CMS_sign(nullptr, nullptr, cadeia.get(), nullptr, Opcoes));
+    if (!cms) FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
+    CMS_SignerInfo* assinante = CMS_add1_signer(cms.get(), certificado.get(), chave.get(), EVP_sha256(), CMS_BINARY);
+    if (!assinante) FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
+    AcrescentaCertificadoDeAssinatura(assinante, certificado.get());
+    Ptr<BIO, BIO_free> entrada(BIO_new_mem_buf(conteudo.constData(), static_cast<int>(conteudo.size())));
+    if (CMS_final(cms.get(), entrada.get(), nullptr, CMS_DETACHED | CMS_BINARY) != 1)
+        FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
+    Ptr<BIO, BIO_free> saida(BIO_new(BIO_s_mem()));
+    if (i2d_CMS_bio(saida.get(), cms.get()) != 1) FalhaOpenSsl(QStringLiteral("Não foi possível gravar a assinatura"));
+    char* dados = nullptr;
+    const long tamanho = BIO_get_mem_data(saida.get(), &dados);
+
+    const QString destino = arquivo + QStringLiteral(".p7s");
+    QSaveFile p7s(destino);
+    if (!p7s.open(QIODevice::WriteOnly) || p7s.write(dados, tamanho) != tamanho || !p7s.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, p7s.errorString()));
+    return destino;
+}
+
+QByteArray LeSenhaCertificado(const QString& arquivoSenha) {
+    if (!arquivoSenha.isEmpty()) {
+        QByteArray senha = LeArquivo(arquivoSenha);
+        const qsizetype fim = senha.indexOf('\n');
+        if (fim >= 0) senha.truncate(fim);
+        if (senha.endsWith('\r')) senha.chop(1);
+        return senha;
+    }
+    std::FILE* terminal = std::fopen("/dev/tty", "r+");
+    if (!terminal) throw Erro(QStringLiteral("Sem terminal para digitar a senha: use --senha-arquivo ARQUIVO."));
+    std::fputs("Senha do certificado: ", terminal);
+    std::fflush(terminal);
+    termios antes {};
+    const int fd = fileno(terminal);
+    const bool temModo = tcgetattr(fd, &antes) == 0;
+    if (temModo) {
+        termios semEco = antes;
+        semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(fd, TCSAFLUSH, &semEco);
+    }
+    char linha[1024] = "";
+    const bool leu = std::fgets(linha, sizeof linha, terminal) != nullptr;
+    if (temModo) tcsetattr(fd, TCSAFLUSH, &antes);
+    std::fputs("\n", terminal);
+    std::fclose(terminal);
+    QByteArray senha = leu ? QByteArray(linha) : QByteArray();
+    while (senha.endsWith('\n') || senha.endsWith('\r')) senha.chop(1);
+    OPENSSL_cleanse(linha, sizeof linha);
+    return senha;
+}

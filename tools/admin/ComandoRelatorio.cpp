@@ -1,0 +1,180 @@
+// vesk-admin relatorio PASTA --de DD/MM/AAAA --ate DD/MM/AAAA [--codigo N ...]
+//     --formato pdf|xlsx|csv|html|rtf|txt --saida PASTA_OU_ARQUIVO [--um-arquivo]
+// The punch report of each chosen employee over the period, with the station's own report
+// and exports: one file each in a folder, or one PDF of them all.
+
+#include "Argumentos.h"
+#include "Comandos.h"
+#include "PastaVesk.h"
+#include "attendance/uFiltroPontos.h"
+#include "attendance/uTurnos.h"
+#include "reports/Exportacao.h"
+#include "reports/RelatorioPontos.h"
+#include "settings/Erro.h"
+#include "users/uUsuario.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct Pedido {
+    TDateTime de = 0;
+    TDateTime ate = 0;
+    DescricaoFormato formato;
+    QString saida;
+    bool umArquivo = false;
+};
+
+TDateTime DataDe(const Argumentos& args, const QString& opcao) {
+    const QString texto = args.Valor(opcao);
+    if (texto.isEmpty()) throw Erro(QStringLiteral("Falta a opção --%1 DD/MM/AAAA.").arg(opcao));
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$"));
+    TDateTime data = 0;
+    if (!forma.match(texto).hasMatch() || !TryStrToDate(texto, data))
+        throw Erro(QStringLiteral("Data inválida em --%1: \"%2\". Use DD/MM/AAAA, por exemplo 01/03/2027.").arg(opcao, texto));
+    return data;
+}
+
+DescricaoFormato FormatoDe(const QString& nome) {
+    QStringList nomes;
+    for (const DescricaoFormato& descricao : FormatosExportacao()) {
+        if (descricao.extensao == nome) return descricao;
+        nomes << descricao.extensao;
+    }
+    if (nome.isEmpty()) throw Erro(QStringLiteral("Falta a opção --formato %1.").arg(nomes.join(QLatin1Char('|'))));
+    throw Erro(QStringLiteral("Formato desconhecido: \"%1\". Use um destes: %2.").arg(nome, nomes.join(QStringLiteral(", "))));
+}
+
+Pedido LePedido(const Argumentos& args) {
+    Pedido pedido;
+    pedido.de = DataDe(args, QStringLiteral("de"));
+    pedido.ate = DataDe(args, QStringLiteral("ate"));
+    if (pedido.de > pedido.ate)
+        throw Erro(QStringLiteral("Período invertido: --de %1 vem depois de --ate %2.").arg(DateToStr(pedido.de), DateToStr(pedido.ate)));
+    pedido.formato = FormatoDe(args.Valor(QStringLiteral("formato")));
+    pedido.saida = args.Valor(QStringLiteral("saida"));
+    if (pedido.saida.isEmpty()) throw Erro(QStringLiteral("Falta a opção --saida PASTA_OU_ARQUIVO."));
+    pedido.umArquivo = args.Tem(QStringLiteral("um-arquivo"));
+    if (pedido.umArquivo && pedido.formato.formato != FormatoExportacao::Pdf)
+        throw Erro(QStringLiteral("--um-arquivo só vale com --formato pdf."));
+    return pedido;
+}
+
+// Those asked for by code, in the order given, or else everyone in the station's name list.
+QList<const TUsuario*> Funcionarios(const QStringList& codigos) {
+    QList<const TUsuario*> escolhidos;
+    for (const QString& texto : codigos) {
+        bool ok = false;
+        const int codigo = texto.toInt(&ok);
+        if (!ok) throw Erro(QStringLiteral("Código inválido: \"%1\" (use um número).").arg(texto));
+        const TUsuario* usuario = ListaUsuarios->LocalizaCodigo(codigo);
+        if (!usuario) throw Erro(QStringLiteral("Código desconhecido: %1 (não há usuário com esse código).").arg(codigo));
+        if (!escolhidos.contains(usuario)) escolhidos << usuario;
+    }
+    if (!codigos.isEmpty()) return escolhidos;
+    for (int i = 0; i < ListaUsuarios->Count(); ++i) {
+        const TUsuario* usuario = ListaUsuarios->Item(i);
+        if (usuario->Tipo == 1 || usuario->Tipo == 2 || usuario->Tipo == 4) escolhidos << usuario;
+    }
+    if (escolhidos.isEmpty()) throw Erro(QStringLiteral("Nenhum funcionário na lista de nomes (usuários que marcam ponto)."));
+    return escolhidos;
+}
+
+// "MARIA DA SILVA - 7.pdf": the name without the characters a file name cannot hold.
+QString NomeDoArquivo(const TUsuario& usuario, const QString& extensao) {
+    static const QRegularExpression proibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    QString nome = QString(usuario.Nome).replace(proibidos, QStringLiteral("_")).trimmed();
+    while (nome.startsWith(QLatin1Char('.'))) nome.remove(0, 1);
+    if (nome.isEmpty()) nome = QStringLiteral("sem nome");
+    return QStringLiteral("%1 - %2.%3").arg(nome).arg(usuario.Codigo).arg(extensao);
+}
+
+// The report of one employee over the period, as the filter dialog's "De" asks for it.
+// The totals start empty, as in a new report window: a period without punches prints none.
+RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, const TUsuario& usuario, const Pedido& pedido) {
+    relatorio.TotalHoras.clear();
+    relatorio.DebitoHoras.clear();
+    relatorio.CreditoHoras.clear();
+    RelPontosPar = TRelPontosPar();
+    RelPontosPar.CodUsuario = usuario.Codigo;
+    RelPontosPar.Periodo = true;
+    RelPontosPar.DataDe = DateToStr(pedido.de);
+    RelPontosPar.DataAte = DateToStr(pedido.ate);
+    relatorio.AbreConsulta(MontaSQLPontos());
+    return relatorio.Prepara();
+}
+
+// "Relatório 12 de 500: MARIA DA SILVA", rewritten in place, only on a terminal.
+class Progresso {
+public:
+    explicit Progresso(qsizetype total) : total_(total), terminal_(isatty(fileno(stderr)) == 1) {}
+    ~Progresso() {
+        if (terminal_ && mostrou_) std::fputs("\r\033[K", stderr);
+    }
+    void Mostra(qsizetype feitos, const QString& nome) {
+        if (!terminal_) return;
+        std::fprintf(stderr, "\r\033[KRelatório %lld de %lld: %s", static_cast<long long>(feitos + 1),
+                     static_cast<long long>(total_), nome.toUtf8().constData());
+        std::fflush(stderr);
+        mostrou_ = true;
+    }
+
+private:
+    qsizetype total_;
+    bool terminal_;
+    bool mostrou_ = false;
+};
+
+QString PreparaSaida(const Pedido& pedido) {
+    const QFileInfo saida(pedido.saida);
+    const QString destino = pedido.umArquivo ? saida.absolutePath() : saida.absoluteFilePath();
+    if (!pedido.umArquivo && saida.exists() && !saida.isDir())
+        throw Erro(QStringLiteral("%1 é um arquivo: sem --um-arquivo, --saida é a pasta dos relatórios.").arg(pedido.saida));
+    if (pedido.umArquivo && saida.isDir())
+        throw Erro(QStringLiteral("%1 é uma pasta: com --um-arquivo, --saida é o arquivo PDF.").arg(pedido.saida));
+    if (!QDir().mkpath(destino)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino));
+    return pedido.umArquivo ? saida.absoluteFilePath() : destino;
+}
+
+}  // namespace
+
+void ComandoRelatorio(const QStringList& argumentos) {
+    const Argumentos args(argumentos,
+                          {QStringLiteral("de"), QStringLiteral("ate"), QStringLiteral("codigo"), QStringLiteral("formato"),
+                           QStringLiteral("saida")},
+                          {QStringLiteral("um-arquivo")});
+    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
+    args.LimitaPosicionais(1);
+    const Pedido pedido = LePedido(args);
+    AbrePasta(pasta);
+    CarregaFeriados();
+    CarregaTurnos();
+    CarregaUsuarios();
+    const QList<const TUsuario*> funcionarios = Funcionarios(args.Valores(QStringLiteral("codigo")));
+    const QString destino = PreparaSaida(pedido);
+
+    std::unique_ptr<PdfContinuo> unico;
+    if (pedido.umArquivo) unico = std::make_unique<PdfContinuo>(destino);
+    {
+        Progresso progresso(funcionarios.size());
+        RelatorioPontos relatorio;
+        for (qsizetype i = 0; i < funcionarios.size(); ++i) {
+            const TUsuario& usuario = *funcionarios[i];
+            progresso.Mostra(i, usuario.Nome);
+            const RelatorioPreparado preparado = PreparaDoFuncionario(relatorio, usuario, pedido);
+            if (unico)
+                unico->Acrescenta(preparado);
+            else
+                ExportaRelatorio(preparado, pedido.formato.formato,
+                                 QDir(destino).filePath(NomeDoArquivo(usuario, pedido.formato.extensao)));
+        }
+        if (unico) unico->Fecha();
+    }
+    Saida() << QStringLiteral("%1 relatório(s) de %2 a %3 gravado(s) em %4\n")
+                   .arg(funcionarios.size())
+                   .arg(DateToStr(pedido.de), DateToStr(pedido.ate), destino);
+}

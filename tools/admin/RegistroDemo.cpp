@@ -1,0 +1,70 @@
+#include "RegistroDemo.h"
+
+#include "RegistroLegal.h"
+#include "attendance/Documentos.h"
+#include "attendance/uPontos.h"
+#include "settings/Erro.h"
+#include "settings/Relogio.h"
+#include "users/uUsuario.h"
+
+#include <algorithm>
+
+namespace {
+
+// Restores the real clock however the demo ends.
+class RelogioDaDemo {
+public:
+    RelogioDaDemo() { DefineRelogio(&relogio); }
+    ~RelogioDaDemo() { DefineRelogio(nullptr); }
+    RelogioFixo relogio;
+};
+
+struct MarcacaoDemo {
+    TDateTime momento;
+    int codUsuario;
+    int marcacao;
+};
+
+QList<MarcacaoDemo> EmOrdem(const QList<DiaPontos>& pontos) {
+    QList<MarcacaoDemo> marcacoes;
+    for (const DiaPontos& dia : pontos)
+        for (int s = 0; s < 6; ++s)
+            if (dia.marcacoes[s]) marcacoes.append({dia.data + *dia.marcacoes[s] / 86400.0, dia.codUsuario, s});
+    std::stable_sort(marcacoes.begin(), marcacoes.end(),
+                     [](const MarcacaoDemo& a, const MarcacaoDemo& b) { return a.momento < b.momento; });
+    return marcacoes;
+}
+
+}  // namespace
+
+void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QList<DiaPontos>& pontos) {
+    GaranteDiario();
+    const QList<MarcacaoDemo> marcacoes = EmOrdem(pontos);
+    // The employer and the employees are registered early on the first day.
+    RelogioDaDemo relogio;
+    if (!marcacoes.isEmpty()) relogio.relogio.Define(DateOf(marcacoes.front().momento) + 6.0 / 24);
+    Empregador empregador;
+    empregador.documento = QStringLiteral("11222333000181");
+    empregador.nome = QStringLiteral("Empresa de Demonstração Ltda");
+    empregador.local = QStringLiteral("Rua da Demonstração, 100 - São Paulo/SP");
+    empregador.cpfResponsavel = CpfComDigitos(QStringLiteral("529982247"));
+    DefineEmpregador(empregador);
+    // The last employee is left without a CPF, to show how the tool reports it.
+    for (qsizetype i = 0; i + 1 < funcionarios.size(); ++i)
+        DefineEmpregado({funcionarios[i].codigo, CpfComDigitos(QString::number(100000000 + 12345679 * funcionarios[i].codigo)), {}, {}});
+
+    CarregaTurnos();
+    CarregaUsuarios();
+    for (const MarcacaoDemo& m : marcacoes) {
+        relogio.relogio.Define(m.momento);
+        TPonto ponto;
+        ponto.CodUsuario = m.codUsuario;
+        ponto.Marcacao = static_cast<quint8>(m.marcacao);
+        ponto.Data = DateOf(m.momento);
+        ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+        ponto.Hora = TimeOf(m.momento);
+        if (!SalvaPonto(ponto))
+            throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
+                           .arg(m.codUsuario).arg(DateTimeToStr(m.momento)));
+    }
+}
