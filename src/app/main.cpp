@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         return 0;  // the running station came to the front
 
     MensagensCaixa caixas;
-    DefineMensagens(&caixas);
+    const UsaMensagens usaCaixas(caixas);
     DefineSeletorPasta(SelecionaPasta);
     Diagnostico diagnostico;
     SinaisEncerramento sinais;
@@ -76,6 +76,5 @@ int main(int argc, char** argv) {
     delete frmRelPontosPar;
     delete frmRelPontos;
     delete frmPonto;
-    DefineMensagens(nullptr);
     return codigo;
 }

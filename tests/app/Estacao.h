@@ -4,7 +4,7 @@
 // system with two shifts and a few users, the registry pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
 
-#include "CenarioPonto.h"  // LimpaEstadoPonto, HM
+#include "CenarioPonto.h"  // LimpaEstadoEstacao, HM
 #include "frPonto.h"
 #include "settings/uUtil.h"
 
@@ -41,9 +41,8 @@ public:
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
-        LimpaEstadoPonto();
+        LimpaEstadoEstacao();
         relogio.Define(Segunda() + HM(7, 0));
-        DefineRelogio(&relogio);
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
         const int manha = AdicionaTurno(Manha());
@@ -61,8 +60,7 @@ public:
 
     ~Estacao() {
         janela.reset();
-        DefineRelogio(nullptr);
-        LimpaEstadoPonto();
+        LimpaEstadoEstacao();
     }
 
     // Creates the window and runs the whole start-up.
@@ -114,7 +112,7 @@ public:
     }
 
     BaseTeste base;
-    RelogioFixo relogio;
+    RelogioTeste relogio;
     MensagensRoteiro caixas;
     bool bandeja = true;  // a system tray to hide into
     QList<int> finais;    // exit codes of the ends asked for

@@ -1,7 +1,7 @@
 // Dates and times as TDateTime and their Brazilian text forms.
 
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 
 #include <QTest>
 
@@ -11,11 +11,9 @@
 class TesteFormatos : public QObject {
     Q_OBJECT
 
-    RelogioFixo relogio{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
+    RelogioTeste relogio{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
 
 private slots:
-    void initTestCase() { DefineRelogio(&relogio); }
-    void cleanupTestCase() { DefineRelogio(nullptr); }
 
     void codificaEDecodifica_data() {
         QTest::addColumn<int>("ano");

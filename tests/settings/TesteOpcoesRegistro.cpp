@@ -1,6 +1,7 @@
 // The station's options in the registry file: defaults, types, damaged files, saving.
 
 #include "MensagensRoteiro.h"
+#include "attendance/EstadoEstacao.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
 
@@ -88,7 +89,7 @@ private slots:
         pasta = std::make_unique<QTemporaryDir>();
         arquivo = pasta->filePath("Vozer.reg");
         qputenv("VOZER_REGISTRO", arquivo.toUtf8());
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         mensagens.emplace();
     }
     void cleanup() { mensagens.reset(); }
@@ -211,7 +212,7 @@ private slots:
                                  "\"Resumo\"=dword:00000001\n"
                                  "\"IniciaMes\"=\"15\"\n"
                                  "\"TempoAviso\"=\"abc\"\n");
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(Opcoes(), salvas);
         QCOMPARE(mensagens->mostradas.size(), 0);
@@ -252,7 +253,7 @@ private slots:
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), Padroes());
@@ -321,7 +322,7 @@ private slots:
 
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), esperados);
