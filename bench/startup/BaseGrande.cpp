@@ -1,6 +1,6 @@
 #include "BaseGrande.h"
 
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "store/Banco.h"
 
 #include <QFile>

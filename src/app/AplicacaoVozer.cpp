@@ -21,17 +21,20 @@ bool AplicacaoVozer::notify(QObject* destino, QEvent* evento) {
     }
 }
 
+// The catalogue installed with the station first (the one it was built with), then the
+// toolkit's own.
 bool InstalaTraducao(QCoreApplication& aplicacao) {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(brasil);
     auto* traducao = new QTranslator(&aplicacao);
-    if (!traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traducao;
-        return false;
-    }
-    aplicacao.installTranslator(traducao);
-    return true;
+    for (const QString& pasta : {QCoreApplication::applicationDirPath() + QStringLiteral("/" VOZER_TRADUCOES_DO_BINARIO),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"), pasta)) {
+            aplicacao.installTranslator(traducao);
+            return true;
+        }
+    delete traducao;
+    return false;
 }
 
 void MostraExcecao(const std::exception& erro) { Msg().Erro(MensagemDe(erro)); }

@@ -2,6 +2,7 @@
 
 #include "AplicacaoVozer.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -16,11 +17,21 @@ QMessageBox::Icon IconeDe(Icone icone) {
     return QMessageBox::Question;
 }
 
+// The window the box belongs to: the one in front of the station, so that the window
+// manager keeps the box above it (a box of no window may be put under the focused one).
+// Never the splash, which steps aside while a box is up.
+QWidget* DonoDaCaixa() {
+    QWidget* dono = QApplication::activeModalWidget();
+    if (!dono) dono = QApplication::activeWindow();
+    if (dono && (!dono->isVisible() || dono->windowType() == Qt::SplashScreen)) return nullptr;
+    return dono;
+}
+
 // The texts break lines with CR LF; the box shows them as plain text.
 QMessageBox::StandardButton Mostra(QMessageBox::Icon icone, const QString& texto,
                                    QMessageBox::StandardButtons botoes) {
     QMessageBox caixa(icone, TituloAplicacao, QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                      botoes);
+                      botoes, DonoDaCaixa());
     caixa.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }

@@ -2,6 +2,7 @@
 
 #include "AplicacaoVozer.h"
 #include "ComprovantesEstacao.h"
+#include "JanelaNaFrente.h"
 #include "SpinEdit.h"
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
@@ -9,6 +10,7 @@
 #include "store/Banco.h"
 #include "store/uAtualiza.h"
 #include "store/uDatabase.h"
+#include "users/uUsuario.h"
 #include "windows/Controles.h"
 #include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QSystemTrayIcon>
+#include <QTime>
 #include <QTimer>
 
 #include <cstdio>
@@ -54,6 +57,12 @@ QComboBox* Lista(QWidget* pai, const char* nome, const QRect& lugar) {
     QObject::connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     return lista;
 }
+
+// A database with no users yet, as a new data folder starts: where they come from.
+const QString TextoSemUsuarios = QStringLiteral(
+    "A base de dados ainda não tem nenhum usuário cadastrado.\r\n\r\n"
+    "Cadastre os funcionários, os turnos e os feriados com o programa vesk-admin "
+    "(\"vesk-admin ajuda\" mostra os comandos) e inicie o Vozer de novo.");
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int topo) {
     return Controle<QPushButton>(pai, nome, QRect(8, topo, 76, 25), texto);
@@ -200,7 +209,8 @@ void TfrmPonto::LigaEventos() {
 }
 
 // The start-up, in its fixed order. An error stops it where it is: the window opens as
-// far as the start-up got and the error is shown.
+// far as the start-up got, with the options panel showing the options in memory, and the
+// error is shown.
 void TfrmPonto::FormCreate() {
     try {
         MostraSplash();
@@ -213,6 +223,7 @@ void TfrmPonto::FormCreate() {
         if (!encerrado_) MostraOpcoes();
         FechaSplash();
     } catch (const std::exception& erro) {
+        MostraOpcoes();  // the panel holds the options loaded, so that no save writes others
         FechaSplash();
         MostraExcecao(erro);
     }
@@ -228,6 +239,7 @@ void TfrmPonto::IniciaRecursosBaseDados() {
     IniciaPontos();
     MostraAcao(QStringLiteral("usuarios"));
     IniciaUsuarios();
+    if (ListaUsuarios && ListaUsuarios->Count() == 0) Msg().Informacao(TextoSemUsuarios);
     QString nomes;
     if (IniciaNomes(nomes)) {
         QStringList itens = nomes.split(QLatin1Char('\r'));
@@ -276,8 +288,11 @@ void TfrmPonto::changeEvent(QEvent* evento) {
         });
 }
 
+// The next tick comes about a second after this one, in the middle of the clock's next
+// second: ticks near a second's turn would, with a little delay, step over a second and
+// miss the warning that belongs to it.
 void TfrmPonto::tmPontoTimer() {
-    if (tmPonto->interval() != 1000) tmPonto->setInterval(1000);
+    tmPonto->setInterval(1500 - QTime::currentTime().msec());
     lbData->setText(DateToStr(Date()));
     lbHora->setText(TimeToStr(Time()));
     if (VerificaAviso()) {
@@ -286,21 +301,26 @@ void TfrmPonto::tmPontoTimer() {
     }
 }
 
+// Into the tray the window goes unminimised: a window hidden in the minimised state is
+// mapped iconic by the window manager when it is next shown (the state travels in its
+// hints), and never comes up. Without a tray it stays minimised on the task bar.
 void TfrmPonto::Esconde() {
-    showMinimized();
-    EscondeJanela();
+    if (ambiente_.BandejaDisponivel())
+        EscondeJanela();
+    else
+        showMinimized();
 }
 
-// Without a tray to come back from, the window stays minimised on the task bar.
 void TfrmPonto::EscondeJanela() {
     if (ambiente_.BandejaDisponivel()) hide();
 }
 
+// Shown, in its place, in front and with the focus; the code field's text selected, so
+// that the next employee's code replaces the last one's.
 void TfrmPonto::MostraJanela() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (isHidden()) show();
-    raise();
-    activateWindow();
+    TrazParaFrente(*this);
+    eCodigo->setFocus(Qt::OtherFocusReason);
+    eCodigo->selectAll();
 }
 
 void TfrmPonto::tiIconeClick() { MostraJanela(); }
@@ -320,7 +340,13 @@ bool TfrmPonto::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::KeyPress:
         if (objeto == eCodigo) return FiltraTeclaCodigo(evento);
         break;
+    // A click on a list's text opens the list when the button comes up: opened at the
+    // press, the list would take the release as a choice and close at once.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (objeto == cmbNome->lineEdit() || objeto == cmbMarcacao->lineEdit()) return true;
+        break;
+    case QEvent::MouseButtonRelease:
         if (objeto == cmbNome->lineEdit() || objeto == cmbMarcacao->lineEdit()) {
             static_cast<QComboBox*>(objeto->parent())->showPopup();
             return true;

@@ -8,6 +8,7 @@
 #include "InstanciaUnica.h"
 #include "MensagensCaixa.h"
 #include "SinaisEncerramento.h"
+#include "attendance/PontoOpcoes.h"
 #include "frPonto.h"
 #include "reports/frRelPontos.h"
 #include "reports/frRelPontosPar.h"
@@ -50,7 +51,12 @@ int main(int argc, char** argv) {
     const UsaMensagens usaCaixas(caixas);
     DefineSeletorPasta(SelecionaPasta);
     Diagnostico diagnostico;
-    SinaisEncerramento sinais;
+    // With the main thread blocked, the options are kept when they were loaded, and no box
+    // can be shown: their messages go to standard error.
+    SinaisEncerramento sinais([] {
+        const UsaMensagens noTerminal(MensagensNoTerminal());
+        if (OpcoesCarregadas()) SalvaOpcoesRegistro();
+    });
 
     // The end of the session or a signal ends the station also during its start-up,
     // while a box of it waits for an answer.
@@ -66,7 +72,7 @@ int main(int argc, char** argv) {
     ComandosTeste comandos(*frmPonto);
 
     if (!PedidoMinimizado(aplicacao.arguments()))
-        frmPonto->show();
+        frmPonto->MostraJanela();
     else if (!QSystemTrayIcon::isSystemTrayAvailable())
         frmPonto->showMinimized();
     diagnostico.JanelaPronta(*frmPonto);

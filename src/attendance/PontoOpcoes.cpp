@@ -3,6 +3,7 @@
 #include "settings/uUtil.h"
 
 #include <QStandardPaths>
+#include <atomic>
 
 TPontoOpcoes PontoOpcoes;
 
@@ -12,6 +13,8 @@ QString BaseDadosPadrao() {
 }
 
 namespace {
+
+std::atomic<bool> carregadas{false};
 
 QString TextoLogico(bool valor) { return valor ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -43,7 +46,10 @@ void CarregaOpcoes() {
                 LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
         }
     }
+    carregadas = true;
 }
+
+bool OpcoesCarregadas() { return carregadas; }
 
 void SalvaOpcoesRegistro() {
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {

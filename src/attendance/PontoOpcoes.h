@@ -37,4 +37,5 @@ extern const std::array<OpcaoEstacao, 6> OpcoesEstacao;
 QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao);
 
 void CarregaOpcoes();        // the six values, each with its default when absent or unreadable
+bool OpcoesCarregadas();     // whether CarregaOpcoes has finished once (any thread may ask)
 void SalvaOpcoesRegistro();  // the six values, each write on its own

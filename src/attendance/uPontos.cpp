@@ -108,8 +108,11 @@ bool SalvaPonto(TPonto& ponto) {
     bool gravou = false;
     try {
         bool enviou = false;
+        const TPonto pedido = ponto;
         GaranteDiario();
         DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] {
+            ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
+            falhaAnalise.clear();
             enviou = GravaDia(ponto, falhaAnalise);
             if (enviou) RegistraMarcacaoNoDiario(ponto);  // the legal record, in the same transaction
         });

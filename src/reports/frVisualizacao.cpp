@@ -5,6 +5,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -50,6 +54,47 @@ TfrmVisualizacao::TfrmVisualizacao(const RelatorioPreparado& relatorio, QWidget*
     layout->setSpacing(0);
     layout->addWidget(CriaBarra());
     layout->addWidget(previa_);
+    MantemInicio();
+}
+
+// However the window manager sizes the window (maximised only after it is shown, say),
+// the preview shows the top of page 1 fitted to the page width, until the user moves it:
+// left to itself the preview keeps the middle of the page in view when it is resized.
+void TfrmVisualizacao::MantemInicio() {
+    vista_ = previa_->findChild<QGraphicsView*>();
+    if (!vista_) return;
+    vista_->viewport()->installEventFilter(this);
+    connect(previa_, &QPrintPreviewWidget::previewChanged, this, &TfrmVisualizacao::VaiAoInicio);
+}
+
+// The preview signals a change for each of these steps: the changes made here do not
+// come back here.
+void TfrmVisualizacao::VaiAoInicio() {
+    if (!vista_ || usuarioMoveu_ || indoAoInicio_) return;
+    indoAoInicio_ = true;
+    if (previa_->zoomMode() != QPrintPreviewWidget::FitToWidth) previa_->fitToWidth();
+    if (previa_->currentPage() != 1) previa_->setCurrentPage(1);
+    vista_->verticalScrollBar()->setValue(vista_->verticalScrollBar()->minimum());
+    AtualizaPagina();
+    indoAoInicio_ = false;
+}
+
+bool TfrmVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (vista_ && objeto == vista_->viewport()) {
+        switch (evento->type()) {
+        case QEvent::Resize:  // after the preview's own fitting
+            QTimer::singleShot(0, this, &TfrmVisualizacao::VaiAoInicio);
+            break;
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            usuarioMoveu_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 QToolBar* TfrmVisualizacao::CriaBarra() {
@@ -59,6 +104,7 @@ QToolBar* TfrmVisualizacao::CriaBarra() {
     // Page buttons show only their arrows; their names come up as hints.
     const auto pagina = [this, barra](QStyle::StandardPixmap figura, const QString& nome, auto numero) {
         QAction* acao = barra->addAction(style()->standardIcon(figura), nome, this, [this, numero] {
+            usuarioMoveu_ = true;
             previa_->setCurrentPage(numero());
             AtualizaPagina();
         });
@@ -70,8 +116,14 @@ QToolBar* TfrmVisualizacao::CriaBarra() {
     pagina(QStyle::SP_ArrowRight, QStringLiteral("Próxima página"), [this] { return previa_->currentPage() + 1; });
     pagina(QStyle::SP_MediaSkipForward, QStringLiteral("Última página"), [this] { return previa_->pageCount(); });
     barra->addSeparator();
-    barra->addAction(QStringLiteral("Ampliar"), previa_, [this] { previa_->zoomIn(); });
-    barra->addAction(QStringLiteral("Reduzir"), previa_, [this] { previa_->zoomOut(); });
+    barra->addAction(QStringLiteral("Ampliar"), previa_, [this] {
+        usuarioMoveu_ = true;
+        previa_->zoomIn();
+    });
+    barra->addAction(QStringLiteral("Reduzir"), previa_, [this] {
+        usuarioMoveu_ = true;
+        previa_->zoomOut();
+    });
     barra->addAction(QStringLiteral("Largura da página"), previa_, &QPrintPreviewWidget::fitToWidth);
     barra->addAction(QStringLiteral("Página inteira"), previa_, &QPrintPreviewWidget::fitInView);
     barra->addSeparator();

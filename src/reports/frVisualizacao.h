@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <functional>
 
+class QGraphicsView;
 class QLabel;
 class QPrintPreviewWidget;
 class QToolBar;
@@ -26,8 +27,13 @@ public:
     void Salva(const QString& arquivo, FormatoExportacao formato) const;  // raises Erro
     void Imprime(QPrinter& impressora) const;                              // raises Erro
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     QToolBar* CriaBarra();
+    void MantemInicio();
+    void VaiAoInicio();
     void AtualizaPagina();
     void SalvaComo();
     void ImprimeNoSistema();
@@ -36,6 +42,9 @@ private:
     QPrinter impressora_;
     QPrintPreviewWidget* previa_;
     QLabel* lbPagina_;
+    QGraphicsView* vista_ = nullptr;  // the preview's own view of the pages
+    bool usuarioMoveu_ = false;       // scrolled, zoomed or turned a page
+    bool indoAoInicio_ = false;
 };
 
 // The step that shows the preview. By default the window opens modal, maximised, and this

@@ -128,6 +128,7 @@ bool ArquivoRegistro::Abre() {
 
 void ArquivoRegistro::Interpreta(const QByteArray& conteudo) {
     chaves_.clear();
+    indiceChaves_.clear();
     const QList<LinhaDoArquivo> linhas = Linhas(conteudo);
     qsizetype chave = -1;  // the key of the lines that follow; none after a damaged header
     for (qsizetype i = 0; i < linhas.size(); ++i) {
@@ -144,15 +145,14 @@ void ArquivoRegistro::Interpreta(const QByteArray& conteudo) {
 }
 
 qsizetype ArquivoRegistro::IndiceDaChave(const QString& nome) const {
-    for (qsizetype i = 0; i < chaves_.size(); ++i)
-        if (chaves_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return indiceChaves_.value(nome.toCaseFolded(), -1);
 }
 
 qsizetype ArquivoRegistro::ObtemChave(const QString& nome) {
     const qsizetype indice = IndiceDaChave(nome);
     if (indice >= 0) return indice;
-    chaves_.append({nome, {}});
+    chaves_.append({nome, {}, {}});
+    indiceChaves_.insert(nome.toCaseFolded(), chaves_.size() - 1);
     return chaves_.size() - 1;
 }
 
@@ -161,22 +161,23 @@ bool ArquivoRegistro::ExisteChave(const QString& chave) const { return IndiceDaC
 const ValorRegistro* ArquivoRegistro::Valor(const QString& chave, const QString& nome) const {
     const qsizetype indice = IndiceDaChave(chave);
     if (indice < 0) return nullptr;
-    for (const ValorRegistro& valor : chaves_[indice].valores)
-        if (valor.Nome().compare(nome, Qt::CaseInsensitive) == 0) return &valor;
-    return nullptr;
+    const Chave& daChave = chaves_[indice];
+    const qsizetype valor = daChave.indiceValores.value(nome.toCaseFolded(), -1);
+    return valor < 0 ? nullptr : &daChave.valores[valor];
 }
 
 void ArquivoRegistro::Define(const QString& chave, const ValorRegistro& valor) { DefineEm(ObtemChave(chave), valor); }
 
 void ArquivoRegistro::DefineEm(qsizetype chave, const ValorRegistro& valor) {
-    QList<ValorRegistro>& valores = chaves_[chave].valores;
-    for (ValorRegistro& existente : valores) {
-        if (existente.Nome().compare(valor.Nome(), Qt::CaseInsensitive) == 0) {
-            existente = valor;
-            return;
-        }
+    Chave& daChave = chaves_[chave];
+    const QString nome = valor.Nome().toCaseFolded();
+    const qsizetype existente = daChave.indiceValores.value(nome, -1);
+    if (existente >= 0) {
+        daChave.valores[existente] = valor;
+        return;
     }
-    valores.append(valor);
+    daChave.valores.append(valor);
+    daChave.indiceValores.insert(nome, daChave.valores.size() - 1);
 }
 
 QByteArray ArquivoRegistro::Conteudo() const {

@@ -18,6 +18,7 @@
 #include "ValorRegistro.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,9 +50,12 @@ public:
     static void GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor);
 
 private:
+    // Names are found through indices by their case-folded form, so that reading a file
+    // of n values takes time in proportion to n.
     struct Chave {
         QString nome;
         QList<ValorRegistro> valores;
+        QHash<QString, qsizetype> indiceValores;
     };
 
     qsizetype IndiceDaChave(const QString& nome) const;
@@ -61,4 +65,5 @@ private:
 
     QString caminho_;
     QList<Chave> chaves_;
+    QHash<QString, qsizetype> indiceChaves_;
 };

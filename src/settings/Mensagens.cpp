@@ -28,6 +28,8 @@ Mensagens* atual = &terminal;
 
 Mensagens& Msg() { return *atual; }
 
+Mensagens& MensagensNoTerminal() { return terminal; }
+
 UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(atual, &mensagens)) {}
 
 UsaMensagens::~UsaMensagens() { atual = anterior_; }

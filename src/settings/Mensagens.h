@@ -23,6 +23,7 @@ public:
 // tests install a scripted one. Without any, messages go to standard error and
 // questions answer Cancelar / Nao.
 Mensagens& Msg();
+Mensagens& MensagensNoTerminal();  // the implementation used without any other
 
 // Puts an implementation in place while it lives; the one before it comes back at its end.
 class UsaMensagens {

@@ -14,14 +14,20 @@ int ResultadoConsulta::IndiceDe(const QString& nome) const {
     return -1;
 }
 
-std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql) {
+std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql, const Parametros& parametros) {
     std::lock_guard trava(trava_);
-    return ConsultaMotor(sql);
+    if (DentroDeTransacao()) return ConsultaMotor(sql, parametros);
+    try {
+        return ConsultaMotor(sql, parametros);
+    } catch (const ErroConexaoPerdida&) {
+        Reconecta();
+        return ConsultaMotor(sql, parametros);
+    }
 }
 
-int Conexao::Executa(const QString& sql) {
+int Conexao::Executa(const QString& sql, const Parametros& parametros) {
     std::lock_guard trava(trava_);
-    return ExecutaMotor(sql);
+    return ExecutaMotor(sql, parametros);
 }
 
 void Conexao::Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
@@ -30,6 +36,15 @@ void Conexao::Transacao(TipoTransacao tipo, qint64 chave, const std::function<vo
         TransacaoAninhada(tipo, chave, corpo);
         return;
     }
+    try {
+        TransacaoUmaVez(tipo, chave, corpo);
+    } catch (const ErroConexaoPerdida&) {
+        Reconecta();
+        TransacaoUmaVez(tipo, chave, corpo);
+    }
+}
+
+void Conexao::TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
     ComecaTransacao(tipo, chave);
     profundidade_ = 1;
     emEsquema_ = tipo == TipoTransacao::Esquema;
@@ -51,6 +66,7 @@ void Conexao::Transacao(TipoTransacao tipo, qint64 chave, const std::function<vo
         DesfazTransacao();
         throw;
     }
+    ConfirmaGravacao();
 }
 
 void Conexao::TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {

@@ -34,6 +34,7 @@ struct ResultadoConsulta {
 
 enum class TipoTransacao { Serializada, Esquema };
 
+
 class Conexao {
 public:
     explicit Conexao(const QString& pasta) : pasta_(pasta) {}
@@ -44,19 +45,29 @@ public:
     virtual TipoMotor Motor() const = 0;
     const QString& Pasta() const { return pasta_; }
 
-    std::shared_ptr<const ResultadoConsulta> Consulta(const QString& sql);
-    int Executa(const QString& sql);  // rows affected
+    // A read outside a transaction that finds the connection lost runs again once on a
+    // new one; a write outside a transaction does not (its outcome is unknown).
+    std::shared_ptr<const ResultadoConsulta> Consulta(const QString& sql, const Parametros& parametros = {});
+    int Executa(const QString& sql, const Parametros& parametros = {});  // rows affected
 
     // Runs corpo as one transaction of that kind; inside another transaction it becomes
     // a savepoint of it. Commits when corpo returns; rolls back and rethrows otherwise.
+    // A connection found lost at any statement, the commit included, is made again and
+    // corpo runs again once, whole: corpo must give the same result when run twice (the
+    // serialised look-then-write does).
     void Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
 
 protected:
-    virtual std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql) = 0;
-    virtual int ExecutaMotor(const QString& sql) = 0;
+    virtual std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) = 0;
+    virtual int ExecutaMotor(const QString& sql, const Parametros& parametros) = 0;
     virtual void ComecaTransacao(TipoTransacao tipo, qint64 chave) = 0;
     virtual void ComandoInterno(const QByteArray& sql) = 0;  // transaction control of the engine
     virtual void DesfazTransacao() noexcept = 0;
+    // Makes the connection again after ErroConexaoPerdida; raises ErroBanco when it cannot.
+    virtual void Reconecta() = 0;
+    // After a commit: raises ErroConexaoPerdida when what was committed is not where the
+    // station will look for it (SQLite: the file at the path is no longer the one written).
+    virtual void ConfirmaGravacao() {}
     // Serialisation inside an outer transaction (PostgreSQL takes the key's lock too).
     virtual void BloqueiaDentroDaTransacao(TipoTransacao, qint64) {}
 
@@ -64,6 +75,7 @@ protected:
     bool DentroDeEsquema() const { return emEsquema_; }
 
 private:
+    void TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
     void TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
 
     QString pasta_;

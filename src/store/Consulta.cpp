@@ -22,9 +22,9 @@ TDatabase& TDataSet::Banco() const {
     return *banco;
 }
 
-void TDataSet::Carrega(const QString& sql) {
+void TDataSet::Carrega(const QString& sql, const Parametros& parametros) {
     Close();
-    resultado_ = Banco().conexao().Consulta(sql);
+    resultado_ = Banco().conexao().Consulta(sql, parametros);
     ativo_ = true;
     First();
 }
@@ -74,15 +74,15 @@ TField TDataSet::FieldByName(const QString& nome) const {
     return Fields(indice);
 }
 
-void TQuery::Open() { Carrega(SQL.join(QLatin1Char('\n'))); }
+void TQuery::Open() { Carrega(SQL.join(QLatin1Char('\n')), Params); }
 
 void TQuery::ExecSQL() {
     Close();
-    linhasAfetadas_ = Banco().conexao().Executa(SQL.join(QLatin1Char('\n')));
+    linhasAfetadas_ = Banco().conexao().Executa(SQL.join(QLatin1Char('\n')), Params);
 }
 
 void TTable::Open() {
     if (!NomeDeTabela(TableName))
         throw ErroBanco(QStringLiteral("Nome de tabela inválido: \"%1\".").arg(TableName));
-    Carrega(QStringLiteral("SELECT * FROM ") + TableName);
+    Carrega(QStringLiteral("SELECT * FROM ") + TableName, {});
 }

@@ -15,6 +15,15 @@ struct ResultadoConsulta;
 
 enum class TipoCampo { Inteiro, Real, Data, Hora, DataHora, Logico, Texto };
 
+// A value bound to the placeholder $n of a statement (n = its position from 1), of a
+// column kind: Inteiro (qint64), Data / Hora (TDateTime), Logico (bool), Texto (QString).
+// Bound values are stored as given: no literal rules apply to them.
+struct Parametro {
+    TipoCampo tipo;
+    QVariant valor;  // invalid: NULL
+};
+using Parametros = std::vector<Parametro>;
+
 // One column of the current row. Readings of a NULL: 0, false, 0, empty text.
 // As text: a time "HH:MM:SS", a date "dd/MM/yyyy", a boolean "True"/"False".
 class TField {
@@ -54,7 +63,7 @@ public:
 
 protected:
     TDatabase& Banco() const;  // resolved through the default session, connected
-    void Carrega(const QString& sql);
+    void Carrega(const QString& sql, const Parametros& parametros);
 
 private:
     const QVariant* Valor(int coluna) const;  // of the current row; nullptr when there is none
@@ -67,6 +76,7 @@ private:
 class TQuery : public TDataSet {
 public:
     QStringList SQL;       // lines joined by line breaks into one statement
+    Parametros Params;     // bound to $1, $2 ... of the statement; none by default
     void Open();           // a SELECT: the cursor stands on the first row
     void ExecSQL();        // any other statement
     int RowsAffected() const { return linhasAfetadas_; }

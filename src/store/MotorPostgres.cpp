@@ -3,11 +3,15 @@
 #include "store/Dialeto.h"
 #include "store/NomesDeColunas.h"
 #include "store/ErroBanco.h"
+#include "store/MensagensMotor.h"
+#include "store/ParametrosMotor.h"
 #include "store/ServidorConf.h"
 #include "store/ValoresLidos.h"
 
 #include <cstdlib>
 #include <libpq-fe.h>
+#include <poll.h>
+#include <vector>
 
 namespace {
 
@@ -69,14 +73,48 @@ struct LiberaResultado {
 };
 using Resultado = std::unique_ptr<PGresult, LiberaResultado>;
 
+// Every wait on the server is bounded: the connection by connect_timeout (unless
+// servidor.conf sets its own), a dead peer by the TCP keepalives and the user timeout,
+// another session's lock by lock_timeout (as SQLite's busy timeout).
+constexpr const char* ParametrosPadrao[][2] = {
+    {"connect_timeout", "10"},   {"keepalives", "1"},        {"keepalives_idle", "30"},
+    {"keepalives_interval", "10"}, {"keepalives_count", "3"}, {"tcp_user_timeout", "60000"},
+};
+constexpr const char* ConfiguraSessao =
+    "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
+
+PGconn* Conecta(const QByteArray& conexao) {
+    std::vector<const char*> chaves, valores;
+    for (const auto& [chave, valor] : ParametrosPadrao) {
+        chaves.push_back(chave);
+        valores.push_back(valor);
+    }
+    chaves.push_back("dbname");  // the string of servidor.conf, expanded after the defaults: its values win
+    valores.push_back(conexao.constData());
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+    return PQconnectdbParams(chaves.data(), valores.data(), 1);
+}
+
+// Oid of a bound value's kind; text is left for the server to infer from its place.
+Oid OidDoParametro(TipoCampo tipo) {
+    switch (tipo) {
+    case TipoCampo::Inteiro: return OidInt8;
+    case TipoCampo::Data: return OidDate;
+    case TipoCampo::Hora: return OidTime;
+    case TipoCampo::Logico: return OidBool;
+    default: return 0;
+    }
+}
+
 class MotorPostgres : public Conexao {
 public:
     MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta) {
-        servidor_ = PQconnectdb(conexao.constData());
+        servidor_ = Conecta(conexao);
         if (PQstatus(servidor_) != CONNECTION_OK) {
             const QString mensagem = MensagemDoServidor();
             PQfinish(servidor_);
-            throw ErroBanco(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL: %1").arg(mensagem));
+            throw ErroBanco(MensagemServidorInacessivel(mensagem));
         }
         try {
             PreparaSessao();
@@ -90,13 +128,13 @@ public:
     TipoMotor Motor() const override { return TipoMotor::PostgreSQL; }
 
 protected:
-    std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql) override {
-        const Resultado resultado = ExecutaComando(sql);
+    std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) override {
+        const Resultado resultado = ExecutaComando(sql, parametros);
         return LeResultado(resultado.get());
     }
 
-    int ExecutaMotor(const QString& sql) override {
-        const Resultado resultado = ExecutaComando(sql);
+    int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
+        const Resultado resultado = ExecutaComando(sql, parametros);
         return QByteArray(PQcmdTuples(resultado.get())).toInt();
     }
 
@@ -106,11 +144,18 @@ protected:
 
     void BloqueiaDentroDaTransacao(TipoTransacao tipo, qint64 chave) override { ComandoInterno(Bloqueio(tipo, chave)); }
 
-    void ComandoInterno(const QByteArray& sql) override { Executa(sql); }
+    void ComandoInterno(const QByteArray& sql) override { Roda(sql, {}); }
 
     void DesfazTransacao() noexcept override {
         if (PQstatus(servidor_) == CONNECTION_OK && PQtransactionStatus(servidor_) != PQTRANS_IDLE)
             PQclear(PQexec(servidor_, "ROLLBACK"));
+    }
+
+    void Reconecta() override {
+        PQreset(servidor_);
+        if (PQstatus(servidor_) != CONNECTION_OK)
+            throw ErroBanco(MensagemServidorInacessivel(MensagemDoServidor()));
+        PreparaSessao();
     }
 
 private:
@@ -134,41 +179,66 @@ private:
         PQsetNoticeProcessor(servidor_, [](void*, const char*) {}, nullptr);
         if (PQsetClientEncoding(servidor_, "UTF8") != 0)
             throw ErroBanco(QStringLiteral("O servidor PostgreSQL recusou a codificação UTF8: %1").arg(MensagemDoServidor()));
-        Executa("SET DateStyle TO 'ISO, MDY'");
+        Roda(ConfiguraSessao, {});
+    }
+
+    // A connection the server has closed while the station was idle (a restart, an idle
+    // timeout) has the news waiting on its socket: read it, so that the loss is known
+    // before a statement is sent, not by the statement.
+    void LeAvisosPendentes() {
+        pollfd aviso{PQsocket(servidor_), POLLIN, 0};
+        if (aviso.fd >= 0 && poll(&aviso, 1, 0) > 0) PQconsumeInput(servidor_);
     }
 
     // A connection found broken before a statement is made again, unless a transaction
-    // was running on it: that one is lost, and the error says so.
+    // was running on it: that one is lost, and the transaction runs again from its start.
     void GaranteConexao() {
+        if (PQstatus(servidor_) == CONNECTION_OK) LeAvisosPendentes();
         if (PQstatus(servidor_) == CONNECTION_OK) return;
         if (DentroDeTransacao())
-            throw ErroBanco(QStringLiteral("A conexão com o servidor PostgreSQL foi perdida durante a transação."));
-        PQreset(servidor_);
-        if (PQstatus(servidor_) != CONNECTION_OK)
-            throw ErroBanco(QStringLiteral("Não foi possível reconectar ao servidor PostgreSQL: %1").arg(MensagemDoServidor()));
-        PreparaSessao();
+            throw ErroConexaoPerdida(MensagemConexaoPerdida(QStringLiteral("durante a transação")));
+        Reconecta();
     }
 
-    Resultado Executa(const QByteArray& sql) {
+    Resultado Roda(const QByteArray& sql, const Parametros& parametros) {
         GaranteConexao();
-        Resultado resultado(PQexec(servidor_, sql.constData()));
+        Resultado resultado(parametros.empty() ? PQexec(servidor_, sql.constData())
+                                               : ExecutaComParametros(sql, parametros));
         const ExecStatusType estado = PQresultStatus(resultado.get());
         if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
         const QString mensagem = MensagemDoErro(resultado.get());
-        if (PQstatus(servidor_) != CONNECTION_OK)
-            throw ErroBanco(QStringLiteral("A conexão com o servidor PostgreSQL foi perdida: %1").arg(mensagem));
-        throw ErroBanco(mensagem);
+        if (PQstatus(servidor_) != CONNECTION_OK) throw ErroConexaoPerdida(MensagemConexaoPerdida(mensagem));
+        const char* sqlstate = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
+        throw ErroBanco(MensagemPostgres(QByteArray(sqlstate ? sqlstate : ""), mensagem));
+    }
+
+    PGresult* ExecutaComParametros(const QByteArray& sql, const Parametros& parametros) {
+        std::vector<QByteArray> textos;
+        std::vector<const char*> valores;
+        std::vector<Oid> tipos;
+        textos.reserve(parametros.size());
+        for (const Parametro& parametro : parametros) {
+            tipos.push_back(OidDoParametro(parametro.tipo));
+            if (!parametro.valor.isValid()) {
+                valores.push_back(nullptr);
+                continue;
+            }
+            textos.push_back(TextoDoParametro(parametro));
+            valores.push_back(textos.back().constData());
+        }
+        return PQexecParams(servidor_, sql.constData(), static_cast<int>(parametros.size()), tipos.data(),
+                            valores.data(), nullptr, nullptr, 0);
     }
 
     // Inside a schema transaction each statement has a savepoint of its own, so that a
     // failed one (a probe) leaves the transaction usable.
-    Resultado ExecutaComando(const QString& sql) {
+    Resultado ExecutaComando(const QString& sql, const Parametros& parametros) {
         const QByteArray texto = TraduzParaPostgres(sql).toUtf8();
-        if (!DentroDeEsquema()) return Executa(texto);
-        Executa("SAVEPOINT vesk_comando");
+        if (!DentroDeEsquema()) return Roda(texto, parametros);
+        Roda("SAVEPOINT vesk_comando", {});
         try {
-            Resultado resultado = Executa(texto);
-            Executa("RELEASE SAVEPOINT vesk_comando");
+            Resultado resultado = Roda(texto, parametros);
+            Roda("RELEASE SAVEPOINT vesk_comando", {});
             return resultado;
         } catch (...) {
             if (PQstatus(servidor_) == CONNECTION_OK) PQclear(PQexec(servidor_, "ROLLBACK TO SAVEPOINT vesk_comando"));

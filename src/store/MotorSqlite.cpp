@@ -3,16 +3,22 @@
 #include "settings/Mensagens.h"
 #include "store/Dialeto.h"
 #include "store/ErroBanco.h"
+#include "store/MensagensMotor.h"
 #include "store/NomesDeColunas.h"
+#include "store/ParametrosMotor.h"
 #include "store/ValoresLidos.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/vfs.h>
+#include <utility>
 
 namespace {
 
 constexpr int EsperaPorBloqueioMs = 30000;
+constexpr int EsperaPeloDiarioMs = 2000;
 
 bool PastaDeRede(const QString& pasta) {
     struct statfs info {};
@@ -106,74 +112,130 @@ QVariant ValorDeclarado(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
 
 class MotorSqlite : public Conexao {
 public:
-    explicit MotorSqlite(const QString& pasta) : Conexao(pasta) {
-        const QByteArray arquivo = QFile::encodeName(pasta + QStringLiteral("/vesk.sqlite"));
-        if (sqlite3_open_v2(arquivo.constData(), &banco_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            const QString mensagem = banco_ ? QString::fromUtf8(sqlite3_errmsg(banco_)) : QString();
-            sqlite3_close_v2(banco_);
-            throw ErroBanco(QStringLiteral("Não foi possível abrir a base de dados \"%1\": %2")
-                                .arg(QFile::decodeName(arquivo), mensagem));
-        }
-        sqlite3_busy_timeout(banco_, EsperaPorBloqueioMs);
-        try {
-            const bool rede = PastaDeRede(pasta);
-            ComandoInterno(rede ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
-            ComandoInterno("PRAGMA synchronous=FULL");
-            if (rede) Msg().Aviso(AvisoPastaDeRede(pasta));
-        } catch (...) {
-            sqlite3_close_v2(banco_);
-            throw;
-        }
+    explicit MotorSqlite(const QString& pasta)
+        : Conexao(pasta), arquivo_(QFile::encodeName(pasta + QStringLiteral("/vesk.sqlite"))) {
+        Abre();
+        if (PastaDeRede(pasta)) Msg().Aviso(AvisoPastaDeRede(pasta));
     }
     ~MotorSqlite() override { sqlite3_close_v2(banco_); }
 
     TipoMotor Motor() const override { return TipoMotor::SQLite; }
 
 protected:
-    std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql) override {
+    std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) override {
         auto resultado = std::make_shared<ResultadoConsulta>();
         const QStringList comandos = TraduzParaSqlite(sql);
+        if (!DentroDeTransacao()) GaranteArquivo();
         if (comandos.size() > 1) {
             ExecutaEmUmPasso(comandos);
             return resultado;
         }
-        Roda(comandos.front(), resultado.get());
+        Roda(comandos.front(), parametros, resultado.get());
         return resultado;
     }
 
-    int ExecutaMotor(const QString& sql) override {
+    int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
         const QStringList comandos = TraduzParaSqlite(sql);
+        if (!DentroDeTransacao()) GaranteArquivo();
         const qint64 antes = sqlite3_total_changes64(banco_);
         if (comandos.size() > 1)
             ExecutaEmUmPasso(comandos);
         else
-            Roda(comandos.front(), nullptr);
+            Roda(comandos.front(), parametros, nullptr);
         return static_cast<int>(sqlite3_total_changes64(banco_) - antes);
     }
 
-    void ComecaTransacao(TipoTransacao, qint64) override { ComandoInterno("BEGIN IMMEDIATE"); }
+    void ComecaTransacao(TipoTransacao, qint64) override {
+        GaranteArquivo();
+        ComandoInterno("BEGIN IMMEDIATE");
+    }
 
     void ComandoInterno(const QByteArray& sql) override {
         if (sqlite3_exec(banco_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErroAtual();
     }
 
     void DesfazTransacao() noexcept override {
-        if (!sqlite3_get_autocommit(banco_)) sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (banco_ && !sqlite3_get_autocommit(banco_)) sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    // The file now at the path, in place of the one that was deleted or replaced. The
+    // write-ahead log at the path still belongs to the file that went: SQLite keeps it when
+    // it closes a moved database, and would replay it into the next file opened there. It
+    // is emptied into the file that went first.
+    void Reconecta() override {
+        if (banco_) {
+            sqlite3_busy_timeout(banco_, EsperaPeloDiarioMs);
+            sqlite3_wal_checkpoint_v2(banco_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            sqlite3_close_v2(std::exchange(banco_, nullptr));
+        }
+        if (!IdentidadeNoCaminho())
+            throw ErroBanco(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou movido; a estação não "
+                                           "grava em um arquivo que não está mais na pasta de dados.")
+                                .arg(QFile::decodeName(arquivo_)));
+        Abre();
+    }
+
+    // A file deleted or replaced while the transaction ran took the commit with it.
+    void ConfirmaGravacao() override {
+        if (IdentidadeNoCaminho() != identidade_)
+            throw ErroConexaoPerdida(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou substituído "
+                                                    "durante a gravação.")
+                                         .arg(QFile::decodeName(arquivo_)));
     }
 
 private:
-    ErroBanco ErroAtual() const { return ErroBanco(QString::fromUtf8(sqlite3_errmsg(banco_))); }
+    struct Identidade {
+        dev_t dispositivo;
+        ino_t inode;
+        bool operator==(const Identidade&) const = default;
+    };
+
+    std::optional<Identidade> IdentidadeNoCaminho() const {
+        struct stat info {};
+        if (::stat(arquivo_.constData(), &info) != 0) return std::nullopt;
+        return Identidade{info.st_dev, info.st_ino};
+    }
+
+    void Abre() {
+        if (sqlite3_open_v2(arquivo_.constData(), &banco_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            const QString mensagem = banco_ ? MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_)))
+                                            : QString();
+            sqlite3_close_v2(std::exchange(banco_, nullptr));
+            throw ErroBanco(QStringLiteral("Não foi possível abrir a base de dados \"%1\": %2")
+                                .arg(QFile::decodeName(arquivo_), mensagem));
+        }
+        identidade_ = IdentidadeNoCaminho();
+        sqlite3_busy_timeout(banco_, EsperaPorBloqueioMs);
+        try {
+            ComandoInterno(PastaDeRede(Pasta()) ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+            ComandoInterno("PRAGMA synchronous=FULL");
+        } catch (...) {
+            sqlite3_close_v2(std::exchange(banco_, nullptr));
+            throw;
+        }
+    }
+
+    // The station never writes into a file that is no longer the one at its path: the
+    // file now there is opened instead, or the error says that there is none.
+    void GaranteArquivo() {
+        if (!banco_ || !identidade_ || IdentidadeNoCaminho() != identidade_) Reconecta();
+    }
+
+private:
+    ErroBanco ErroAtual() const {
+        return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
+    }
 
     // The steps of a split statement: all or none, inside the running transaction or alone.
     void ExecutaEmUmPasso(const QStringList& comandos) {
         Transacao(TipoTransacao::Esquema, 0, [&] {
-            for (const QString& comando : comandos) Roda(comando, nullptr);
+            for (const QString& comando : comandos) Roda(comando, {}, nullptr);
         });
     }
 
     // Runs every statement of the text; the rows of the last one that gives columns go to
     // resultado (when given).
-    void Roda(const QString& sql, ResultadoConsulta* resultado) {
+    void Roda(const QString& sql, const Parametros& parametros, ResultadoConsulta* resultado) {
         if (DentroDeTransacao() && sqlite3_get_autocommit(banco_))
             throw ErroBanco(QStringLiteral("A transação em andamento foi desfeita pelo SQLite; "
                                            "a operação não foi feita."));
@@ -186,7 +248,26 @@ private:
                 if (sqlite3_errcode(banco_) != SQLITE_OK) throw ErroAtual();
                 break;  // only blanks or comments were left
             }
+            Liga(*comando, parametros);
             Passa(*comando, resultado);
+        }
+    }
+
+    // $n takes the nth value: dates and times as the text the file stores, booleans as 1/0.
+    void Liga(sqlite3_stmt* comando, const Parametros& parametros) {
+        for (size_t i = 0; i < parametros.size(); ++i) {
+            const int indice = sqlite3_bind_parameter_index(comando, QByteArray("$" + QByteArray::number(i + 1)).constData());
+            if (indice == 0) continue;
+            const Parametro& parametro = parametros[i];
+            int rc;
+            if (!parametro.valor.isValid())
+                rc = sqlite3_bind_null(comando, indice);
+            else if (parametro.tipo == TipoCampo::Inteiro || parametro.tipo == TipoCampo::Logico)
+                rc = sqlite3_bind_int64(comando, indice,
+                                        parametro.tipo == TipoCampo::Logico ? parametro.valor.toBool() : parametro.valor.toLongLong());
+            else
+                rc = sqlite3_bind_text(comando, indice, TextoDoParametro(parametro).constData(), -1, SQLITE_TRANSIENT);
+            if (rc != SQLITE_OK) throw ErroAtual();
         }
     }
 
@@ -223,7 +304,9 @@ private:
         if (rc != SQLITE_DONE) throw ErroAtual();
     }
 
+    QByteArray arquivo_;
     sqlite3* banco_ = nullptr;
+    std::optional<Identidade> identidade_;  // of the file opened, as it was at its path then
     NomesDeColunas nomes_;
 };
 

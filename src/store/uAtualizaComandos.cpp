@@ -38,9 +38,14 @@ bool SondaPassa(TXQuery& consulta, const QString& sonda) {
 
 }  // namespace
 
+// The probe runs first as a plain read, so that an up-to-date table costs no write lock
+// (another program may be writing); the write transaction is taken only for a change, and
+// the probe runs again inside it, where a station that waited for another finds it done.
 bool ExecutaPassoAtualizacao(TXQuery& consulta, const QString& sonda, const std::function<void()>& mudanca) {
+    if (SondaPassa(consulta, sonda)) return false;
     bool mudou = false;
     DataBaseVESK().TransacaoEsquema([&] {
+        mudou = false;
         if (SondaPassa(consulta, sonda)) return;
         mudanca();
         mudou = true;

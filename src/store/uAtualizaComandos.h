@@ -7,10 +7,10 @@
 
 #include <functional>
 
-// Runs the change of one step when its probe fails. Probe and change are one transaction
-// that no other station's step can interleave with, so a station that waited for another
-// finds the probe satisfied; a failure leaves the table as it was. Answers whether the
-// change ran.
+// Runs the change of one step when its probe fails. The probe is a plain read; when it
+// fails, probe and change run again as one transaction that no other station's step can
+// interleave with, so a station that waited for another finds the probe satisfied; a
+// failure leaves the table as it was. Answers whether the change ran.
 bool ExecutaPassoAtualizacao(TXQuery& consulta, const QString& sonda, const std::function<void()>& mudanca);
 
 // Statements of a change, each run alone on the query after passing through AjustaSQL.

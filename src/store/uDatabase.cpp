@@ -4,6 +4,7 @@
 #include "settings/Falhas.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
+#include "store/BaseNova.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,16 +58,24 @@ bool TemBaseDeDados(const QString& pasta) {
            QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"));
 }
 
+// The root of the file system, however written ("/", "//", "/tmp/..", a link to it).
+bool RaizDoSistema(const QString& pasta) {
+    const QString canonica = QFileInfo(pasta).canonicalFilePath();
+    return QDir::cleanPath(QDir(pasta).absolutePath()) == QLatin1String("/") || canonica == QLatin1String("/");
+}
+
 // A folder that cannot be created is not reported here: the steps after it fail on it.
-// An empty data folder names no folder, so nothing is made at the root of the file system.
+// An empty data folder names no folder, and the root of the file system is nobody's data
+// folder: nothing is made in either.
 // A folder the user has just named as the new place of the data is a database of its
-// own from then on, empty until the server system fills it; a configured folder that
-// holds no database (a share not mounted, say) is left alone.
+// own from then on, with the empty tables until the server system (or vesk-admin) fills
+// them; a configured folder that holds no database (a share not mounted, say) is left
+// alone.
 void CriaPastasDaBase(const QString& pasta, EscolhaPasta escolha) {
-    if (pasta.isEmpty()) return;
+    if (pasta.isEmpty() || RaizDoSistema(pasta)) return;
     QDir().mkpath(pasta + QStringLiteral("/NETDIR"));
     QDir().mkpath(pasta + QStringLiteral("/VOZ"));
-    if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseSqlite(pasta);
+    if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseNova(pasta);
 }
 
 void ConfiguraMotor(const QString& pasta) {

@@ -1,9 +1,9 @@
 #include "frPasta.h"
 
+#include "ArvorePastas.h"
 #include "Controles.h"
 #include "FonteFormulario.h"
 
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,18 +21,16 @@ TfrmPasta::TfrmPasta(QWidget* parent)
     lPasta = Controle<QLabel>(this, "lPasta", QRect(4, 8, 267, 16),
                               QStringLiteral("Selecione a pasta desejada e clique em OK."));
 
-    Pastas = new QFileSystemModel(this);
-    Pastas->setOption(QFileSystemModel::DontWatchForChanges);
-    Pastas->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    Pastas->setRootPath(QStringLiteral("/"));
+    Pastas = new ArvorePastas(this);
 
     ShellTreeView = Controle<QTreeView>(this, "ShellTreeView", QRect(4, 30, 267, 195));
     ShellTreeView->setModel(Pastas);
     ShellTreeView->setHeaderHidden(true);
-    for (int coluna = 1; coluna < Pastas->columnCount(); ++coluna) ShellTreeView->hideColumn(coluna);
     ShellTreeView->setRootIsDecorated(false);
     ShellTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ShellTreeView->expand(Pastas->index(QStringLiteral("/")));
+    // Both top entries open: the home folder's own folders (the data folder's hidden
+    // .local among them) and the root's.
+    for (int linha = 0; linha < Pastas->rowCount(); ++linha) ShellTreeView->expand(Pastas->index(linha, 0));
     ShellTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ShellTreeView, &QTreeView::customContextMenuRequested, this, &TfrmPasta::EscolheSobPonteiro);
 

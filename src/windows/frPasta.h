@@ -1,10 +1,11 @@
 #pragma once
 
-// The folder picker: a modal dialog with the folder tree of the file system.
+// The folder picker: a modal dialog with the folder tree of the file system, the home
+// folder and the root at its top level.
 
 #include <QDialog>
 
-class QFileSystemModel;
+class ArvorePastas;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -16,7 +17,7 @@ public:
 
     QLabel* lPasta;
     QTreeView* ShellTreeView;
-    QFileSystemModel* Pastas;
+    ArvorePastas* Pastas;
     QPushButton* bbtnOk;
     QPushButton* bbtnCancelar;
 

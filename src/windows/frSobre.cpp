@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TfrmSobre* frmSobre = nullptr;
 
 namespace {
@@ -32,6 +34,15 @@ QFont FonteNome(const QString& nome, const QSize& espaco) {
         fonte.setPixelSize(fonte.pixelSize() - 1);
     return fonte;
 }
+
+// "Comic Sans MS" where it is installed; elsewhere the form's own font, as the fallback
+// the desktop would pick for it may be a script font.
+QFont FonteBotao(const QFont& formulario) {
+    const QFont comic(QStringLiteral("Comic Sans MS"));
+    return QFontInfo(comic).family() == comic.family() ? comic : formulario;
+}
+
+int Direita(const QLabel* rotulo) { return rotulo->x() + rotulo->width(); }
 
 }  // namespace
 
@@ -53,8 +64,9 @@ TfrmSobre::TfrmSobre(QWidget* parent)
 
     const QString nome = QStringLiteral("PONTO TOLVAN");
     lNome = Rotulo(Panel1, "lNome", nome, 38, 94);
-    lNome->setFont(FonteNome(nome, QSize(Panel1->width() - 38 - 4, 18)));
+    lNome->setFont(FonteNome(nome, QSize(Panel1->width() - 2 * 14, 18)));
     lNome->adjustSize();
+    lNome->move((Panel1->width() - lNome->width()) / 2, lNome->y());  // even margins
 
     // The first line, the program's version, in Arial; the second in the form's font.
     QFont arial(QStringLiteral("Arial"));
@@ -69,7 +81,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     Label2 = Rotulo(Panel1, "Label2", QStringLiteral("ou superior."), 129, 139);
 
     bbtnOk = Controle<QPushButton>(this, "bbtnOk", QRect(72, 175, 75, 25), QStringLiteral("OK"));
-    bbtnOk->setFont(QFont(QStringLiteral("Comic Sans MS")));
+    bbtnOk->setFont(FonteBotao(font()));
     bbtnOk->setDefault(true);
     connect(bbtnOk, &QPushButton::clicked, this, &TfrmSobre::bbtnOkClick);
 
@@ -83,7 +95,21 @@ void TfrmSobre::showEvent(QShowEvent* evento) {
     lVersao->adjustSize();
     lCompativel->setText(lCompativel->text() + QLatin1String(VersaoServidorCompativel));
     lCompativel->adjustSize();
+    AlinhaVersoes();
     QDialog::showEvent(evento);
+}
+
+// Each line's second half follows its first, "ou superior." a blank apart; the two lines
+// start together, placed so that the longer one has even margins in the panel.
+void TfrmSobre::AlinhaVersoes() {
+    const int largura = std::max(lVersao->width() + Label1->width(),
+                                 lCompativel->width() + lCompativel->fontMetrics().horizontalAdvance(QLatin1Char(' ')) +
+                                     Label2->width());
+    const int esquerda = std::max(0, (Panel1->width() - largura) / 2);
+    lVersao->move(esquerda, lVersao->y());
+    Label1->move(Direita(lVersao), Label1->y());
+    lCompativel->move(esquerda, lCompativel->y());
+    Label2->move(Direita(lCompativel) + lCompativel->fontMetrics().horizontalAdvance(QLatin1Char(' ')), Label2->y());
 }
 
 void TfrmSobre::bbtnOkClick() { accept(); }

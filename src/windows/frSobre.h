@@ -26,6 +26,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;  // FormShow: appends the versions
+
+private:
+    void AlinhaVersoes();
 };
 
 extern TfrmSobre* frmSobre;  // null while no about box exists

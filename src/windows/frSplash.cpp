@@ -3,7 +3,9 @@
 #include "Controles.h"
 #include "ImagemSvg.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +42,33 @@ protected:
     }
 };
 
+// The splash stays on top of every window: while a box or a dialog of the start-up is up
+// it steps aside, so that the box can be read and answered, and it comes back after.
+class Passagem : public QObject {
+public:
+    explicit Passagem(TfrmSplash& splash) : QObject(&splash), splash_(splash) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show && evento->type() != QEvent::Hide) return false;
+        auto* janela = qobject_cast<QDialog*>(objeto);
+        if (!janela || !janela->isWindow()) return false;
+        if (evento->type() == QEvent::Show) {
+            if (!abertas_.contains(janela)) abertas_ << janela;
+            splash_.hide();
+        } else {
+            abertas_.removeAll(janela);
+            abertas_.removeAll(nullptr);
+            if (abertas_.isEmpty()) splash_.show();  // painted at the next step
+        }
+        return false;
+    }
+
+private:
+    TfrmSplash& splash_;
+    QList<QPointer<QDialog>> abertas_;
+};
+
 }  // namespace
 
 TfrmSplash::TfrmSplash(QWidget* parent)
@@ -65,6 +94,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+    new Passagem(*this);
 }
 
 void TfrmSplash::resizeEvent(QResizeEvent* evento) {
@@ -83,7 +113,9 @@ void MostraSplash() {
 void MostraAcao(const QString& acao) {
     if (!frmSplash) return;
     frmSplash->lbAcao->setText(QStringLiteral("Iniciando ") + acao + QStringLiteral("..."));
-    frmSplash->lbAcao->repaint();
+    if (frmSplash->isHidden()) return;  // a box of the start-up is up
+    EsperaExposicao(*frmSplash);        // back after a box
+    frmSplash->repaint();
 }
 
 void FechaSplash() {

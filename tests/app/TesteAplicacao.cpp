@@ -148,6 +148,12 @@ private slots:
         QCOMPARE(chamadas.count(), 2);
     }
 
+    // A socket that cannot be made (its folder is gone) does not stop the station.
+    void semSocketAEstacaoAindaInicia() {
+        InstanciaUnica estacao(QStringLiteral("/nao/existe/vozer-teste"));
+        QVERIFY(estacao.Assume());
+    }
+
     // The socket of a station that did not end cleanly does not keep the next one out.
     void socketAbandonadoNaoImpedeOInicio() {
         QTemporaryDir pasta;

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileSystemModel>
+#include "windows/ArvorePastas.h"
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -131,7 +131,8 @@ private slots:
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     }
 
-    // A step that raises an error stops the start-up there; the window opens as it is.
+    // A step that raises an error stops the start-up there; the window opens as it is, its
+    // options panel showing the options loaded.
     void erroNoInicioMostraACaixaPadrao_data() { AdicionaMotores(); }
     void erroNoInicioMostraACaixaPadrao() {
         ESTACAO(estacao);
@@ -144,7 +145,12 @@ private slots:
         QVERIFY(estacao.finais.isEmpty());
         QVERIFY(!frmSplash);
         QCOMPARE(janela.cmbNome->count(), 0);
-        QCOMPARE(janela.eCaminhoDados->text(), QString());  // the options panel was not reached
+        // The panel holds the options loaded: opening and closing it writes them unchanged.
+        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+        janela.btnOpcoes->click();
+        janela.btnOpcoes->click();
+        QCOMPARE(Estacao::registro().first(), estacao.base.pasta());
+        QCOMPARE(janela.seTempo->Texto(), QStringLiteral("2"));
     }
 
     void tabelaDeUsuariosVazia_data() { AdicionaMotores(); }
@@ -156,6 +162,12 @@ private slots:
         QCOMPARE(janela.cmbNome->count(), 0);
         QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
         QVERIFY(estacao.finais.isEmpty());
+        // It says so, once, and where users come from.
+        const QList<MensagemMostrada>& caixas = estacao.caixas.mostradas;
+        const auto semUsuarios = [](const MensagemMostrada& caixa) {
+            return caixa.tipo == MensagemMostrada::Informacao && caixa.texto.contains(QStringLiteral("vesk-admin"));
+        };
+        QCOMPARE(std::count_if(caixas.begin(), caixas.end(), semUsuarios), 1);
     }
 
     // ---- punch entry ----
@@ -315,6 +327,30 @@ private slots:
         QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
     }
 
+    // A click on a list's text opens the list, which stays open after the button comes
+    // up, until a choice or Esc.
+    void cliqueNoTextoAbreALista_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("Nome") << "cmbNome";
+        QTest::newRow("Marcação") << "cmbMarcacao";
+    }
+    void cliqueNoTextoAbreALista() {
+        QFETCH(QString, lista);
+        Estacao estacao(MotorTeste::SQLite);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        auto* combo = janela.findChild<QComboBox*>(lista);
+        QWidget* texto = combo->lineEdit();
+        QTest::mousePress(texto, Qt::LeftButton);
+        QVERIFY(!combo->view()->isVisible());
+        QTest::mouseRelease(texto, Qt::LeftButton);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QVERIFY(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->currentText(), QString());
+    }
+
     // Typed keys: only digits and at most two of them in the code; nothing in the lists,
     // whose items are picked with the arrows.
     void teclas_data() { AdicionaMotores(); }
@@ -436,12 +472,52 @@ private slots:
         TfrmPonto& janela = estacao.abreNaFrente();
         janela.btnSair->click();
         QCOMPARE(janela.isHidden(), bandeja);
-        QVERIFY(janela.isMinimized());  // without a tray it stays on the task bar
+        // Into the tray unminimised, so that it is next shown normal; without a tray it
+        // stays minimised on the task bar.
+        QCOMPARE(janela.isMinimized(), !bandeja);
         janela.tiIconeClick();
         QVERIFY(janela.isVisible());
         QVERIFY(!janela.isMinimized());
         janela.MostraJanela();  // a second one only brings it to the front
         QVERIFY(janela.isVisible());
+    }
+
+    // However the window comes back, the code field holds the focus with its text
+    // selected: the next employee's code replaces the last one's, never adds to it.
+    void codigoSelecionadoAoVoltar_data() {
+        AdicionaColunaMotor();
+        QTest::addColumn<QString>("caminho");
+        for (MotorTeste m : Motores())
+            for (const char* caminho : {"ícone", "Restaurar", "aviso", "barra de título", "depois do ponto"})
+                LinhaMotor(m, caminho) << QString::fromUtf8(caminho);
+    }
+    void codigoSelecionadoAoVoltar() {
+        QFETCH(QString, caminho);
+        ESTACAO(estacao);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        estacao.digitaCodigo(QStringLiteral("1"));
+        estacao.escolheMarcacao(0);
+        if (caminho == QStringLiteral("depois do ponto")) {
+            estacao.registraAs(HM(7, 58));
+        } else if (caminho == QStringLiteral("barra de título")) {
+            janela.showMinimized();
+            QTRY_VERIFY(janela.isHidden());
+        } else {
+            janela.btnSair->click();
+        }
+        QVERIFY(janela.isHidden());
+        janela.btnRegistrar->setFocus();
+        if (caminho == QStringLiteral("Restaurar")) janela.pmRestaurarClick();
+        else if (caminho == QStringLiteral("aviso")) {
+            estacao.relogio.Define(Segunda() + HM(7, 58));  // 2 minutes before 08:00
+            janela.tmPontoTimer();
+        } else janela.tiIconeClick();
+        QVERIFY(janela.isVisible());
+        QCOMPARE(janela.focusWidget(), janela.eCodigo);
+        QCOMPARE(janela.eCodigo->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(janela.eCodigo, QStringLiteral("2"));
+        QCOMPARE(janela.eCodigo->text(), QStringLiteral("2"));
+        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
     void minimizarPelaBarraDeTitulo_data() { AdicionaMotores(); }

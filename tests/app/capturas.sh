@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real station under a virtual X display with a tray host, on a demo data folder,
 # asks it to save its windows as PNG files (VOZER_CAPTURA) and checks that each one came
-# out at its window's size.
+# out at its window's size and shows what it should (capturas.py).
 #   capturas.sh VOZER VESK-ADMIN PASTA-DAS-IMAGENS
 set -euo pipefail
 vozer=$1
@@ -45,3 +45,5 @@ for nome, tamanho in esperado.items():
 if falhas:
     sys.exit("\n".join(falhas))
 PY
+# And what they show.
+python3 "$(dirname "$0")/capturas.py" "$saida"

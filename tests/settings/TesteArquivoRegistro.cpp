@@ -4,6 +4,7 @@
 #include "settings/Erro.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -220,6 +221,26 @@ private slots:
         QVERIFY(registro.Valor(Chave, "Segundo"));
         QCOMPARE(registro.Valor(Chave, "Primeiro")->ComoInteiro(), Vezes);
         QCOMPARE(registro.Valor(Chave, "Segundo")->ComoInteiro(), Vezes);
+    }
+
+    // Each value is found by its name through an index, not by a walk over the values
+    // before it: 100,000 values (the last of the same name wins) read in one pass. The
+    // bound only catches a reading that grows with the square of the values.
+    void cemMilValoresLidosDeUmaVez() {
+        QByteArray valores;
+        for (int i = 0; i < 100000; ++i) valores += "\"Valor" + QByteArray::number(i) + "\"=dword:" + QByteArray::number(i % 16, 16).rightJustified(8, '0') + "\n";
+        valores += "\"VALOR5\"=\"último\"\n";
+        QElapsedTimer tempo;
+        tempo.start();
+        ArquivoRegistro registro(QString{});
+        registro.Interpreta(Arquivo(valores));
+        const qint64 ms = tempo.elapsed();
+        qInfo("100.000 valores lidos em %lld ms", static_cast<long long>(ms));
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+        QCOMPARE(registro.Valor("hkey_local_machine\\software\\tolvan\\vozer", "valor99999")->ComoInteiro(), 99999 % 16);
+        QCOMPARE(registro.Valor("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer", "Valor5")->ComoTexto(), QStringLiteral("último"));
+        QVERIFY(!registro.Valor("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer", "Valor100000"));
+        QCOMPARE(registro.Conteudo().count('\n'), 100000 + 3);
     }
 
     void abreArquivoAusenteOuPasta() {

@@ -4,12 +4,14 @@
 #include "BaseTeste.h"
 #include "MensagensRoteiro.h"
 #include "store/ErroBanco.h"
+#include "store/MensagensMotor.h"
 #include "store/MotorSqlite.h"
 #include "store/uPellarDB.h"
 
 #include <QFile>
 #include <QTest>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -91,9 +93,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroBanco, DefineServidor(pasta.path(), "host='sem fim"));
     }
 
-    // The station's backend killed from another connection: the next statement fails with
-    // a clear error, the one after it reconnects.
-    void conexaoPerdidaVoltaNaProxima() {
+    // The station's backend killed from another connection, while idle: the next read
+    // reconnects and runs; a transaction whose connection is lost at any statement (here
+    // the commit) runs again, whole, on a new connection, once: lost twice, it fails.
+    void conexaoPerdidaReconectaERefaz() {
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("CREATE TABLE FERIADOS (DATA DATE)");
@@ -101,26 +104,80 @@ private slots:
                                 "current_database() AND pid <> pg_backend_pid()";
         QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
         base.executa(derruba);
-        try {
-            Abre("SELECT * FROM FERIADOS");
-            QFAIL("conexão perdida não percebida");
-        } catch (const ErroBanco& e) {
-            QVERIFY2(MensagemDe(e).contains("perdida"), e.what());
-        }
         QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
 
-        base.executa(derruba);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, DataBaseVESK().TransacaoSerializada(1, [] {
-            TXQuery escrita;
-            escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-            escrita.ExecSQL();
-        }));
-        DataBaseVESK().TransacaoSerializada(1, [] {
-            TXQuery escrita;
-            escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-            escrita.ExecSQL();
+        int vezes = 0;
+        DataBaseVESK().TransacaoSerializada(1, [&] {
+            if (Abre("SELECT * FROM FERIADOS")->IsEmpty()) {
+                TXQuery escrita;
+                escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
+                escrita.ExecSQL();
+            }
+            if (++vezes == 1) base.executa(derruba);  // lost before the commit
         });
+        QCOMPARE(vezes, 2);
         QCOMPARE(base.texto("SELECT COUNT(*) FROM FERIADOS"), QStringLiteral("1"));
+
+        vezes = 0;
+        try {
+            DataBaseVESK().TransacaoSerializada(1, [&] {
+                ++vezes;
+                base.executa(derruba);
+                Abre("SELECT * FROM FERIADOS");
+            });
+            QFAIL("conexão perdida duas vezes não percebida");
+        } catch (const ErroConexaoPerdida& e) {
+            QVERIFY2(MensagemDe(e).startsWith("A conexão com o servidor PostgreSQL foi perdida"), e.what());
+        }
+        QCOMPARE(vezes, 2);
+    }
+
+    // Session settings a server's own defaults must not change: strings read as written
+    // (no backslash escapes), a bounded wait for another session's lock.
+    void configuracaoDaSessao() {
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        BaseTeste base(MotorTeste::PostgreSQL);
+        base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") +
+                     " SET standard_conforming_strings = off");
+        QCOMPARE(Valor("SHOW standard_conforming_strings"), QStringLiteral("on"));
+        QCOMPARE(Valor("SHOW lock_timeout"), QStringLiteral("30s"));
+        QCOMPARE(Valor("SELECT 'a\\'"), QStringLiteral("a\\"));
+    }
+
+    // The engine's failures in Portuguese for the common causes, the engine's text after.
+    void errosDoMotorEmPortugues_data() {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("bloqueada") << int(SQLITE_BUSY) << "A base de dados está bloqueada por outra estação ou programa: ";
+        QTest::newRow("disco cheio") << int(SQLITE_FULL) << "Não há espaço livre no disco da base de dados: ";
+        QTest::newRow("somente leitura") << int(SQLITE_READONLY) << "A base de dados só pode ser lida";
+        QTest::newRow("não é base") << int(SQLITE_NOTADB) << "O arquivo não é uma base de dados: ";
+        QTest::newRow("danificada") << int(SQLITE_CORRUPT) << "A base de dados está danificada: ";
+        QTest::newRow("outra causa") << int(SQLITE_CONSTRAINT) << "texto do motor";
+    }
+    void errosDoMotorEmPortugues() {
+        QFETCH(int, codigo);
+        QFETCH(QString, inicio);
+        const QString mensagem = MensagemSqlite(codigo, "texto do motor");
+        QVERIFY2(mensagem.startsWith(inicio) && mensagem.endsWith("texto do motor"), qPrintable(mensagem));
+        QVERIFY(MensagemPostgres("55P03", "canceling statement due to lock timeout").startsWith("O tempo de espera pelo bloqueio"));
+        QVERIFY(MensagemPostgres("57P01", "terminating connection").startsWith("A conexão com o servidor PostgreSQL foi perdida: "));
+    }
+
+    void arquivoQueNaoEBaseDeDados() {
+        QTemporaryDir pasta;
+        QFile arquivo(pasta.filePath("vesk.sqlite"));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(QByteArray(8192, 'x'));
+        arquivo.close();
+        Aliases::Define("VESK", "PARADOX", pasta.path());
+        DataBaseVESK().Close();
+        try {
+            DataBaseVESK().Open();
+            QFAIL("arquivo estranho aberto");
+        } catch (const ErroBanco& e) {
+            QVERIFY2(MensagemDe(e).contains("O arquivo não é uma base de dados: file is not a database"), e.what());
+        }
     }
 
     void sqliteEmWalSemAviso() {

@@ -4,7 +4,7 @@
 #include "Cadastros.h"
 #include "EscritaSQL.h"
 #include "LayoutVesk.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/uAtualizaSQL.h"
 
@@ -146,7 +146,7 @@ private slots:
     void numeroDoTurnoDepoisDeRemover();
     void textosComAspasGravadosComoSao_data() { AdicionaMotores(); }
     void textosComAspasGravadosComoSao();
-    void literalDeTexto();
+    void textoComCaractereDeControleRecusado();
     void remocoesRecusadas_data() { AdicionaMotores(); }
     void remocoesRecusadas();
 };
@@ -209,14 +209,18 @@ void TesteTabelasVesk::numeroDoTurnoDepoisDeRemover() {
     QCOMPARE(lidos[2].turno.feriados, std::optional<bool>(false));
 }
 
+// Every value goes bound: quotes, backslashes (also on a server whose strings take
+// backslash escapes) and text shaped like a date are stored as typed.
 void TesteTabelasVesk::textosComAspasGravadosComoSao() {
     BASE_TESTE(base);
+    if (base.motor() == MotorTeste::PostgreSQL)
+        base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET standard_conforming_strings = off");
     CriaTabelas();
     UsuarioNovo u;
     u.codigo = 7;
-    u.nome = QStringLiteral("Joana D'Arc São João");
+    u.nome = QStringLiteral("\\',0,4,0,False,0,1); DROP TABLE PONTOS;--");
     u.login = QStringLiteral("x'); DROP TABLE USUARIOS; --");
-    u.senhaCry = QStringLiteral("a\\b''c");
+    u.senhaCry = QStringLiteral("12/25/2020");
     u.turno = 1;
     AdicionaUsuario(u);
     AdicionaFeriado(EncodeDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
@@ -231,11 +235,10 @@ void TesteTabelasVesk::textosComAspasGravadosComoSao() {
     QCOMPARE(TabelasExistentes().size(), 4);
 }
 
-void TesteTabelasVesk::literalDeTexto() {
-    QCOMPARE(SQLTexto(QStringLiteral("D'Arc")), QStringLiteral("'D''Arc'"));
-    QCOMPARE(SQLTexto(QString()), QStringLiteral("''"));
-    QVERIFY_THROWS_EXCEPTION(Erro, SQLTexto(QStringLiteral("linha\nnova")));
-    QVERIFY_THROWS_EXCEPTION(Erro, SQLTexto(QString(QChar(0)) + QStringLiteral("x")));
+void TesteTabelasVesk::textoComCaractereDeControleRecusado() {
+    QCOMPARE(ParamTexto(QStringLiteral("D'Arc")).valor.toString(), QStringLiteral("D'Arc"));
+    QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QStringLiteral("linha\nnova")));
+    QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QString(QChar(0)) + QStringLiteral("x")));
 }
 
 void TesteTabelasVesk::remocoesRecusadas() {

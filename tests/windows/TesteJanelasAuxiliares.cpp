@@ -4,7 +4,8 @@
 #include "windows/frSobre.h"
 #include "windows/frSplash.h"
 
-#include <QFileSystemModel>
+#include "windows/ArvorePastas.h"
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,41 @@ private slots:
         QVERIFY(SelecionaPasta(pasta));
         QVERIFY(raizAberta);
         QCOMPARE(pasta, QStringLiteral("/"));
+    }
+
+    // The home folder beside the root at the top, both open; folders only, hidden ones
+    // included; nothing selected.
+    void arvoreDePastas() {
+        QTemporaryDir temporaria;
+        const QString base = temporaria.path();
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/.local/share")));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/Documentos")));
+        QFile arquivo(base + QStringLiteral("/nota.txt"));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QuandoAbrir([&] {
+            ArvorePastas& pastas = *frmPasta->Pastas;
+            QTreeView* arvore = frmPasta->ShellTreeView;
+            QCOMPARE(pastas.rowCount(), 2);
+            QCOMPARE(pastas.filePath(pastas.index(0, 0)), QDir::homePath());
+            QCOMPARE(pastas.filePath(pastas.index(1, 0)), QStringLiteral("/"));
+            QVERIFY(arvore->isExpanded(pastas.index(0, 0)));
+            QVERIFY(arvore->isExpanded(pastas.index(1, 0)));
+            QVERIFY(arvore->selectionModel()->selectedRows().isEmpty());
+
+            const QModelIndex pasta = pastas.index(base);
+            QVERIFY(pasta.isValid());
+            pastas.fetchMore(pasta);
+            QStringList nomes;
+            for (int linha = 0; linha < pastas.rowCount(pasta); ++linha)
+                nomes << pastas.index(linha, 0, pasta).data().toString();
+            QCOMPARE(nomes, QStringList({QStringLiteral(".local"), QStringLiteral("Documentos")}));
+            QCOMPARE(pastas.filePath(pastas.index(base + QStringLiteral("/.local/share"))),
+                     base + QStringLiteral("/.local/share"));
+            QVERIFY(!pastas.index(base + QStringLiteral("/nota.txt")).isValid());
+            frmPasta->bbtnCancelarClick();
+        });
+        QString pasta;
+        QVERIFY(!SelecionaPasta(pasta));
     }
 
     // Each call starts afresh: nothing chosen, whatever the last call picked.

@@ -2,7 +2,7 @@
 
 #include "Cadastros.h"
 #include "EscritaSQL.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -12,14 +12,14 @@ ValoresColunas ValoresTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
     for (const int w : DiasNaOrdemDasColunas) {
         const DiaTurno& dia = turno.dias[w];
         const QString nome = DiaColuna(w);
-        if (layout.pontoconfComDiasUteis) valores.append({nome, SQLLogico(dia.util)});
+        if (layout.pontoconfComDiasUteis) valores.append({nome, ParamLogico(dia.util)});
         for (int k = 0; k < 4; ++k)
-            valores.append({QStringLiteral("HORA%1_%2").arg(k + 1).arg(nome), SQLOuNulo(dia.horas[k], SQLHora)});
-        valores.append({QStringLiteral("TOTAL_") + nome, SQLOuNulo(dia.total, SQLHora)});
+            valores.append({QStringLiteral("HORA%1_%2").arg(k + 1).arg(nome), ParamOuNulo(dia.horas[k], ParamHora, TipoCampo::Hora)});
+        valores.append({QStringLiteral("TOTAL_") + nome, ParamOuNulo(dia.total, ParamHora, TipoCampo::Hora)});
     }
-    valores.append({QStringLiteral("TOLERA_ACIMA"), SQLOuNulo(turno.toleraAcima, SQLHora)});
-    valores.append({QStringLiteral("TOLERA_ABAIXO"), SQLOuNulo(turno.toleraAbaixo, SQLHora)});
-    if (layout.pontoconfComDiasUteis) valores.append({QStringLiteral("FERIADOS"), SQLOuNulo(turno.feriados, SQLLogico)});
+    valores.append({QStringLiteral("TOLERA_ACIMA"), ParamOuNulo(turno.toleraAcima, ParamHora, TipoCampo::Hora)});
+    valores.append({QStringLiteral("TOLERA_ABAIXO"), ParamOuNulo(turno.toleraAbaixo, ParamHora, TipoCampo::Hora)});
+    if (layout.pontoconfComDiasUteis) valores.append({QStringLiteral("FERIADOS"), ParamOuNulo(turno.feriados, ParamLogico, TipoCampo::Logico)});
     return valores;
 }
 
@@ -28,18 +28,18 @@ ValoresColunas ValoresTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
 void AdicionaUsuario(const UsuarioNovo& usuario) { AdicionaUsuario(usuario, DetectaLayout()); }
 
 void AdicionaUsuario(const UsuarioNovo& usuario, const LayoutVesk& layout) {
-    ValoresColunas valores{{QStringLiteral("CODIGO"), SQLInteiro(usuario.codigo)},
-                           {QStringLiteral("LOGIN"), SQLTexto(usuario.login)},
-                           {QStringLiteral("SENHACRY"), SQLTexto(usuario.senhaCry)},
-                           {QStringLiteral("NOME"), SQLTexto(usuario.nome)},
-                           {QStringLiteral("CATEGORIA"), SQLInteiro(usuario.categoria)},
-                           {QStringLiteral("TIPO"), SQLInteiro(usuario.tipo)},
-                           {QStringLiteral("RAMAL"), SQLInteiro(usuario.ramal)},
-                           {QStringLiteral("CONTATO"), SQLLogico(usuario.contato)},
-                           {QStringLiteral("USUARIO"), SQLInteiro(usuario.usuario)}};
+    ValoresColunas valores{{QStringLiteral("CODIGO"), ParamInteiro(usuario.codigo)},
+                           {QStringLiteral("LOGIN"), ParamTexto(usuario.login)},
+                           {QStringLiteral("SENHACRY"), ParamTexto(usuario.senhaCry)},
+                           {QStringLiteral("NOME"), ParamTexto(usuario.nome)},
+                           {QStringLiteral("CATEGORIA"), ParamInteiro(usuario.categoria)},
+                           {QStringLiteral("TIPO"), ParamInteiro(usuario.tipo)},
+                           {QStringLiteral("RAMAL"), ParamInteiro(usuario.ramal)},
+                           {QStringLiteral("CONTATO"), ParamLogico(usuario.contato)},
+                           {QStringLiteral("USUARIO"), ParamInteiro(usuario.usuario)}};
     if (layout.usuariosComTurno)
-        valores.append({QStringLiteral("TURNO"), SQLOuNulo(usuario.turno, [](int n) { return SQLInteiro(n); })});
-    ExecutaSQL(MontaInsert(QStringLiteral("USUARIOS"), valores));
+        valores.append({QStringLiteral("TURNO"), ParamOuNulo(usuario.turno, ParamInteiro, TipoCampo::Inteiro)});
+    ExecutaInsert(QStringLiteral("USUARIOS"), valores);
 }
 
 int AdicionaTurno(const TurnoNovo& turno) {
@@ -50,7 +50,7 @@ int AdicionaTurno(const TurnoNovo& turno) {
 }
 
 int AdicionaTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
-    ExecutaSQL(MontaInsert(QStringLiteral("PONTOCONF"), ValoresTurno(turno, layout)));
+    ExecutaInsert(QStringLiteral("PONTOCONF"), ValoresTurno(turno, layout));
     return layout.pontoconfComTurno ? LeInteiro(QStringLiteral("SELECT MAX(TURNO) FROM PONTOCONF"))
                                     : LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOCONF"));
 }
@@ -58,20 +58,21 @@ int AdicionaTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
 void AdicionaFeriado(TDateTime data) { AdicionaFeriado(data, QString()); }
 
 void AdicionaFeriado(TDateTime data, const QString& descricao) {
-    ExecutaSQL(MontaInsert(QStringLiteral("FERIADOS"), {{QStringLiteral("DATA"), SQLData(data)},
-                                                        {QStringLiteral("DESCRICAO"), SQLTexto(descricao)}}));
+    ExecutaInsert(QStringLiteral("FERIADOS"), {{QStringLiteral("DATA"), ParamData(data)},
+                                               {QStringLiteral("DESCRICAO"), ParamTexto(descricao)}});
 }
 
 void RemoveUsuario(int codigo, bool comPontos) {
     TransacaoCadastro([&] {
         if (!ExisteUsuario(codigo)) throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(codigo));
-        const QString doUsuario = QStringLiteral(" WHERE COD_USUARIO = ") + SQLInteiro(codigo);
-        const int pontos = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOS") + doUsuario);
+        const QString doUsuario = QStringLiteral(" WHERE COD_USUARIO = $1");
+        const Parametros codigoDado{ParamInteiro(codigo)};
+        const int pontos = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOS") + doUsuario, codigoDado);
         if (pontos > 0 && !comPontos)
             throw Erro(QStringLiteral("O usuário %1 tem %2 dia(s) de marcações em PONTOS. Use --com-pontos para "
                                       "removê-lo junto com elas.").arg(codigo).arg(pontos));
-        if (pontos > 0) ExecutaSQL(QStringLiteral("DELETE FROM PONTOS") + doUsuario);
-        ExecutaSQL(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = ") + SQLInteiro(codigo));
+        if (pontos > 0) ExecutaSQL(QStringLiteral("DELETE FROM PONTOS") + doUsuario, codigoDado);
+        ExecutaSQL(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = $1"), codigoDado);
     });
 }
 
@@ -80,24 +81,25 @@ void RemoveTurno(int numero, const LayoutVesk& layout) {
         throw Erro(QStringLiteral("A tabela PONTOCONF tem o layout antigo, sem TURNO: seus turnos não têm número "
                                   "e não podem ser removidos um a um."));
     TransacaoCadastro([&] {
-        const QString turno = SQLInteiro(numero);
-        if (LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOCONF WHERE TURNO = ") + turno) == 0)
+        const Parametros turno{ParamInteiro(numero)};
+        if (LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOCONF WHERE TURNO = $1"), turno) == 0)
             throw Erro(QStringLiteral("Não existe o turno %1.").arg(numero));
         if (layout.usuariosComTurno) {
-            const int usuarios = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE TURNO = ") + turno);
+            const int usuarios = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE TURNO = $1"), turno);
             if (usuarios > 0)
                 throw Erro(QStringLiteral("O turno %1 ainda é o de %2 usuário(s); mude-os antes de removê-lo.")
                                .arg(numero).arg(usuarios));
         }
-        ExecutaSQL(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = ") + turno);
+        ExecutaSQL(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = $1"), turno);
     });
 }
 
 void RemoveFeriado(TDateTime data) {
     TransacaoCadastro([&] {
-        const QString naData = QStringLiteral(" FROM FERIADOS WHERE DATA = ") + SQLData(data);
-        if (LeInteiro(QStringLiteral("SELECT COUNT(*)") + naData) == 0)
+        const QString naData = QStringLiteral(" FROM FERIADOS WHERE DATA = $1");
+        const Parametros dataDada{ParamData(data)};
+        if (LeInteiro(QStringLiteral("SELECT COUNT(*)") + naData, dataDada) == 0)
             throw Erro(QStringLiteral("Não há feriado em %1.").arg(DateToStr(data)));
-        ExecutaSQL(QStringLiteral("DELETE") + naData);
+        ExecutaSQL(QStringLiteral("DELETE") + naData, dataDada);
     });
 }

@@ -7,7 +7,7 @@
 #include "EscritaSQL.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // Reading back the tables of the server system.
 
 #include "Cadastros.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "EscritaSQL.h"
 
 namespace {
@@ -84,5 +84,5 @@ QList<Feriado> LeFeriados() {
 int ContaLinhas(const QString& tabela) { return LeInteiro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
 
 bool ExisteUsuario(int codigo) {
-    return LeInteiro(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE CODIGO = ") + SQLInteiro(codigo)) > 0;
+    return LeInteiro(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE CODIGO = $1"), {ParamInteiro(codigo)}) > 0;
 }

@@ -6,7 +6,7 @@
 #include "Horas.h"
 #include "PontosDemo.h"
 #include "RegistroDemo.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 
@@ -64,21 +64,21 @@ void VerificaTabelasVazias() {
                        .arg(comDados.join(QStringLiteral(", "))));
 }
 
-QString SQLHoraSegundos(int segundos) { return SQLHora(HoraDe(segundos)); }
+Parametro ParamHoraSegundos(int segundos) { return ParamHora(HoraDe(segundos)); }
 
 void InserePontos(const DiaPontos& dia, const LayoutVesk& layout) {
     static const char* const Slots[6] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
-    ValoresColunas valores{{QStringLiteral("COD_USUARIO"), SQLInteiro(dia.codUsuario)}};
-    if (layout.pontosComTurno) valores.append({QStringLiteral("TURNO"), SQLInteiro(dia.turno)});
-    valores.append({QStringLiteral("DATA"), SQLData(dia.data)});
-    valores.append({QStringLiteral("DIA_SEMANA"), SQLInteiro(DayOfWeek(dia.data))});
-    for (int s = 0; s < 6; ++s) valores.append({QString::fromLatin1(Slots[s]), SQLOuNulo(dia.marcacoes[s], SQLHoraSegundos)});
-    valores.append({QStringLiteral("TOTAL_DIA"), SQLHoraSegundos(dia.totalDia)});
-    valores.append({QStringLiteral("CREDITO"), SQLHoraSegundos(dia.credito)});
-    valores.append({QStringLiteral("DEBITO"), SQLHoraSegundos(dia.debito)});
-    valores.append({QStringLiteral("ATRASADO"), SQLLogico(dia.atrasado)});
-    valores.append({QStringLiteral("ADIANTADO"), SQLLogico(dia.adiantado)});
-    ExecutaSQL(MontaInsert(QStringLiteral("PONTOS"), valores));
+    ValoresColunas valores{{QStringLiteral("COD_USUARIO"), ParamInteiro(dia.codUsuario)}};
+    if (layout.pontosComTurno) valores.append({QStringLiteral("TURNO"), ParamInteiro(dia.turno)});
+    valores.append({QStringLiteral("DATA"), ParamData(dia.data)});
+    valores.append({QStringLiteral("DIA_SEMANA"), ParamInteiro(DayOfWeek(dia.data))});
+    for (int s = 0; s < 6; ++s) valores.append({QString::fromLatin1(Slots[s]), ParamOuNulo(dia.marcacoes[s], ParamHoraSegundos, TipoCampo::Hora)});
+    valores.append({QStringLiteral("TOTAL_DIA"), ParamHoraSegundos(dia.totalDia)});
+    valores.append({QStringLiteral("CREDITO"), ParamHoraSegundos(dia.credito)});
+    valores.append({QStringLiteral("DEBITO"), ParamHoraSegundos(dia.debito)});
+    valores.append({QStringLiteral("ATRASADO"), ParamLogico(dia.atrasado)});
+    valores.append({QStringLiteral("ADIANTADO"), ParamLogico(dia.adiantado)});
+    ExecutaInsert(QStringLiteral("PONTOS"), valores);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Descricoes.h"
 
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 
 namespace {
 

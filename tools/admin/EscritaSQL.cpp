@@ -4,28 +4,35 @@
 #include "store/Banco.h"
 #include "store/ErroBanco.h"
 
-QString SQLTexto(const QString& texto) {
+Parametro ParamTexto(const QString& texto) {
     for (const QChar c : texto)
         if (c.category() == QChar::Other_Control)
             throw Erro(QStringLiteral("O texto \"%1\" contém um caractere de controle.").arg(texto.simplified()));
-    QString dobrado = texto;
-    dobrado.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + dobrado + QLatin1Char('\'');
+    return {TipoCampo::Texto, texto};
 }
 
-QString MontaInsert(const QString& tabela, const ValoresColunas& valores) {
-    QStringList colunas, literais;
-    for (const auto& [coluna, literal] : valores) {
+Parametro ParamInteiro(qint64 valor) { return {TipoCampo::Inteiro, valor}; }
+Parametro ParamData(TDateTime data) { return {TipoCampo::Data, data}; }
+Parametro ParamHora(TDateTime hora) { return {TipoCampo::Hora, hora}; }
+Parametro ParamLogico(bool valor) { return {TipoCampo::Logico, valor}; }
+
+void ExecutaInsert(const QString& tabela, const ValoresColunas& valores) {
+    QStringList colunas, marcadores;
+    Parametros parametros;
+    for (const auto& [coluna, valor] : valores) {
         colunas << coluna;
-        literais << literal;
+        parametros.push_back(valor);
+        marcadores << QLatin1Char('$') + QString::number(parametros.size());
     }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabela, colunas.join(QLatin1Char(',')), literais.join(QLatin1Char(',')));
+    ExecutaSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabela, colunas.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
+               parametros);
 }
 
-void ExecutaSQL(const QString& sql) {
+void ExecutaSQL(const QString& sql, const Parametros& parametros) {
     TXQuery consulta;
     consulta.SQL.append(sql);
+    consulta.Params = parametros;
     consulta.ExecSQL();
 }
 
@@ -41,9 +48,10 @@ bool Sonda(const QString& sql) {
     }
 }
 
-int LeInteiro(const QString& sql) {
+int LeInteiro(const QString& sql, const Parametros& parametros) {
     TXQuery consulta;
     consulta.SQL.append(sql);
+    consulta.Params = parametros;
     consulta.Open();
     const int valor = consulta.IsEmpty() ? 0 : consulta.Fields(0).AsInteger();
     consulta.Close();

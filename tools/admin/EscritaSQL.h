@@ -1,7 +1,9 @@
 #pragma once
 
-// Statements of the administration tool: text literals, NULL for empty values, inserts
-// built from column/value pairs, and running them on DataBaseVESK.
+// Statements of the administration tool: every value goes bound to a placeholder ($1,
+// $2 ...), never into the statement's text, so that no name, login or date can change
+// what a statement does (whatever the server's standard_conforming_strings) and text is
+// stored as typed.
 
 #include "store/uPellarDB.h"
 
@@ -11,26 +13,29 @@
 #include <functional>
 #include <optional>
 
-// 'O''Brien': single quotes, any quote inside doubled. Raises Erro for a control
-// character, which no name or login may hold.
-QString SQLTexto(const QString& texto);
+// Raises Erro for a control character, which no name or login may hold.
+Parametro ParamTexto(const QString& texto);
+Parametro ParamInteiro(qint64 valor);
+Parametro ParamData(TDateTime data);
+Parametro ParamHora(TDateTime hora);
+Parametro ParamLogico(bool valor);
 
-// The value through its writer (SQLHora, SQLLogico, ...), or NULL when empty.
-template <typename T, typename Escritor>
-QString SQLOuNulo(const std::optional<T>& valor, Escritor escreve) {
-    return valor ? escreve(*valor) : QStringLiteral("NULL");
+// The value through its maker (ParamHora, ParamLogico, ...), or a NULL of that kind.
+template <typename T, typename Fabrica>
+Parametro ParamOuNulo(const std::optional<T>& valor, Fabrica faz, TipoCampo tipo) {
+    return valor ? faz(*valor) : Parametro{tipo, QVariant()};
 }
 
-using ValoresColunas = QList<QPair<QString, QString>>;  // column name, SQL literal
+using ValoresColunas = QList<QPair<QString, Parametro>>;  // column name, value
 
-// "INSERT INTO TABELA (A,B) VALUES (a,b)".
-QString MontaInsert(const QString& tabela, const ValoresColunas& valores);
+// "INSERT INTO TABELA (A,B) VALUES ($1,$2)" with the values bound.
+void ExecutaInsert(const QString& tabela, const ValoresColunas& valores);
 
-void ExecutaSQL(const QString& sql);
+void ExecutaSQL(const QString& sql, const Parametros& parametros = {});
 // True when the SELECT runs; an engine error means the table or column is missing.
 bool Sonda(const QString& sql);
 // The single integer of "SELECT COUNT(*) ..." style statements; 0 when no row.
-int LeInteiro(const QString& sql);
+int LeInteiro(const QString& sql, const Parametros& parametros = {});
 
 // Runs corpo as one all-or-nothing transaction, serialised against other copies of the tool.
 void TransacaoCadastro(const std::function<void()>& corpo);

@@ -2,7 +2,7 @@
 
 #include "EscritaSQL.h"
 #include "Horas.h"
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
 

@@ -5,6 +5,7 @@
 // Everything runs on DataBaseVESK ("BASEVESK" through the alias "VESK").
 
 #include "settings/uFormatos.h"
+#include "store/TabelasVesk.h"
 
 #include <QList>
 #include <QString>
@@ -12,28 +13,11 @@
 #include <array>
 #include <optional>
 
-struct LayoutVesk {
-    bool pontoconfComDiasUteis = true;  // PONTOCONF has SEGUNDA..DOMINGO and FERIADOS
-    bool pontoconfComTurno = true;      // PONTOCONF has TURNO as its AUTOINC key
-    bool pontosComTurno = true;         // PONTOS has TURNO
-    bool usuariosComTurno = true;       // USUARIOS has TURNO
-
-    static LayoutVesk Atual() { return {}; }
-    static LayoutVesk MaisAntigo() { return {false, false, false, false}; }
-    bool operator==(const LayoutVesk&) const = default;
-};
-
 // The layout of the tables in the open database, found by probing the columns that the
 // older layouts lack. The four tables must exist.
 LayoutVesk DetectaLayout();
 // Which of PONTOS, PONTOCONF, USUARIOS and FERIADOS the open database holds.
 QStringList TabelasExistentes();
-
-// Longest texts of USUARIOS and FERIADOS (VARCHAR sizes).
-constexpr int TamanhoLogin = 30;
-constexpr int TamanhoSenhaCry = 64;
-constexpr int TamanhoNome = 60;
-constexpr int TamanhoDescricaoFeriado = 60;
 
 // Creates PONTOS, PONTOCONF, USUARIOS and FERIADOS (all or none), with the indexes on
 // PONTOS (COD_USUARIO, DATA) and (DATA, COD_USUARIO). Raises Erro when one exists.

@@ -5,12 +5,17 @@
 #include "EscritaSQL.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
+#include "settings/Erro.h"
 #include "store/uAtualiza.h"
 #include "store/uAtualizaComandos.h"
 #include "store/uAtualizaSQL.h"
 #include "users/uUsuario.h"
 
 #include <QtTest>
+#include <future>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <thread>
 
 Q_DECLARE_METATYPE(LayoutVesk)
 
@@ -71,6 +76,18 @@ QStringList CaixasEsperadas(const LayoutVesk& layout) {
     return caixas;
 }
 
+// As the statements run: a probe that fails runs again inside the step's transaction,
+// before the change.
+QStringList ComSondasRepetidas(const QStringList& comandos) {
+    QStringList executados;
+    for (qsizetype i = 0; i < comandos.size(); ++i) {
+        executados << comandos[i];
+        const bool sonda = comandos[i].endsWith(QStringLiteral(" LIMIT 0"));
+        if (sonda && i + 1 < comandos.size() && !comandos[i + 1].endsWith(QStringLiteral(" LIMIT 0"))) executados << comandos[i];
+    }
+    return executados;
+}
+
 void IniciaDados() {
     IniciaPontos();
     IniciaUsuarios();
@@ -92,7 +109,57 @@ private slots:
     void pontoconfVaziaSemDiasUteis();
     void falhaDeUmPassoNaoDesfazOsAnteriores_data() { AdicionaMotores(); }
     void falhaDeUmPassoNaoDesfazOsAnteriores();
+    void atualizadaNaoEsperaQuemEscreve_data() { AdicionaMotores(); }
+    void atualizadaNaoEsperaQuemEscreve();
 };
+
+// Another program holds a write transaction (SQLite: the file's write lock; PostgreSQL:
+// the schema lock of the stations and a write lock on PONTOS): an up-to-date start-up only
+// reads, so it goes on at once and changes nothing.
+void TesteAtualizacao::atualizadaNaoEsperaQuemEscreve() {
+    BASE_TESTE(base);
+    CriaTabelas();
+    AdicionaTurno(TurnoNovo::Comercial());
+    DataBaseVESK().Close();
+    std::promise<void> segurando, solta;
+    std::thread outro([&] {
+        if (base.motor() == MotorTeste::SQLite) {
+            sqlite3* banco = nullptr;
+            sqlite3_open_v2(QFile::encodeName(base.pasta() + "/vesk.sqlite").constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(banco, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            segurando.set_value();
+            solta.get_future().wait_for(std::chrono::seconds(60));
+            sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(banco);
+        } else {
+            PGconn* servidor = PQconnectdb(base.conexaoServidor().toUtf8().constData());
+            PQclear(PQexec(servidor, "BEGIN; SELECT pg_advisory_xact_lock(1447382859, 0); "
+                                     "LOCK TABLE PONTOS IN ROW EXCLUSIVE MODE"));
+            segurando.set_value();
+            solta.get_future().wait_for(std::chrono::seconds(60));
+            PQclear(PQexec(servidor, "COMMIT"));
+            PQfinish(servidor);
+        }
+    });
+    segurando.get_future().wait();
+    MensagensRoteiro mensagens;
+    RegistroComandos registro;
+    QElapsedTimer tempo;
+    tempo.start();
+    QString erro;
+    try {
+        IniciaDados();
+    } catch (const std::exception& e) {
+        erro = MensagemDe(e);
+    }
+    const qint64 ms = tempo.elapsed();
+    solta.set_value();
+    outro.join();
+    QCOMPARE(erro, QString());
+    QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));  // a wait for the lock would last 30 s
+    QCOMPARE(registro.comandos, ComandosEsperados(LayoutVesk::Atual(), 0));
+    QVERIFY(mensagens.mostradas.isEmpty());
+}
 
 void TesteAtualizacao::textosDoComando() {
     QCOMPARE(SQLMarcaDiasUteis(SemanaComercial),
@@ -165,7 +232,7 @@ void TesteAtualizacao::atualizaCadaLayout() {
     {
         RegistroComandos registro;
         IniciaDados();
-        QCOMPARE(registro.comandos, ComandosEsperados(layout, antes.pontoconf.size()));
+        QCOMPARE(registro.comandos, ComSondasRepetidas(ComandosEsperados(layout, antes.pontoconf.size())));
     }
     QCOMPARE(mensagens.textos(), CaixasEsperadas(layout));
     QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
@@ -196,7 +263,7 @@ void TesteAtualizacao::pontoconfVaziaSemDiasUteis() {
     MensagensRoteiro mensagens;
     RegistroComandos registro;
     AtualizaBaseDados();
-    QCOMPARE(registro.comandos, QStringList({TextoSonda(SondaDiasUteis), SQLAdicionaDiasUteis(), SQLMarcaDiasUteis({}),
+    QCOMPARE(registro.comandos, ComSondasRepetidas({TextoSonda(SondaDiasUteis), SQLAdicionaDiasUteis(), SQLMarcaDiasUteis({}),
                                              TextoSonda(SondaTurnoPontos), TextoSonda(SondaTurnoPontoConf)}));
     QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
     QVERIFY(Sonda(SondaDiasUteis));

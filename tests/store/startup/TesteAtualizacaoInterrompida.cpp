@@ -35,11 +35,19 @@ const bool tarefaRegistrada = RegistraTarefa(QStringLiteral("atualiza"), [](cons
 // work on other days than the first.
 QList<int> ComandosPorPasso(int turnos) { return {3 + 2, 3, 4 + turnos, 3}; }
 
+// As they run: a step that changes its table runs its probe twice, as a plain read and
+// again inside its transaction.
+QList<int> ComandosExecutadosPorPasso(int turnos) {
+    QList<int> comandos = ComandosPorPasso(turnos);
+    for (int& doPasso : comandos) ++doPasso;
+    return comandos;
+}
+
 // The steps committed before the statement numbered `comando` (from 1) was run.
 int PassosConcluidos(int comando, int turnos) {
     int passos = 0;
     int inicioDoProximo = 1;
-    for (int comandos : ComandosPorPasso(turnos)) {
+    for (int comandos : ComandosExecutadosPorPasso(turnos)) {
         inicioDoProximo += comandos;
         if (inicioDoProximo <= comando) ++passos;
     }
@@ -80,7 +88,7 @@ void TesteAtualizacaoInterrompida::mortaEmCadaComando() {
         const QList<int> codigos = ExecutaEmProcessos(QStringLiteral("atualiza"), base.pasta(), {{QString::number(comando)}});
         if (codigos.first() == 0) {
             int total = 0;
-            for (int comandos : ComandosPorPasso(turnos)) total += comandos;
+            for (int comandos : ComandosExecutadosPorPasso(turnos)) total += comandos;
             QCOMPARE(comando, total + 1);
             break;
         }

@@ -5,6 +5,8 @@
 #include "MensagensRoteiro.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
+#include "store/Conexao.h"
+#include "store/TabelasVesk.h"
 #include "store/uDatabase.h"
 
 #include <QDir>
@@ -80,6 +82,8 @@ private slots:
     void pastaAusenteRespostaCancelar();
     void pastaQueNaoPodeSerCriada();
     void pastaVaziaNaoCriaNadaNaRaiz();
+    void raizNaoRecebeNetdirNemVoz_data();
+    void raizNaoRecebeNetdirNemVoz();
     void servidorConfIlegivel();
     void pastaPrivadaVaziaMantemAAnterior();
 };
@@ -142,7 +146,8 @@ void TesteIniciaBaseDados::falhaAoAbrir() {
              qPrintable(falha.texto));
 }
 
-// No: the folder is made with NETDIR and VOZ and becomes a new, empty database.
+// No: the folder is made with NETDIR and VOZ and becomes a new database with the current
+// tables, empty.
 void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/VESK/Dados");
@@ -158,6 +163,9 @@ void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
     QVERIFY(DataBaseVESK().Connected());
     QCOMPARE(DataBaseVESK().Pasta(), pasta);
     QCOMPARE(PontoOpcoes.BaseDados, pasta);
+    for (const QString& tabela : TabelasVesk())
+        QCOMPARE(DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela)->linhas, 0);
+    DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT TURNO, SEGUNDA, FERIADOS FROM PONTOCONF"));
 }
 
 // Yes: a cancelled picker and a path that is no folder ask again; a folder is then used
@@ -238,6 +246,28 @@ void TesteIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
                                                           "pasta \"\".\r\nErro:A pasta não existe.")));
     QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
+}
+
+void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz_data() {
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("/") << "/";
+    QTest::newRow("//") << "//";
+    QTest::newRow("/tmp/..") << "/tmp/..";
+}
+
+// The root of the file system, however written, is nobody's data folder: a station
+// running as root makes nothing there; the open then fails as for any folder without data.
+void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
+    QFETCH(QString, pasta);
+    const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
+    const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
+    PontoOpcoes.BaseDados = pasta;
+    MensagensRoteiro mensagens;
+    QVERIFY(!IniciaBaseDados());
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/vesk.sqlite")));
+    QVERIFY(mensagens.textos().last().startsWith(QStringLiteral("Erro ao abrir o Banco de Dados.")));
 }
 
 // A servidor.conf that cannot be read: the error of the check, the engine warning, then

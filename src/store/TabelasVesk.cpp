@@ -1,4 +1,4 @@
-#include "TabelasVesk.h"
+#include "store/TabelasVesk.h"
 
 namespace {
 

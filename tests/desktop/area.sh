@@ -1,0 +1,149 @@
+# The station on a desktop of its own, sourced by the real-desktop tests: a virtual X
+# display, a window manager, the tray host, the real vozer binary under libfaketime
+# (its clock moved at will), and what a user does and sees, through xdotool and the
+# X properties of its windows. Needs $vozer, $admin and a temporary folder $trabalho.
+
+aqui=$(dirname "${BASH_SOURCE[0]}")
+tela() { /usr/bin/python3 "$aqui/tela.py" "$@"; }
+falha() { echo "FALHA: $*" >&2; exit 1; }
+
+# espera SEGUNDOS COMANDO...: runs the command until it succeeds, at most that long.
+espera() {
+  local limite=$(( $(date +%s%N) + ${1%.*} * 1000000000 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$limite" ] || return 1
+    sleep 0.1
+  done
+}
+
+libfaketime() {
+  local biblioteca
+  for biblioteca in /usr/lib/*/faketime/libfaketimeMT.so.1 /usr/lib/faketime/libfaketimeMT.so.1; do
+    [ -e "$biblioteca" ] && { echo "$biblioteca"; return; }
+  done
+  falha "libfaketime não encontrada (pacote libfaketime)"
+}
+
+# inicia_tela GERENCIADOR: a display of its own (never a fixed number) with that window
+# manager running.
+inicia_tela() {
+  gerenciador=$1
+  exec {fd_tela}>"$trabalho/tela"
+  Xvfb -displayfd "$fd_tela" -screen 0 1024x768x24 -nolisten tcp >"$trabalho/xvfb.log" 2>&1 &
+  pid_xvfb=$!
+  espera 10 test -s "$trabalho/tela" || falha "o Xvfb não iniciou"
+  export DISPLAY=":$(head -1 "$trabalho/tela")"
+  case $gerenciador in
+    openbox) openbox >"$trabalho/gerenciador.log" 2>&1 & ;;
+    icewm)  # its task bar would be the tray host: trayer is the one under test
+      mkdir -p "$HOME/.icewm"
+      echo "ShowTaskBar=0" >"$HOME/.icewm/preferences"
+      icewm >"$trabalho/gerenciador.log" 2>&1 & ;;
+    *) falha "gerenciador desconhecido: $gerenciador" ;;
+  esac
+  pid_gerenciador=$!
+  espera 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+    || falha "$gerenciador não iniciou"
+}
+
+inicia_bandeja() {
+  trayer --expand false --widthtype request --heighttype request --align right >"$trabalho/trayer.log" 2>&1 &
+  pid_bandeja=$!
+  espera 10 bash -c 'xdotool search --classname "^panel$"' || falha "o trayer não iniciou"
+}
+
+para_bandeja() {
+  [ -n "${pid_bandeja:-}" ] || return 0
+  kill "$pid_bandeja" 2>/dev/null; wait "$pid_bandeja" 2>/dev/null || true
+  pid_bandeja=
+}
+
+# The station's clock: relogio "2026-03-02 07:57:58" moves it there (it runs on from
+# there); relogio with no argument gives it the real time back.
+relogio() {
+  if [ $# -eq 0 ]; then echo "+0" >"$trabalho/relogio"; return; fi
+  printf '%+d\n' $(( $(date -d "$1" +%s) - $(date +%s) )) >"$trabalho/relogio"
+}
+
+ambiente_da_estacao() {
+  export XDG_DATA_HOME="$trabalho/dados" XDG_RUNTIME_DIR="$trabalho" VOZER_REGISTRO="$trabalho/Vozer.reg"
+  export HOME="$trabalho/casa"
+  mkdir -p "$HOME"
+  unset QT_QPA_PLATFORM
+  relogio
+}
+
+principal=  # the main window, once found
+
+janela_principal() {
+  [ -n "$principal" ] || principal=$(timeout 15 xdotool search --sync --limit 1 --name '^Vozer - Marcação de Vozer$' 2>/dev/null) \
+    || falha "a janela principal não apareceu"
+  echo "$principal"
+}
+
+# inicia_estacao [ARGUMENTOS...]: starts the station under libfaketime; it is $pid_estacao.
+inicia_estacao() {
+  LD_PRELOAD="$(libfaketime)" FAKETIME_TIMESTAMP_FILE="$trabalho/relogio" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$vozer" "$@" >>"$trabalho/vozer.log" 2>&1 &
+  pid_estacao=$!
+}
+
+para_estacao() {
+  [ -n "${pid_estacao:-}" ] || return 0
+  kill "$pid_estacao" 2>/dev/null
+  timeout 10 tail --pid="$pid_estacao" -f /dev/null || kill -9 "$pid_estacao" 2>/dev/null
+  wait "$pid_estacao" 2>/dev/null || true
+  pid_estacao=
+}
+
+# responde TECLA: presses the key in the station's message box (waiting for it), which
+# must be readable: in front, not covered by the splash.
+responde() {
+  local caixa
+  caixa=$(tela titulo "Vozer - Tolvan" 15) || falha "nenhuma caixa apareceu para responder $1"
+  tela frente "$caixa" >/dev/null || falha "a caixa não está à vista: $(tela frente "$caixa" 0)"
+  xdotool key "$1"
+  tela escondida "$caixa" >/dev/null || falha "a caixa não fechou com $1"
+}
+
+# clica JANELA X Y [BOTÃO]: a click of the mouse at that point of the window.
+clica() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
+
+# Where the controls of the main window are (its client area is 345 x 115).
+clica_minimizar() { clica "$(janela_principal)" 300 91; }
+clica_registrar() { clica "$(janela_principal)" 300 16; }
+clica_relatorio() { clica "$(janela_principal)" 300 41; }
+clica_marcacao() { clica "$(janela_principal)" 90 22; }
+clica_nome() { clica "$(janela_principal)" 120 61; }
+
+clica_icone() {
+  local icone
+  icone=$(tela icone) || falha "o ícone não está na bandeja"
+  clica "$icone" 8 8 "${1:-1}"
+}
+
+# The tray menu's middle item, "Restaurar".
+menu_restaurar() {
+  local menu x y largura altura
+  clica_icone 3
+  read -r menu x y largura altura < <(tela popup 5) || falha "o menu da bandeja não abriu"
+  clica "$menu" $(( largura / 2 )) $(( altura / 2 ))
+}
+
+# na_frente CONTEXTO: the main window comes visible, uncovered, focused, at its place.
+na_frente() {
+  tela frente "$(janela_principal)" >/dev/null || falha "$1: a janela não voltou à frente: $(tela frente "$(janela_principal)" 0)"
+  [ -z "${lugar:-}" ] || espera 2 no_lugar || falha "$1: a janela voltou em $(tela geometria "$(janela_principal)"), não em $lugar"
+}
+
+no_lugar() { [ "$(tela geometria "$(janela_principal)")" = "$lugar" ]; }
+
+escondida() { tela escondida "$(janela_principal)" >/dev/null || falha "$1: a janela não se escondeu"; }
+
+encerra_tudo() {
+  para_estacao
+  para_bandeja
+  [ -n "${pid_gerenciador:-}" ] && kill "$pid_gerenciador" 2>/dev/null
+  [ -n "${pid_xvfb:-}" ] && kill "$pid_xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}

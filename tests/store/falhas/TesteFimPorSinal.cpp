@@ -1,0 +1,130 @@
+// The real station, blocked in its start-up on shared data (a server that never answers,
+// a SQLite file whose write lock another program holds), ends within 2 s of SIGTERM and
+// keeps its options, the registry file whole.
+
+#include "BaseTeste.h"
+#include "LayoutVesk.h"
+#include "MensagensRoteiro.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Registro = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
+                            "\"BaseDados\"=\"%1\"\n\"ServidorDB\"=\"10.1.1.1\"\n\"Aviso\"=dword:00000000\n"
+                            "\"Resumo\"=dword:00000000\n\"IniciaMes\"=\"21\"\n\"TempoAviso\"=\"7\"\n";
+
+// Starts the station on the data folder; answers its boxes with their default button.
+void Inicia(QProcess& estacao, const QString& pasta, const QString& registro, const QString& execucao) {
+    QFile arquivo(registro);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QString::fromUtf8(Registro).arg(pasta).toUtf8());
+    arquivo.close();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("VOZER_REGISTRO", registro);
+    ambiente.insert("VOZER_PRONTO", "1");
+    ambiente.insert("XDG_RUNTIME_DIR", execucao);  // a station of its own, apart from any other running
+    estacao.setProcessEnvironment(ambiente);
+    estacao.start(QStringLiteral(VOZER_BINARIO), {});
+    QVERIFY(estacao.waitForStarted());
+}
+
+// SIGTERM, then the time until the process has ended.
+qint64 TerminaEMede(QProcess& estacao) {
+    QElapsedTimer tempo;
+    tempo.start();
+    ::kill(static_cast<pid_t>(estacao.processId()), SIGTERM);
+    if (!estacao.waitForFinished(10000)) {
+        estacao.kill();
+        estacao.waitForFinished();
+        return -1;
+    }
+    return tempo.elapsed();
+}
+
+void ConfereRegistro(const QString& registro, const QString& pasta, QProcess& estacao) {
+    QFile arquivo(registro);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    for (const QByteArray& linha : QString::fromUtf8(Registro).arg(pasta).toUtf8().split('\n'))
+        QVERIFY2(conteudo.contains(linha), conteudo.constData());
+    QCOMPARE(estacao.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(estacao.exitCode(), 0);
+}
+
+}  // namespace
+
+class TesteFimPorSinal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void servidorQueNuncaResponde() {
+        const int ouvinte = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        QVERIFY(::bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0);
+        QVERIFY(::listen(ouvinte, 4) == 0);
+        QVERIFY(::getsockname(ouvinte, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0);
+        QTemporaryDir pasta, execucao;
+        QFile conf(pasta.filePath("servidor.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QStringLiteral("host=127.0.0.1 port=%1 dbname=vesk user=ponto connect_timeout=120\n")
+                       .arg(ntohs(endereco.sin_port)).toUtf8());
+        conf.close();
+
+        QProcess estacao;
+        Inicia(estacao, pasta.path(), execucao.filePath("Vozer.reg"), execucao.path());
+        pollfd pendente{ouvinte, POLLIN, 0};
+        QVERIFY2(::poll(&pendente, 1, 20000) == 1, "a estação não chegou a conectar");  // it waits on the server now
+        QThread::msleep(300);
+        const qint64 ms = TerminaEMede(estacao);
+        ::close(ouvinte);
+        qInfo("SIGTERM com a estação presa na conexão: terminou em %lld ms", static_cast<long long>(ms));
+        QVERIFY2(ms >= 0 && ms <= 2000, qPrintable(QString::number(ms)));
+        ConfereRegistro(execucao.filePath("Vozer.reg"), pasta.path(), estacao);
+    }
+
+    // An old layout needs the upgrade's write lock, which another program holds.
+    void bloqueioDoArquivoNaAtualizacao() {
+        MensagensRoteiro caixas;
+        BaseTeste base(MotorTeste::SQLite);
+        CriaTabelas(LayoutVesk::MaisAntigo());
+        DataBaseVESK().Close();
+        std::thread outro([&] {
+            sqlite3* banco = nullptr;
+            sqlite3_open_v2(QFile::encodeName(base.pasta() + "/vesk.sqlite").constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(banco, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            QThread::msleep(8000);
+            sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(banco);
+        });
+        QTemporaryDir execucao;
+        QProcess estacao;
+        Inicia(estacao, base.pasta(), execucao.filePath("Vozer.reg"), execucao.path());
+        QThread::msleep(4000);
+        const bool viva = estacao.state() == QProcess::Running;
+        const qint64 ms = viva ? TerminaEMede(estacao) : -1;
+        outro.join();
+        QVERIFY2(viva, estacao.readAllStandardError().constData());
+        qInfo("SIGTERM com a estação presa no bloqueio do SQLite: terminou em %lld ms", static_cast<long long>(ms));
+        QVERIFY2(ms >= 0 && ms <= 2000, qPrintable(QString::number(ms)));
+        ConfereRegistro(execucao.filePath("Vozer.reg"), base.pasta(), estacao);
+    }
+};
+
+QTEST_GUILESS_MAIN(TesteFimPorSinal)
+#include "TesteFimPorSinal.moc"
