@@ -4,11 +4,11 @@
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
+#include "store/Conexao.h"
 #include "store/uPellarDB.h"
 
 #include <QMutex>
 #include <QSysInfo>
-#include <QSet>
 
 namespace {
 
@@ -73,9 +73,16 @@ bool TabelaExiste(const QString& sonda) {
     }
 }
 
-QSet<QString>& PastasGarantidas() {
-    static QSet<QString> pastas;
-    return pastas;
+// The connection on which the tables were last found or made.
+quint64& GeracaoGarantida() {
+    static quint64 geracao = 0;
+    return geracao;
+}
+
+bool TabelasDoDiarioExistem() {
+    return TabelaExiste(QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE NSR = 0")) &&
+           TabelaExiste(QStringLiteral("SELECT DOCUMENTO FROM EMPREGADOR WHERE 1 = 0")) &&
+           TabelaExiste(QStringLiteral("SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = 0"));
 }
 
 QMutex& TravaGarantia() {
@@ -137,8 +144,15 @@ void GaranteDiario() {
     QMutexLocker trava(&TravaGarantia());
     TDatabase& banco = DataBaseVESK();
     if (!banco.Connected()) banco.Open();
-    const QString pasta = banco.Pasta();
-    if (PastasGarantidas().contains(pasta)) return;
+    const quint64 geracao = banco.conexao().Geracao();
+    if (GeracaoGarantida() == geracao) return;
+    // Plain reads first: an up-to-date database is not locked for writing. Inside a
+    // transaction a failed read would spoil it on the server: there the probes run in the
+    // schema block, which becomes a savepoint of it.
+    if (!banco.conexao().DentroDeTransacao() && TabelasDoDiarioExistem()) {
+        GeracaoGarantida() = geracao;
+        return;
+    }
     banco.TransacaoEsquema([&] {
         const bool postgres = banco.Motor() == TipoMotor::PostgreSQL;
         if (!TabelaExiste(QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE NSR = 0"))) {
@@ -151,7 +165,7 @@ void GaranteDiario() {
         if (!TabelaExiste(QStringLiteral("SELECT CPF FROM EMPREGADOS WHERE COD_USUARIO = 0")))
             Executa(QLatin1String(CriaEmpregados));
     });
-    PastasGarantidas().insert(pasta);
+    GeracaoGarantida() = banco.conexao().Geracao();
 }
 
 void TransacaoDoDiario(const std::function<void()>& corpo) {
@@ -216,13 +230,30 @@ void AcrescentaAoDiario(RegistroDiario& r) {
                 .arg(QLatin1String(ColunasDiario), valores.join(QLatin1Char(','))));
 }
 
-void RegistraMarcacaoNoDiario(const TPonto& ponto) {
+namespace {
+
+bool MarcacaoJaNoDiario(const RegistroDiario& r) {
+    TXQuery q;
+    q.SQL.append(AjustaSQL(QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE TIPO = 7 AND COD_USUARIO = %1 "
+                                          "AND DATA_HORA = %2 AND MARCACAO = %3 AND ESTACAO = %4 LIMIT 1")
+                               .arg(r.codUsuario)
+                               .arg(TextoSQL(r.dataHora))
+                               .arg(r.marcacao)
+                               .arg(TextoSQL(NomeDaEstacao()))));
+    q.Open();
+    return !q.IsEmpty();
+}
+
+}  // namespace
+
+void RegistraMarcacaoNoDiario(const TPonto& ponto, bool repetida) {
     RegistroDiario r;
     r.tipo = 7;
     r.codUsuario = ponto.CodUsuario;
     r.dataHora = Afd::DataHora(MomentoLocal(DateOf(ponto.Data) + TimeOf(ponto.Hora)));
     r.coletor = QStringLiteral("03");
     r.marcacao = ponto.Marcacao;
+    if (repetida && MarcacaoJaNoDiario(r)) return;
     AcrescentaAoDiario(r);
 }
 

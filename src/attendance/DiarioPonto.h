@@ -27,8 +27,10 @@ void TransacaoDoDiario(const std::function<void()>& corpo);
 // EMPREGADOS holds it now, if any. Fills in nsr, gravacao, estacao and hash.
 void AcrescentaAoDiario(RegistroDiario& registro);
 
-// The journal row of a punch that SalvaPonto has just stored, in its transaction.
-void RegistraMarcacaoNoDiario(const TPonto& ponto);
+// The journal row of a punch that SalvaPonto has just stored, in its transaction. A punch
+// run again after a lost connection (repetida) may find its row already there, when the
+// first run's commit went through and only its answer was lost: then nothing is added.
+void RegistraMarcacaoNoDiario(const TPonto& ponto, bool repetida = false);
 
 // The station's name in the journal: the registry value "Estacao", or the host name.
 QString NomeDaEstacao();

@@ -109,12 +109,14 @@ bool SalvaPonto(TPonto& ponto) {
     try {
         bool enviou = false;
         const TPonto pedido = ponto;
-        GaranteDiario();
+        int execucoes = 0;
         DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] {
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
+            GaranteDiario();  // also in a file put in the place of the one that went
             enviou = GravaDia(ponto, falhaAnalise);
-            if (enviou) RegistraMarcacaoNoDiario(ponto);  // the legal record, in the same transaction
+            // the legal record, in the same transaction
+            if (enviou) RegistraMarcacaoNoDiario(ponto, ++execucoes > 1);
         });
         gravou = enviou;
     } catch (const std::exception& e) {

@@ -5,6 +5,20 @@
 #include "store/MotorSqlite.h"
 
 #include <QFileInfo>
+#include <atomic>
+
+namespace {
+
+quint64 ProximaGeracao() {
+    static std::atomic<quint64> ultima{0};
+    return ++ultima;
+}
+
+}  // namespace
+
+Conexao::Conexao(const QString& pasta) : pasta_(pasta), geracao_(ProximaGeracao()) {}
+
+void Conexao::NovaGeracao() { geracao_ = ProximaGeracao(); }
 
 int ResultadoConsulta::IndiceDe(const QString& nome) const {
     for (size_t i = 0; i < colunas.size(); ++i)  // the program names columns as declared

@@ -37,7 +37,7 @@ enum class TipoTransacao { Serializada, Esquema };
 
 class Conexao {
 public:
-    explicit Conexao(const QString& pasta) : pasta_(pasta) {}
+    explicit Conexao(const QString& pasta);
     virtual ~Conexao() = default;
     Conexao(const Conexao&) = delete;
     Conexao& operator=(const Conexao&) = delete;
@@ -57,6 +57,12 @@ public:
     // serialised look-then-write does).
     void Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
 
+    bool DentroDeTransacao() const { return profundidade_ > 0; }
+    // Different for every connection made in the process, a new one after a lost one
+    // included: a new connection may reach another database (a file put in the place of
+    // the one that went), where what was checked on the old one must be checked again.
+    quint64 Geracao() const { return geracao_; }
+
 protected:
     virtual std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) = 0;
     virtual int ExecutaMotor(const QString& sql, const Parametros& parametros) = 0;
@@ -71,7 +77,7 @@ protected:
     // Serialisation inside an outer transaction (PostgreSQL takes the key's lock too).
     virtual void BloqueiaDentroDaTransacao(TipoTransacao, qint64) {}
 
-    bool DentroDeTransacao() const { return profundidade_ > 0; }
+    void NovaGeracao();  // by Reconecta, once the new connection is made
     bool DentroDeEsquema() const { return emEsquema_; }
 
 private:
@@ -79,6 +85,7 @@ private:
     void TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
 
     QString pasta_;
+    quint64 geracao_;
     std::recursive_mutex trava_;  // a report thread may share the connection
     int profundidade_ = 0;
     bool emEsquema_ = false;

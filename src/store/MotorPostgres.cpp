@@ -156,6 +156,7 @@ protected:
         if (PQstatus(servidor_) != CONNECTION_OK)
             throw ErroBanco(MensagemServidorInacessivel(MensagemDoServidor()));
         PreparaSessao();
+        NovaGeracao();
     }
 
 private:

@@ -173,6 +173,7 @@ protected:
                                            "grava em um arquivo que não está mais na pasta de dados.")
                                 .arg(QFile::decodeName(arquivo_)));
         Abre();
+        NovaGeracao();
     }
 
     // A file deleted or replaced while the transaction ran took the commit with it.

@@ -43,6 +43,8 @@ private slots:
     void cadaMarcacaoTemSuaLinha();
     void linhasNaoMudamNemSaem_data() { AdicionaMotores(); }
     void linhasNaoMudamNemSaem();
+    void marcacaoRepetidaAposConexaoPerdida_data() { AdicionaMotores(); }
+    void marcacaoRepetidaAposConexaoPerdida();
     void estacaoMortaNoMeioDaMarcacao_data() { AdicionaMotores(); }
     void estacaoMortaNoMeioDaMarcacao();
     void adulteracaoEncontrada_data();
@@ -90,6 +92,27 @@ void TstRegistroDiario::linhasNaoMudamNemSaem() {
     if (c.base.motor() == MotorTeste::PostgreSQL)
         QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("TRUNCATE DIARIO_PONTO")));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE CPF IS NULL")), QStringLiteral("1"));
+}
+
+// A punch run again on a new connection, because the answer to its commit was lost, finds
+// its journal row when that commit went through, and adds it when it did not.
+void TstRegistroDiario::marcacaoRepetidaAposConexaoPerdida() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
+    TPonto ponto;
+    ponto.CodUsuario = 1;
+    ponto.Data = Dia();
+    ponto.Hora = HM(8, 0);
+    TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("1"));
+
+    ponto.Marcacao = 1;
+    ponto.Hora = HM(12, 0);
+    TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("2"));
+    QCOMPARE(VerificaDiario().quebra, QString());
 }
 
 void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {

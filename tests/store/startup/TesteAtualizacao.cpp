@@ -4,6 +4,7 @@
 #include "BaseTeste.h"
 #include "EscritaSQL.h"
 #include "MensagensRoteiro.h"
+#include "attendance/DiarioPonto.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
 #include "store/uAtualiza.h"
@@ -115,11 +116,13 @@ private slots:
 
 // Another program holds a write transaction (SQLite: the file's write lock; PostgreSQL:
 // the schema lock of the stations and a write lock on PONTOS): an up-to-date start-up only
-// reads, so it goes on at once and changes nothing.
+// reads, so it goes on at once and changes nothing. The station's own tables are there
+// too, as an earlier start-up left them.
 void TesteAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     BASE_TESTE(base);
     CriaTabelas();
     AdicionaTurno(TurnoNovo::Comercial());
+    GaranteDiario();
     DataBaseVESK().Close();
     std::promise<void> segurando, solta;
     std::thread outro([&] {
