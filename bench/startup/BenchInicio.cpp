@@ -115,13 +115,12 @@ void MostraPartesDoInicio() {
 void InicioDosDados(benchmark::State& estado) {
     UsaPasta(BasesGrandes().atual.path());
     MensagensMudas mudas;
-    DefineMensagens(&mudas);
+    const UsaMensagens usaMudas(mudas);
     MostraPartesDoInicio();
     for (auto _ : estado) {
         IniciaPontos();
         IniciaUsuarios();
     }
-    DefineMensagens(nullptr);
     DataBaseVESK().Close();
 }
 
@@ -164,7 +163,7 @@ private:
 
 void AtualizacaoDoLayoutMaisAntigo(benchmark::State& estado) {
     MensagensMudas mudas;
-    DefineMensagens(&mudas);
+    const UsaMensagens usaMudas(mudas);
     for (auto _ : estado) {
         estado.PauseTiming();
         UsaPasta(BasesGrandes().trabalho.path());
@@ -181,7 +180,6 @@ void AtualizacaoDoLayoutMaisAntigo(benchmark::State& estado) {
         DataBaseVESK().Close();
         estado.ResumeTiming();
     }
-    DefineMensagens(nullptr);
 }
 
 QByteArray Literal(sqlite3_stmt* comando, int coluna) {

@@ -1,8 +1,7 @@
 #include "ComprovantesEstacao.h"
 
 #include "attendance/ComprovantePdf.h"
-#include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 #include "settings/Relogio.h"
 #include "users/uUsuario.h"
 
@@ -24,7 +23,8 @@ QString MostraComprovantes() {
         Msg().Informacao(QStringLiteral("Escolha primeiro o seu nome ou digite o seu código."));
         return {};
     }
-    try {
+    QString gravado;
+    MostraFalhaDe(QStringLiteral("Erro ao gerar os comprovantes."), [&] {
         const auto empregador = LeEmpregador();
         if (!empregador)
             throw Erro(QStringLiteral("O empregador ainda não foi cadastrado; peça ao administrador do ponto."));
@@ -41,11 +41,9 @@ QString MostraComprovantes() {
             throw Erro(arquivo.errorString());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)))
             Msg().Informacao(QStringLiteral("Comprovantes gravados em %1").arg(caminho));
-        return caminho;
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao gerar os comprovantes.\r\nErro: ") + MensagemDe(e));
-        return {};
-    }
+        gravado = caminho;
+    });
+    return gravado;
 }
 
 void InstalaComprovantes(QWidget* janela) {

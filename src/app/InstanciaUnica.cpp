@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
@@ -47,7 +48,11 @@ bool InstanciaUnica::Assume(const QString& tokenAtivacao) {
     QLocalServer::removeServer(nome_);  // left behind by a station that did not end cleanly
     servidor_ = new QLocalServer(this);
     servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-    servidor_->listen(nome_);
+    // Without the socket this station still runs, but a second start cannot find it and
+    // would run beside it: say so where the session keeps the program's output.
+    if (!servidor_->listen(nome_))
+        std::fprintf(stderr, "Vozer: a estação não pôde ser chamada por outro início (%s): %s\n",
+                     qPrintable(nome_), qPrintable(servidor_->errorString()));
     connect(servidor_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* conexao = servidor_->nextPendingConnection()) Atende(conexao);
     });

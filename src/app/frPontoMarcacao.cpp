@@ -4,7 +4,7 @@
 
 #include "attendance/uPontos.h"
 #include "reports/frRelPontosPar.h"
-#include "settings/Erro.h"
+#include "settings/Falhas.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
@@ -15,19 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-int StrToInt(const QString& texto) {
-    bool ok = false;
-    const int valor = texto.toInt(&ok);
-    if (!ok) throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
-
-}  // namespace
-
 bool TfrmPonto::IniciaNomes(QString& texto) {
-    try {
+    return RelancaComo(QStringLiteral("Erro ao inciar nomes."), [&] {
         bool algum = false;
         for (int i = 0; ListaUsuarios && i < ListaUsuarios->Count(); ++i) {
             const TUsuario* usuario = ListaUsuarios->Item(i);
@@ -37,9 +26,7 @@ bool TfrmPonto::IniciaNomes(QString& texto) {
             }
         }
         return algum;
-    } catch (const std::exception& erro) {
-        throw Erro(QStringLiteral("Erro ao inciar nomes.\r\nErro: ") + MensagemDe(erro));
-    }
+    });
 }
 
 // The code field lets through only digits, backspace and Enter (Ctrl keys included, as
@@ -89,7 +76,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
         Msg().Erro(QStringLiteral("Campos incompletos!"));
         return Registro::Incompleto;
     }
-    try {
+    return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
         TPonto ponto;
         ponto.Marcacao = static_cast<quint8>(cmbMarcacao->currentIndex());
         ponto.CodUsuario = UsuarioAtual->Codigo;
@@ -105,9 +92,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
             Msg().Informacao(QStringLiteral("Vozer registrado!"));
         Esconde();
         return Registro::Gravado;
-    } catch (const std::exception& erro) {
-        throw Erro(QStringLiteral("Erro ao registrar ponto.\r\nErro: ") + MensagemDe(erro));
-    }
+    });
 }
 
 void TfrmPonto::btnRegistrarClick() {

@@ -48,13 +48,13 @@ int main(int argc, char** argv) {
         return 0;  // the running station came to the front
 
     MensagensCaixa caixas;
-    DefineMensagens(&caixas);
+    const UsaMensagens usaCaixas(caixas);
     DefineSeletorPasta(SelecionaPasta);
     Diagnostico diagnostico;
     // With the main thread blocked, the options are kept when they were loaded, and no box
     // can be shown: their messages go to standard error.
     SinaisEncerramento sinais([] {
-        DefineMensagens(nullptr);
+        const UsaMensagens noTerminal(MensagensNoTerminal());
         if (OpcoesCarregadas()) SalvaOpcoesRegistro();
     });
 
@@ -82,6 +82,5 @@ int main(int argc, char** argv) {
     delete frmRelPontosPar;
     delete frmRelPontos;
     delete frmPonto;
-    DefineMensagens(nullptr);
     return codigo;
 }

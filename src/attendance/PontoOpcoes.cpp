@@ -16,35 +16,47 @@ namespace {
 
 std::atomic<bool> carregadas{false};
 
-QString TextoOuPadrao(const QString& nome, const QString& padrao) {
-    QString valor;
-    return LeParametroTexto(nome, valor) ? valor : padrao;
-}
-
-bool LogicoOuPadrao(const QString& nome, bool padrao) {
-    bool valor = false;
-    return LeParametroLogico(nome, valor) ? valor : padrao;
-}
+QString TextoLogico(bool valor) { return valor ? QStringLiteral("true") : QStringLiteral("false"); }
 
 }  // namespace
 
+const std::array<OpcaoEstacao, 6> OpcoesEstacao{{
+    {"BaseDados", &TPontoOpcoes::BaseDados, BaseDadosPadrao},
+    {"ServidorDB", &TPontoOpcoes::ServidorDB, [] { return QStringLiteral("127.0.0.1"); }},
+    {"Aviso", &TPontoOpcoes::Aviso, [] { return TextoLogico(true); }},
+    {"Resumo", &TPontoOpcoes::Resumo, [] { return TextoLogico(true); }},
+    {"IniciaMes", &TPontoOpcoes::IniciaMes, [] { return QStringLiteral("1"); }},
+    {"TempoAviso", &TPontoOpcoes::TempoAviso, [] { return QStringLiteral("2"); }},
+}};
+
+QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao) {
+    if (const auto* texto = std::get_if<QString TPontoOpcoes::*>(&opcao.campo)) return opcoes.**texto;
+    return TextoLogico(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo));
+}
+
 void CarregaOpcoes() {
-    PontoOpcoes.BaseDados = TextoOuPadrao(QStringLiteral("BaseDados"), BaseDadosPadrao());
-    PontoOpcoes.ServidorDB = TextoOuPadrao(QStringLiteral("ServidorDB"), QStringLiteral("127.0.0.1"));
-    PontoOpcoes.Aviso = LogicoOuPadrao(QStringLiteral("Aviso"), true);
-    PontoOpcoes.Resumo = LogicoOuPadrao(QStringLiteral("Resumo"), true);
-    PontoOpcoes.IniciaMes = TextoOuPadrao(QStringLiteral("IniciaMes"), QStringLiteral("1"));
-    PontoOpcoes.TempoAviso = TextoOuPadrao(QStringLiteral("TempoAviso"), QStringLiteral("2"));
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) {
+        const QString nome = QString::fromLatin1(opcao.nome);
+        if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo)) {
+            QString valor;
+            PontoOpcoes.**campo = LeParametroTexto(nome, valor) ? valor : opcao.padrao();
+        } else {
+            bool valor = false;
+            PontoOpcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo) =
+                LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
+        }
+    }
     carregadas = true;
 }
 
 bool OpcoesCarregadas() { return carregadas; }
 
 void SalvaOpcoesRegistro() {
-    SalvaParametroTexto(QStringLiteral("BaseDados"), PontoOpcoes.BaseDados);
-    SalvaParametroTexto(QStringLiteral("ServidorDB"), PontoOpcoes.ServidorDB);
-    SalvaParametroInteiro(QStringLiteral("Aviso"), LogicoParaInteiro(PontoOpcoes.Aviso));
-    SalvaParametroInteiro(QStringLiteral("Resumo"), LogicoParaInteiro(PontoOpcoes.Resumo));
-    SalvaParametroTexto(QStringLiteral("IniciaMes"), PontoOpcoes.IniciaMes);
-    SalvaParametroTexto(QStringLiteral("TempoAviso"), PontoOpcoes.TempoAviso);
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) {
+        const QString nome = QString::fromLatin1(opcao.nome);
+        if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo))
+            SalvaParametroTexto(nome, PontoOpcoes.**campo);
+        else
+            SalvaParametroInteiro(nome, LogicoParaInteiro(PontoOpcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo)));
+    }
 }

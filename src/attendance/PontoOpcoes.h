@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+#include <variant>
+
 class TPontoOpcoes {
 public:
     QString BaseDados;
@@ -18,6 +21,20 @@ extern TPontoOpcoes PontoOpcoes;
 
 // Default data folder: $XDG_DATA_HOME/Tolvan/VESK/Dados.
 QString BaseDadosPadrao();
+
+// One option in the registry. Its kind is that of its field: a text value, or a flag
+// kept as a dword (0 or 1).
+struct OpcaoEstacao {
+    const char* nome;
+    std::variant<QString TPontoOpcoes::*, bool TPontoOpcoes::*> campo;
+    QString (*padrao)();  // in the form TextoDaOpcao gives ("true"/"false" for a flag)
+};
+
+// The six options, in the order they are loaded and saved.
+extern const std::array<OpcaoEstacao, 6> OpcoesEstacao;
+
+// The option's value as text: a flag as "true" or "false".
+QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao);
 
 void CarregaOpcoes();        // the six values, each with its default when absent or unreadable
 bool OpcoesCarregadas();     // whether CarregaOpcoes has finished once (any thread may ask)

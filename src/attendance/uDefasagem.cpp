@@ -1,6 +1,6 @@
 #include "attendance/uDefasagem.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/Milissegundos.h"
 #include "attendance/uPontos.h"
 #include "settings/uUtil.h"

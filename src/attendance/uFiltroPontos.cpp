@@ -1,6 +1,6 @@
 #include "attendance/uFiltroPontos.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "settings/Relogio.h"
 #include "store/uPellarDB.h"
 

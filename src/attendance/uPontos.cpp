@@ -1,7 +1,7 @@
 #include "attendance/uPontos.h"
 
 #include "attendance/DiarioPonto.h"
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"

@@ -1,6 +1,6 @@
 #include "attendance/uResumoMes.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/PontoOpcoes.h"
 #include "attendance/uTotaisPeriodo.h"
 #include "settings/Relogio.h"
@@ -13,13 +13,6 @@
 namespace {
 
 const QString Quebra = QStringLiteral("\r\n");
-
-int InteiroDe(const QString& texto) {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok) throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    return valor;
-}
 
 void FiltraSo(bool TRelPontosPar::*filtro, int codUsuario) {
     RelPontosPar.CodUsuario = codUsuario;
@@ -78,7 +71,7 @@ QString NomeDiaSemana(TDateTime data) {
 }
 
 QString InicioPeriodoResumo(TDateTime hoje, const QString& iniciaMes) {
-    const int n = InteiroDe(iniciaMes);
+    const int n = StrToInt(iniciaMes);
     const QDate data = ParaQDate(hoje);
     QDate inicio = data;  // a day below 1 is no date: the period keeps no lower bound
     if (n >= 1) {

@@ -1,6 +1,6 @@
 #include "attendance/uTotaisPeriodo.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/Milissegundos.h"
 #include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"

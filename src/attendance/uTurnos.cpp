@@ -1,6 +1,6 @@
 #include "attendance/uTurnos.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/PosicoesColunas.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"

@@ -1,7 +1,7 @@
 #include "reports/Exportacao.h"
 
 #include "reports/Exportadores.h"
-#include "settings/Erro.h"
+#include "settings/Falhas.h"
 
 #include <QSaveFile>
 
@@ -49,10 +49,8 @@ const std::vector<DescricaoFormato>& FormatosExportacao() {
 }
 
 void ExportaRelatorio(const RelatorioPreparado& relatorio, FormatoExportacao formato, const QString& arquivo) {
-    try {
+    RelancaComo(QStringLiteral("Erro ao salvar o relatório."), [&] {
         for (const Formato& f : Formatos())
             if (f.descricao.formato == formato) f.grava(relatorio, arquivo);
-    } catch (const std::exception& e) {
-        throw Erro(QStringLiteral("Erro ao salvar o relatório.\r\nErro: ") + MensagemDe(e));
-    }
+    });
 }

@@ -2,8 +2,7 @@
 
 #include "attendance/uPontos.h"
 #include "reports/frRelPontos.h"
-#include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 #include "users/uUsuario.h"
 #include "windows/FonteFormulario.h"
 
@@ -124,12 +123,10 @@ void TfrmRelPontosPar::bbtnVisualizarClick() {
         return;
     }
     Ocupado = true;
-    try {
+    MostraFalhaColada(QStringLiteral("Erro ao Visualizar o Relatório.\r\nErro:"), [this] {
         CarregaParametrosPontos();
         MostraRelatorio(MontaSQLPontos());
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao Visualizar o Relatório.\r\nErro:") + MensagemDe(e));
-    }
+    });
     // Also after a failure, so that the next click previews again.
     Ocupado = false;
 }

@@ -1,8 +1,7 @@
 #include "reports/frVisualizacao.h"
 
 #include "reports/PinturaRelatorio.h"
-#include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -172,11 +171,7 @@ void TfrmVisualizacao::ImprimeNoSistema() {
     QPrintDialog dialogo(&impressora, this);
     dialogo.setWindowTitle(QStringLiteral("Imprimir"));
     if (dialogo.exec() != QDialog::Accepted) return;
-    try {
-        Imprime(impressora);
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao imprimir o relatório.\r\nErro: ") + MensagemDe(e));
-    }
+    MostraFalhaDe(QStringLiteral("Erro ao imprimir o relatório."), [&] { Imprime(impressora); });
 }
 
 void DefineExibicaoVisualizacao(ExibicaoVisualizacao exibicao) { Exibicao() = exibicao ? exibicao : ExibeModal; }

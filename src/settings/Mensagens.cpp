@@ -1,6 +1,7 @@
 #include "Mensagens.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,4 +28,8 @@ Mensagens* atual = &terminal;
 
 Mensagens& Msg() { return *atual; }
 
-void DefineMensagens(Mensagens* mensagens) { atual = mensagens ? mensagens : &terminal; }
+Mensagens& MensagensNoTerminal() { return terminal; }
+
+UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(atual, &mensagens)) {}
+
+UsaMensagens::~UsaMensagens() { atual = anterior_; }

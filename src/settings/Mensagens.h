@@ -23,4 +23,16 @@ public:
 // tests install a scripted one. Without any, messages go to standard error and
 // questions answer Cancelar / Nao.
 Mensagens& Msg();
-void DefineMensagens(Mensagens* mensagens);  // nullptr restores the default
+Mensagens& MensagensNoTerminal();  // the implementation used without any other
+
+// Puts an implementation in place while it lives; the one before it comes back at its end.
+class UsaMensagens {
+public:
+    explicit UsaMensagens(Mensagens& mensagens);
+    ~UsaMensagens();
+    UsaMensagens(const UsaMensagens&) = delete;
+    UsaMensagens& operator=(const UsaMensagens&) = delete;
+
+private:
+    Mensagens* anterior_;
+};

@@ -1,5 +1,7 @@
 #include "Relogio.h"
 
+#include <utility>
+
 namespace {
 
 class RelogioSistema : public Relogio {
@@ -14,4 +16,6 @@ Relogio* atual = &sistema;
 
 Relogio& RelogioAtual() { return *atual; }
 
-void DefineRelogio(Relogio* relogio) { atual = relogio ? relogio : &sistema; }
+UsaRelogio::UsaRelogio(Relogio& relogio) : anterior_(std::exchange(atual, &relogio)) {}
+
+UsaRelogio::~UsaRelogio() { atual = anterior_; }

@@ -21,8 +21,19 @@ private:
     TDateTime momento_;
 };
 
-Relogio& RelogioAtual();
-void DefineRelogio(Relogio* relogio);  // nullptr restores the real clock
+Relogio& RelogioAtual();  // the real clock unless a UsaRelogio puts another in place
+
+// Puts a clock in place while it lives; the clock before it comes back at its end.
+class UsaRelogio {
+public:
+    explicit UsaRelogio(Relogio& relogio);
+    ~UsaRelogio();
+    UsaRelogio(const UsaRelogio&) = delete;
+    UsaRelogio& operator=(const UsaRelogio&) = delete;
+
+private:
+    Relogio* anterior_;
+};
 
 // Shorthands on the current clock.
 inline TDateTime Now() { return RelogioAtual().Agora(); }

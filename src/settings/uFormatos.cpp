@@ -173,6 +173,13 @@ TDateTime StrToTime(const QString& texto) {
     return valor;
 }
 
+int StrToInt(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok) throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return valor;
+}
+
 QString FormataDecimal(double valor, int casas, int largura) {
     QString texto = QString::asprintf("%*.*f", largura, casas, valor);
     return texto.replace(QLatin1Char('.'), QLatin1Char(','));

@@ -45,5 +45,8 @@ TDateTime StrToTime(const QString& texto);
 bool TryStrToDate(const QString& texto, TDateTime& valor);
 bool TryStrToTime(const QString& texto, TDateTime& valor);
 
+// A whole number, blanks around it ignored; raises Erro "'texto' não é um valor inteiro válido".
+int StrToInt(const QString& texto);
+
 // Fixed-point number with a decimal comma, as printf("%<largura>.<casas>f").
 QString FormataDecimal(double valor, int casas, int largura = 0);

@@ -1,8 +1,7 @@
 #include "uUtil.h"
 
 #include "ArquivoRegistro.h"
-#include "Erro.h"
-#include "Mensagens.h"
+#include "Falhas.h"
 
 #include <QDir>
 
@@ -13,28 +12,24 @@ namespace {
 const QString ChaveVozer = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer");
 
 void SalvaParametro(const ValorRegistro& valor) {
-    try {
-        ArquivoRegistro::GravaValor(ArquivoRegistro::CaminhoPadrao(), ChaveVozer, valor);
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao salvar parametro.\r\nErro: ") + MensagemDe(e));
-    }
+    MostraFalhaDe(QStringLiteral("Erro ao salvar parametro."),
+                  [&] { ArquivoRegistro::GravaValor(ArquivoRegistro::CaminhoPadrao(), ChaveVozer, valor); });
 }
 
 // Reads the named value with 'le'. A missing file, key or value answers false silently;
 // a value that 'le' refuses (another type, damaged) answers false after the error box.
 template <typename T, typename Leitor>
 bool LeParametro(const QString& nome, T& valor, Leitor le) {
-    try {
+    bool lido = false;
+    MostraFalhaDe(QStringLiteral("Erro ao ler parametro."), [&] {
         ArquivoRegistro registro;
-        if (!registro.Abre()) return false;
-        const ValorRegistro* lido = registro.Valor(ChaveVozer, nome);
-        if (!lido) return false;
-        valor = le(*lido);
-        return true;
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao ler parametro.\r\nErro: ") + MensagemDe(e));
-        return false;
-    }
+        if (!registro.Abre()) return;
+        const ValorRegistro* existente = registro.Valor(ChaveVozer, nome);
+        if (!existente) return;
+        valor = le(*existente);
+        lido = true;
+    });
+    return lido;
 }
 
 QString MaiusculasAscii(const QString& texto) {

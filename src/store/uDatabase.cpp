@@ -1,8 +1,7 @@
 #include "store/uDatabase.h"
 
 #include "attendance/PontoOpcoes.h"
-#include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
 #include "store/BaseNova.h"
@@ -92,13 +91,7 @@ bool AbreBancoVESK() {
         Msg().Erro(QStringLiteral("Banco de dados está conetado. Desconectar!"));
         return false;
     }
-    try {
-        banco.Open();
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao abrir o Banco de Dados.") + MensagemDe(e));
-        return false;
-    }
-    return true;
+    return MostraFalhaColada(QStringLiteral("Erro ao abrir o Banco de Dados."), [&] { banco.Open(); });
 }
 
 }  // namespace
@@ -106,17 +99,17 @@ bool AbreBancoVESK() {
 // An error while the environment is prepared skips the rest, the open included, but the
 // start-up goes on: the first query then opens the database through the alias if it can.
 bool IniciaBaseDados() {
-    try {
+    bool cancelada = false;
+    const bool preparada = MostraFalhaColada(QStringLiteral("Erro ao iniciar o Banco de Dados."), [&] {
         VerificaInstalacao();
         const EscolhaPasta escolha = LocalizaPastaDados();
-        if (escolha == EscolhaPasta::Cancelada) return false;
+        cancelada = escolha == EscolhaPasta::Cancelada;
+        if (cancelada) return;
         CriaPastasDaBase(PontoOpcoes.BaseDados, escolha);
         ConfiguraMotor(PontoOpcoes.BaseDados);
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao iniciar o Banco de Dados.") + MensagemDe(e));
-        return true;
-    }
-    return AbreBancoVESK();
+    });
+    if (!preparada) return true;
+    return !cancelada && AbreBancoVESK();
 }
 
 void DefineSeletorPasta(SeletorPasta novo) { seletor = std::move(novo); }

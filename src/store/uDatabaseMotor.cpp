@@ -3,8 +3,7 @@
 #include "store/uDatabase.h"
 
 #include "attendance/PontoOpcoes.h"
-#include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 #include "store/Banco.h"
 #include "store/ServidorConf.h"
 
@@ -24,32 +23,22 @@ bool SqliteUtilizavel() {
     return rc == SQLITE_OK;
 }
 
-// Any error of corpo becomes one whose message names what failed, then the cause.
-template <typename Corpo>
-void ComMensagem(const QString& falha, Corpo corpo) {
-    try {
-        corpo();
-    } catch (const std::exception& e) {
-        throw Erro(falha + QStringLiteral("\r\nErro:") + MensagemDe(e));
-    }
-}
-
 }  // namespace
 
 // A folder served by PostgreSQL needs libpq and a servidor.conf it can read; the reader
 // raises for a file that cannot be read or holds no valid connection.
 bool VerificaBDE() {
-    try {
+    bool utilizavel = false;
+    MostraFalhaColada(QStringLiteral("Erro ao verificar a instalação da BDE.Erro"), [&] {
         const QString pasta = PontoOpcoes.BaseDados;
         if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) {
             LeConexaoDoServidor(pasta);
-            return true;
+            utilizavel = true;
+        } else {
+            utilizavel = SqliteUtilizavel();
         }
-        return SqliteUtilizavel();
-    } catch (const std::exception& e) {
-        Msg().Erro(QStringLiteral("Erro ao verificar a instalação da BDE.Erro") + MensagemDe(e));
-        return false;
-    }
+    });
+    return utilizavel;
 }
 
 // Both back ends always honour the locks of other programs on the same tables (SQLite
@@ -59,7 +48,7 @@ void AlteraLocalShare(const QString& valor) { sessao.localShare = valor; }
 // SQLite keeps its locks in the database file and PostgreSQL in the server, so the
 // shared control folder only has to exist for the server system's sake.
 void AlteraNetDir(const QString& pasta) {
-    ComMensagem(QStringLiteral("Erro ao alterar NETDIR para \"%1\"").arg(pasta), [&] { sessao.netDir = pasta; });
+    RelancaColada(QStringLiteral("Erro ao alterar NETDIR para \"%1\"\r\nErro:").arg(pasta), [&] { sessao.netDir = pasta; });
 }
 
 // SQLite's temporary files (large sorts, temporary tables) go to the private folder; the
@@ -67,7 +56,7 @@ void AlteraNetDir(const QString& pasta) {
 // folder goes to the variable it consults on every temporary file. An empty folder is
 // ignored: the engine keeps the one it has.
 void AlteraPrivDir(const QString& pasta) {
-    ComMensagem(QStringLiteral("Erro ao alterar PRIVDIR para \"%1\"").arg(pasta), [&] {
+    RelancaColada(QStringLiteral("Erro ao alterar PRIVDIR para \"%1\"\r\nErro:").arg(pasta), [&] {
         if (pasta.isEmpty()) return;
         char* novo = sqlite3_mprintf("%s", QFile::encodeName(pasta).constData());
         if (!novo) throw Erro(QStringLiteral("Memória insuficiente."));
@@ -78,7 +67,7 @@ void AlteraPrivDir(const QString& pasta) {
 
 // An alias that points at no folder could never open; the engine refuses it.
 void CriaAlias(const QString& nomeAlias, const QString& pasta) {
-    ComMensagem(QStringLiteral("Erro ao criar Alias \"%1\" na pasta \"%2\".").arg(nomeAlias, pasta), [&] {
+    RelancaColada(QStringLiteral("Erro ao criar Alias \"%1\" na pasta \"%2\".\r\nErro:").arg(nomeAlias, pasta), [&] {
         if (!QFileInfo(pasta).isDir()) throw Erro(QStringLiteral("A pasta não existe."));
         Aliases::Define(nomeAlias, QStringLiteral("PARADOX"), pasta);
     });

@@ -1,6 +1,6 @@
 #include "users/uUsuario.h"
 
-#include "attendance/Falhas.h"
+#include "settings/Falhas.h"
 #include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"
 #include "store/uPellarDB.h"

@@ -4,7 +4,7 @@
 // system with two shifts and a few users, the registry pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
 
-#include "CenarioPonto.h"  // LimpaEstadoPonto, HM
+#include "CenarioPonto.h"  // LimpaEstadoEstacao, HM
 #include "frPonto.h"
 #include "settings/uUtil.h"
 
@@ -16,7 +16,6 @@
 #include <memory>
 
 inline TDateTime Segunda() { return EncodeDate(2026, 3, 2); }  // a Monday
-inline TDateTime Sabado() { return EncodeDate(2026, 3, 7); }
 
 // Names of the name list, in the user directory's order: types 1, 2 and 4 only.
 inline const QStringList NomesDaLista{QStringLiteral("ANA LIMA"), QStringLiteral("BRUNO COSTA"),
@@ -42,9 +41,8 @@ public:
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
-        LimpaEstadoPonto();
+        LimpaEstadoEstacao();
         relogio.Define(Segunda() + HM(7, 0));
-        DefineRelogio(&relogio);
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
         const int manha = AdicionaTurno(Manha());
@@ -62,8 +60,7 @@ public:
 
     ~Estacao() {
         janela.reset();
-        DefineRelogio(nullptr);
-        LimpaEstadoPonto();
+        LimpaEstadoEstacao();
     }
 
     // Creates the window and runs the whole start-up.
@@ -102,19 +99,20 @@ public:
     // The six options in the registry, in their order ("-" for a value not there).
     static QStringList registro() {
         QStringList valores;
-        for (const char* nome : {"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}) {
+        for (const OpcaoEstacao& opcao : OpcoesEstacao) {
+            const QString nome = QString::fromLatin1(opcao.nome);
             QString texto = QStringLiteral("-");
             int inteiro = 0;
-            const bool numero = qstrcmp(nome, "Aviso") == 0 || qstrcmp(nome, "Resumo") == 0;
-            if (numero && LeParametroInteiro(QLatin1String(nome), inteiro)) texto = QString::number(inteiro);
-            if (!numero) LeParametroTexto(QLatin1String(nome), texto);
+            const bool numero = std::holds_alternative<bool TPontoOpcoes::*>(opcao.campo);
+            if (numero && LeParametroInteiro(nome, inteiro)) texto = QString::number(inteiro);
+            if (!numero) LeParametroTexto(nome, texto);
             valores << texto;
         }
         return valores;
     }
 
     BaseTeste base;
-    RelogioFixo relogio;
+    RelogioTeste relogio;
     MensagensRoteiro caixas;
     bool bandeja = true;  // a system tray to hide into
     QList<int> finais;    // exit codes of the ends asked for

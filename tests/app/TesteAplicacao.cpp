@@ -29,15 +29,21 @@ public:
 };
 
 struct CaixaVista {
+    bool achada = false;
     QString titulo, texto;
     QStringList botoes;
 };
 
 // Reads the box on screen and presses one of its buttons (or closes it without a choice).
+// Checks come after the box returns: a failed check inside would leave the box open.
 void LeEResponde(CaixaVista& vista, QMessageBox::StandardButton escolha) {
     QTimer::singleShot(0, [&vista, escolha] {
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(caixa);
+        if (!caixa) {
+            if (QWidget* outra = QApplication::activeModalWidget()) outra->close();
+            return;
+        }
+        vista.achada = true;
         vista.titulo = caixa->windowTitle();
         vista.texto = caixa->text();
         for (QAbstractButton* botao : caixa->buttons()) vista.botoes << botao->text();
@@ -88,6 +94,7 @@ private slots:
         CaixaVista vista;
         LeEResponde(vista, QMessageBox::StandardButton(escolha));
         QCOMPARE(caixas.Pergunta(QStringLiteral("Deseja realmente sair?\r\nLinha 2"), Botoes(botoes)), resposta);
+        QVERIFY(vista.achada);
         QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
         QCOMPARE(vista.texto, QStringLiteral("Deseja realmente sair?\nLinha 2"));
         QCOMPARE(vista.botoes, rotulos);
@@ -98,6 +105,7 @@ private slots:
         CaixaVista vista;
         LeEResponde(vista, QMessageBox::Ok);
         caixas.Erro(QStringLiteral("Campos incompletos!"));
+        QVERIFY(vista.achada);
         QCOMPARE(vista.titulo, QStringLiteral("Vozer - Tolvan"));
         QCOMPARE(vista.texto, QStringLiteral("Campos incompletos!"));
         QCOMPARE(vista.botoes, QStringList{QStringLiteral("OK")});
@@ -138,6 +146,12 @@ private slots:
         QCOMPARE(chamadas.last().first().toString(), QString());
         QTest::qWait(1200);
         QCOMPARE(chamadas.count(), 2);
+    }
+
+    // A socket that cannot be made (its folder is gone) does not stop the station.
+    void semSocketAEstacaoAindaInicia() {
+        InstanciaUnica estacao(QStringLiteral("/nao/existe/vozer-teste"));
+        QVERIFY(estacao.Assume());
     }
 
     // The socket of a station that did not end cleanly does not keep the next one out.

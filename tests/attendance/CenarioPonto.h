@@ -7,34 +7,22 @@
 #include "BaseTeste.h"
 #include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
+#include "attendance/EstadoEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 #include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
 inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
 
-inline void LimpaEstadoPonto() {
-    Turnos.clear();
-    ListaFeriados.clear();
-    ListaUsuarios.reset();
-    UsuarioAtual = nullptr;
-    RelPontosPar = TRelPontosPar();
-    PontoOpcoes = TPontoOpcoes();
-}
-
 class CenarioPonto {
 public:
     explicit CenarioPonto(MotorTeste motor) : base(motor) {
-        LimpaEstadoPonto();
+        LimpaEstadoEstacao();
         CriaTabelas();
-        DefineRelogio(&relogio);
     }
-    ~CenarioPonto() {
-        DefineRelogio(nullptr);
-        LimpaEstadoPonto();
-    }
+    ~CenarioPonto() { LimpaEstadoEstacao(); }
 
     // Loads holidays, schedules and users as the station's start-up does.
     void carrega() {
@@ -44,7 +32,7 @@ public:
     }
 
     BaseTeste base;
-    RelogioFixo relogio;
+    RelogioTeste relogio;
     MensagensRoteiro caixas;
 };
 

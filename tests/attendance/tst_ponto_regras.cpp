@@ -4,8 +4,9 @@
 
 #include "MensagensRoteiro.h"
 #include "TurnosTeste.h"
+#include "attendance/EstadoEstacao.h"
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ class TstPontoRegras : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Turnos.clear(); }
+    void cleanup() { LimpaEstadoEstacao(); }
 
     void verificaHorario_data();
     void verificaHorario();
@@ -408,8 +409,7 @@ void TstPontoRegras::montaSQLPontos_data() {
 void TstPontoRegras::montaSQLPontos() {
     QFETCH(TDateTime, hoje);
     QFETCH(QStringList, filtros);
-    RelogioFixo relogio(hoje + HM(10, 30));
-    DefineRelogio(&relogio);
+    const RelogioTeste relogio(hoje + HM(10, 30));
     TRelPontosPar par;
     QFETCH(int, codigo);
     par.CodUsuario = codigo;
@@ -425,7 +425,6 @@ void TstPontoRegras::montaSQLPontos() {
     par.DataAte = ate;
     RelPontosPar = par;
     const QString condicao = MontaSQLPontos();
-    DefineRelogio(nullptr);
     QTEST(condicao, "condicao");
 }
 

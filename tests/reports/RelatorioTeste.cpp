@@ -1,6 +1,7 @@
 #include "RelatorioTeste.h"
 
 #include "LayoutVesk.h"
+#include "attendance/EstadoEstacao.h"
 #include "attendance/uPontos.h"
 #include "reports/Exportacao.h"
 #include "store/Banco.h"
@@ -56,7 +57,6 @@ QString NomeDoDia(TDateTime data) {
 }
 
 RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), relogio_(agora) {
-    DefineRelogio(&relogio_);
     CriaTabelas();
     UsuarioNovo usuario;
     usuario.codigo = CodigoUsuario;
@@ -72,12 +72,7 @@ RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), 
     RelPontosPar = TRelPontosPar();
 }
 
-RelatorioTeste::~RelatorioTeste() {
-    UsuarioAtual = nullptr;
-    ListaUsuarios.reset();
-    RelPontosPar = TRelPontosPar();
-    DefineRelogio(nullptr);
-}
+RelatorioTeste::~RelatorioTeste() { LimpaEstadoEstacao(); }
 
 void RelatorioTeste::Insere(const QList<PontoTeste>& pontos) {
     for (const PontoTeste& ponto : pontos) base_.executa(InsertDe(ponto));

@@ -7,7 +7,7 @@
 
 #include "BaseTeste.h"
 #include "reports/frVisualizacao.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 
 #include <QList>
 #include <array>
@@ -48,7 +48,7 @@ public:
 
 private:
     BaseTeste& base_;
-    RelogioFixo relogio_;
+    RelogioTeste relogio_;
 };
 
 // What the preview showed: the report saved to PDF and the texts of its bands.

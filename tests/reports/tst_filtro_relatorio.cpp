@@ -234,6 +234,7 @@ void TesteFiltroRelatorio::reabreComoNovo() {
     RelatorioTeste relatorio(base, Dia(2024, 3, 17) + Hora(12, 0));
     RelPontosPar.CodUsuario = 123;
     TfrmRelPontosPar* primeira = nullptr;
+    QString ateDigitado;
     QTimer::singleShot(0, [&] {
         primeira = frmRelPontosPar;
         frmRelPontosPar->rbtnDe->setChecked(true);
@@ -241,11 +242,12 @@ void TesteFiltroRelatorio::reabreComoNovo() {
         QTest::keyClicks(frmRelPontosPar->eAte, QStringLiteral("31/03/2024 e mais"));
         frmRelPontosPar->ckbAtrasado->setChecked(true);
         frmRelPontosPar->ckbAdiantado->setChecked(true);
-        QCOMPARE(frmRelPontosPar->eAte->text(), QStringLiteral("31/03/2024"));
+        ateDigitado = frmRelPontosPar->eAte->text();
         QTest::mouseClick(frmRelPontosPar->btnSair, Qt::LeftButton);
     });
     MostraParametrosRelatorio();
     QVERIFY(primeira);
+    QCOMPARE(ateDigitado, QStringLiteral("31/03/2024"));
     QCOMPARE(RelPontosPar.CodUsuario, 123);
 
     bool novo = false;

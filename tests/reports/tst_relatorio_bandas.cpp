@@ -5,7 +5,7 @@
 #include "reports/LayoutRelPontos.h"
 #include "reports/RelatorioPreparado.h"
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 
 #include <QtTest>
 
@@ -122,8 +122,7 @@ void TesteRelatorioBandas::agregados() {
 // Print-time rules run as the bands print: the title's before any detail's, the summary's
 // last, so values the title's rule works out reach the summary.
 void TesteRelatorioBandas::regrasNaOrdemDeImpressao() {
-    RelogioFixo relogio(EncodeDate(2024, 5, 2) + EncodeTime(7, 5, 9));
-    DefineRelogio(&relogio);
+    const RelogioTeste relogio(EncodeDate(2024, 5, 2) + EncodeTime(7, 5, 9));
     QStringList ordem;
     QString total;
     RegrasRelPontos regras;
@@ -136,7 +135,6 @@ void TesteRelatorioBandas::regrasNaOrdemDeImpressao() {
 
     const RelatorioPreparado relatorio = PreparaRelatorio(layout, fonte);
 
-    DefineRelogio(nullptr);
     QCOMPARE(ordem, QStringList({"nome", "codigo", "semana", "semana", "total"}));
     QVERIFY(TextosDo(relatorio, TipoBanda::Titulo).contains("FULANO"));
     const QStringList sumario = TextosDo(relatorio, TipoBanda::Sumario);

@@ -1,7 +1,7 @@
 // Dates and times as TDateTime and their Brazilian text forms.
 
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 
 #include <QTest>
 
@@ -11,11 +11,9 @@
 class TesteFormatos : public QObject {
     Q_OBJECT
 
-    RelogioFixo relogio{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
+    RelogioTeste relogio{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
 
 private slots:
-    void initTestCase() { DefineRelogio(&relogio); }
-    void cleanupTestCase() { DefineRelogio(nullptr); }
 
     void codificaEDecodifica_data() {
         QTest::addColumn<int>("ano");
@@ -208,6 +206,32 @@ private slots:
         QFETCH(int, largura);
         QFETCH(QString, texto);
         QCOMPARE(FormataDecimal(valor, casas, largura), texto);
+    }
+
+    // A whole number: blanks around it are ignored; anything else is the conversion error.
+    void leInteiro_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("valor");  // -1: the error
+        QTest::newRow("simples") << "15" << 15;
+        QTest::newRow("brancos em volta") << QStringLiteral("\u00a0 15\t") << 15;
+        QTest::newRow("sinal") << "-3" << -3;
+        QTest::newRow("letras") << "x1" << -1;
+        QTest::newRow("vazio") << "" << -1;
+        QTest::newRow("grande demais") << "2147483648" << -1;
+    }
+    void leInteiro() {
+        QFETCH(QString, texto);
+        QFETCH(int, valor);
+        if (valor == -1) {
+            try {
+                StrToInt(texto);
+                QFAIL("sem erro");
+            } catch (const Erro& e) {
+                QCOMPARE(MensagemDe(e), QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+            }
+        } else {
+            QCOMPARE(StrToInt(texto), valor);
+        }
     }
 
     // Values no date can have (a corrupt reading, a division by zero) must not overflow.

@@ -1,6 +1,7 @@
 // The station's options in the registry file: defaults, types, damaged files, saving.
 
 #include "MensagensRoteiro.h"
+#include "attendance/EstadoEstacao.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
 
@@ -20,14 +21,22 @@ const QString ErroGravacao = QStringLiteral("Erro ao salvar parametro.\r\nErro: 
 
 // The six options as text, in load order ("true"/"false" for the flags).
 QStringList Opcoes() {
-    const auto logico = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-    return {PontoOpcoes.BaseDados, PontoOpcoes.ServidorDB, logico(PontoOpcoes.Aviso),
-            logico(PontoOpcoes.Resumo), PontoOpcoes.IniciaMes, PontoOpcoes.TempoAviso};
+    QStringList textos;
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) textos << TextoDaOpcao(PontoOpcoes, opcao);
+    return textos;
 }
 
-const QStringList NomesDasOpcoes = {"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"};
+QStringList NomesDasOpcoes() {
+    QStringList nomes;
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) nomes << QString::fromLatin1(opcao.nome);
+    return nomes;
+}
 
-QStringList Padroes() { return {BaseDadosPadrao(), "127.0.0.1", "true", "true", "1", "2"}; }
+QStringList Padroes() {
+    QStringList padroes;
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) padroes << opcao.padrao();
+    return padroes;
+}
 
 // The text as a file saved in UTF-16LE with its byte-order mark.
 QByteArray EmUtf16(const QString& texto) {
@@ -67,7 +76,7 @@ class TesteOpcoesRegistro : public QObject {
         QStringList nomes;
         for (const auto& m : mensagens->mostradas) {
             if (m.tipo != MensagemMostrada::Erro || !m.texto.startsWith(ErroLeitura)) return {"inesperada: " + m.texto};
-            for (const QString& nome : NomesDasOpcoes)
+            for (const QString& nome : NomesDasOpcoes())
                 if (m.texto.contains("'" + nome + "'")) nomes << nome;
         }
         return nomes;
@@ -80,7 +89,7 @@ private slots:
         pasta = std::make_unique<QTemporaryDir>();
         arquivo = pasta->filePath("Vozer.reg");
         qputenv("VOZER_REGISTRO", arquivo.toUtf8());
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         mensagens.emplace();
     }
     void cleanup() { mensagens.reset(); }
@@ -100,6 +109,8 @@ private slots:
         if (existe) Escreve(conteudo);
         CarregaOpcoes();
         QCOMPARE(Opcoes(), Padroes());
+        QCOMPARE(NomesDasOpcoes(), QStringList({"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}));
+        QCOMPARE(Padroes(), QStringList({BaseDadosPadrao(), "127.0.0.1", "true", "true", "1", "2"}));
         QCOMPARE(BaseDadosPadrao(), pastaDeDados.filePath("Tolvan/VESK/Dados"));
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(QFile::exists(arquivo), existe);  // reading creates nothing
@@ -147,11 +158,11 @@ private slots:
         CarregaOpcoes();
 
         QStringList esperados = Padroes();
-        const qsizetype indice = NomesDasOpcoes.indexOf(nome, 0);
-        const qsizetype campo = indice >= 0 ? indice : NomesDasOpcoes.indexOf(QStringLiteral("Aviso"));
+        const qsizetype indice = NomesDasOpcoes().indexOf(nome, 0);
+        const qsizetype campo = indice >= 0 ? indice : NomesDasOpcoes().indexOf(QStringLiteral("Aviso"));
         esperados[campo] = esperado;
         QCOMPARE(Opcoes(), esperados);
-        QCOMPARE(ErrosDeLeitura(), erro ? QStringList{NomesDasOpcoes[campo]} : QStringList());
+        QCOMPARE(ErrosDeLeitura(), erro ? QStringList{NomesDasOpcoes()[campo]} : QStringList());
     }
 
     void mensagemDeTipoErrado() {
@@ -201,7 +212,7 @@ private slots:
                                  "\"Resumo\"=dword:00000001\n"
                                  "\"IniciaMes\"=\"15\"\n"
                                  "\"TempoAviso\"=\"abc\"\n");
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(Opcoes(), salvas);
         QCOMPARE(mensagens->mostradas.size(), 0);
@@ -228,7 +239,7 @@ private slots:
 
         SalvaOpcoesRegistro();
         QStringList esperadas;
-        for (const QString& nome : NomesDasOpcoes)
+        for (const QString& nome : NomesDasOpcoes())
             esperadas << ErroGravacao + QStringLiteral("O valor '%1' não foi gravado em \"%2\": \"%3\" não é uma pasta.")
                                             .arg(nome, caminho, pasta->filePath("arquivo"));
         QCOMPARE(mensagens->textos(), esperadas);
@@ -242,7 +253,7 @@ private slots:
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), Padroes());
@@ -311,7 +322,7 @@ private slots:
 
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes{};
+        LimpaEstadoEstacao();
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), esperados);

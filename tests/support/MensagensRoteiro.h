@@ -16,9 +16,6 @@ struct MensagemMostrada {
 
 class MensagensRoteiro : public Mensagens {
 public:
-    MensagensRoteiro() { DefineMensagens(this); }
-    ~MensagensRoteiro() override { DefineMensagens(nullptr); }
-
     void Responde(Resposta resposta) { respostas.enqueue(resposta); }
 
     void Erro(const QString& texto) override { mostradas.append({MensagemMostrada::Erro, texto}); }
@@ -42,4 +39,7 @@ public:
     QList<MensagemMostrada> mostradas;
     QList<Icone> icones;
     QQueue<Resposta> respostas;
+
+private:
+    UsaMensagens uso_{*this};
 };

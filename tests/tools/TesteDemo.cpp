@@ -8,7 +8,7 @@
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
-#include "settings/Relogio.h"
+#include "RelogioTeste.h"
 #include "store/uPellarDB.h"
 
 #include <QtTest>
@@ -24,13 +24,8 @@ QList<QDate> DatasDe(const QList<Feriado>& feriados) {
 }
 
 // Fixes the station's clock while it lives.
-class RelogioDoTeste {
-public:
-    explicit RelogioDoTeste(const QDateTime& momento) : relogio_(DeQDateTime(momento)) { DefineRelogio(&relogio_); }
-    ~RelogioDoTeste() { DefineRelogio(nullptr); }
-
-private:
-    RelogioFixo relogio_;
+struct RelogioDoTeste : RelogioTeste {
+    explicit RelogioDoTeste(const QDateTime& momento) : RelogioTeste(DeQDateTime(momento)) {}
 };
 
 struct LinhaPontos {

@@ -3,6 +3,7 @@
 
 #include "BaseTeste.h"
 #include "LayoutVesk.h"
+#include "attendance/EstadoEstacao.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
 #include "users/uUsuario.h"
@@ -17,25 +18,18 @@ const QString ErroCarga = QStringLiteral("Erro ao carregar tabela usuarios.\r\nE
 class CenarioUsuarios {
 public:
     explicit CenarioUsuarios(MotorTeste motor, const LayoutVesk& layout = LayoutVesk::Atual()) : base(motor) {
-        Limpa();
+        LimpaEstadoEstacao();
         CriaTabelas(layout);
         if (layout.pontoconfComTurno) AdicionaTurno(TurnoNovo::Comercial());
         CarregaTurnos();
     }
-    ~CenarioUsuarios() { Limpa(); }
+    ~CenarioUsuarios() { LimpaEstadoEstacao(); }
 
     void insere(const QString& colunas, const QString& valores) {
         base.executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)").arg(colunas, valores));
     }
 
     BaseTeste base;
-
-private:
-    static void Limpa() {
-        ListaUsuarios.reset();
-        UsuarioAtual = nullptr;
-        Turnos.clear();
-    }
 };
 
 #define CENARIO_USUARIOS(nome, ...) \

@@ -15,14 +15,16 @@
 
 namespace {
 
-// Acts on a modal window once its own message loop runs.
+// Acts on a modal window once its own message loop runs. The action only reads and closes:
+// the checks come after the window returns, so a failed one cannot leave it open.
 void QuandoAbrir(std::function<void()> acao) { QTimer::singleShot(0, std::move(acao)); }
 
-void Seleciona(const QString& pasta) {
+// Selects the folder in the tree; false when the tree does not know it.
+bool Seleciona(const QString& pasta) {
     const QModelIndex indice = frmPasta->Pastas->index(pasta);
-    QVERIFY(indice.isValid());
     frmPasta->ShellTreeView->selectionModel()->select(indice, QItemSelectionModel::ClearAndSelect |
                                                                    QItemSelectionModel::Rows);
+    return indice.isValid();
 }
 
 }  // namespace
@@ -83,14 +85,16 @@ private slots:
     }
     void pastaCanceladaOuFechadaNaoMudaNada() {
         QFETCH(int, saida);
-        QuandoAbrir([saida] {
-            QCOMPARE(frmPasta->windowTitle(), QStringLiteral("Seleção de Pasta"));
+        QString titulo;
+        QuandoAbrir([saida, &titulo] {
+            titulo = frmPasta->windowTitle();
             if (saida == 0) frmPasta->bbtnCancelarClick();
             if (saida == 1) frmPasta->close();
             if (saida == 2) frmPasta->bbtnOkClick();
         });
         QString pasta = QStringLiteral("/texto/do/chamador");
         QVERIFY(!SelecionaPasta(pasta));
+        QCOMPARE(titulo, QStringLiteral("Seleção de Pasta"));
         QCOMPARE(pasta, QStringLiteral("/texto/do/chamador"));
         QVERIFY(!frmPasta);
     }
@@ -99,27 +103,31 @@ private slots:
         QTemporaryDir temporaria;
         const QString escolhida = temporaria.path() + QStringLiteral("/Dados");
         QVERIFY(QDir().mkpath(escolhida));
+        bool selecionada = false;
         QuandoAbrir([&] {
-            Seleciona(escolhida);
+            selecionada = Seleciona(escolhida);
             frmPasta->bbtnOkClick();
         });
         QString pasta;
         QVERIFY(SelecionaPasta(pasta));
+        QVERIFY(selecionada);
         QCOMPARE(pasta, escolhida);
         QVERIFY(!frmPasta);
     }
 
     // A right click also chooses the folder under the pointer.
     void cliqueDireitoEscolheAPasta() {
-        QuandoAbrir([] {
+        bool raizAberta = false;
+        QuandoAbrir([&raizAberta] {
             QTreeView* arvore = frmPasta->ShellTreeView;
             const QModelIndex raiz = frmPasta->Pastas->index(QStringLiteral("/"));
-            QVERIFY(arvore->isExpanded(raiz));
+            raizAberta = arvore->isExpanded(raiz);
             emit arvore->customContextMenuRequested(arvore->visualRect(raiz).center());
             frmPasta->bbtnOkClick();
         });
         QString pasta;
         QVERIFY(SelecionaPasta(pasta));
+        QVERIFY(raizAberta);
         QCOMPARE(pasta, QStringLiteral("/"));
     }
 
@@ -160,18 +168,22 @@ private slots:
 
     // Each call starts afresh: nothing chosen, whatever the last call picked.
     void segundaChamadaComecaSemEscolha() {
-        QuandoAbrir([] {
-            Seleciona(QDir::tempPath());
+        bool selecionada = false;
+        QuandoAbrir([&selecionada] {
+            selecionada = Seleciona(QDir::tempPath());
             frmPasta->bbtnOkClick();
         });
         QString pasta;
         QVERIFY(SelecionaPasta(pasta));
-        QuandoAbrir([] {
-            QVERIFY(frmPasta->PastaSelecionada.isEmpty());
-            QVERIFY(frmPasta->ShellTreeView->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(selecionada);
+        bool semEscolha = false;
+        QuandoAbrir([&semEscolha] {
+            semEscolha = frmPasta->PastaSelecionada.isEmpty() &&
+                         frmPasta->ShellTreeView->selectionModel()->selectedRows().isEmpty();
             frmPasta->bbtnOkClick();
         });
         QVERIFY(!SelecionaPasta(pasta));
+        QVERIFY(semEscolha);
         QCOMPARE(pasta, QDir::tempPath());
     }
 };

@@ -11,12 +11,13 @@
 
 namespace {
 
-// Restores the real clock however the demo ends.
+// Restores the clock before it however the demo ends.
 class RelogioDaDemo {
 public:
-    RelogioDaDemo() { DefineRelogio(&relogio); }
-    ~RelogioDaDemo() { DefineRelogio(nullptr); }
     RelogioFixo relogio;
+
+private:
+    UsaRelogio uso_{relogio};
 };
 
 struct MarcacaoDemo {

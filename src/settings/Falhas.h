@@ -1,0 +1,62 @@
+#pragma once
+
+// The two ways a routine answers a failure: raise a new error in its own words, or show
+// them in an error box and go on. The usual words are a sentence, "\r\nErro: " and the
+// cause; a few start-up texts glue the cause to words of their own ("...Colada").
+
+#include "settings/Erro.h"
+#include "settings/Mensagens.h"
+
+#include <utility>
+
+inline QString TextoDeFalha(const QString& frase, const std::exception& causa) {
+    return frase + QStringLiteral("\r\nErro: ") + MensagemDe(causa);
+}
+
+namespace falhas {
+
+template <class Texto, class Corpo>
+decltype(auto) Relanca(Texto&& texto, Corpo&& corpo) {
+    try {
+        return std::forward<Corpo>(corpo)();
+    } catch (const std::exception& e) {
+        throw Erro(texto(e));
+    }
+}
+
+template <class Texto, class Corpo>
+bool Mostra(Texto&& texto, Corpo&& corpo) {
+    try {
+        std::forward<Corpo>(corpo)();
+        return true;
+    } catch (const std::exception& e) {
+        Msg().Erro(texto(e));
+        return false;
+    }
+}
+
+}  // namespace falhas
+
+// Runs corpo; any error leaves as Erro(frase + "\r\nErro: " + its message).
+template <class Corpo>
+decltype(auto) RelancaComo(const QString& frase, Corpo&& corpo) {
+    return falhas::Relanca([&](const std::exception& e) { return TextoDeFalha(frase, e); }, std::forward<Corpo>(corpo));
+}
+
+// Runs corpo; any error leaves as Erro(prefixo + its message).
+template <class Corpo>
+decltype(auto) RelancaColada(const QString& prefixo, Corpo&& corpo) {
+    return falhas::Relanca([&](const std::exception& e) { return prefixo + MensagemDe(e); }, std::forward<Corpo>(corpo));
+}
+
+// Runs corpo; any error is shown in an error box. Answers whether corpo finished.
+template <class Corpo>
+bool MostraFalhaDe(const QString& frase, Corpo&& corpo) {
+    return falhas::Mostra([&](const std::exception& e) { return TextoDeFalha(frase, e); }, std::forward<Corpo>(corpo));
+}
+
+// As MostraFalhaDe, the box showing prefixo + the error's message.
+template <class Corpo>
+bool MostraFalhaColada(const QString& prefixo, Corpo&& corpo) {
+    return falhas::Mostra([&](const std::exception& e) { return prefixo + MensagemDe(e); }, std::forward<Corpo>(corpo));
+}
