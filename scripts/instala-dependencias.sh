@@ -17,9 +17,9 @@ PACOTES=(
   # tests: a headless Wayland compositor, a private D-Bus session, a fixed clock, photos
   weston xwayland dbus-daemon libglib2.0-bin libfaketime imagemagick
 )
-# tests on a real desktop: window managers, driving and reading X windows, a movable
-# clock, pictures, the installed desktop entries
-PACOTES+=(openbox icewm xdotool x11-utils python3-xlib libfaketime imagemagick desktop-file-utils binutils)
+# tests on a real desktop: window managers, driving and reading X windows, the installed
+# desktop entries (the clock and pictures come with the Wayland list)
+PACOTES+=(openbox icewm xdotool x11-utils python3-xlib desktop-file-utils binutils)
 
 faltando=()
 for pacote in "${PACOTES[@]}"; do
