@@ -33,7 +33,7 @@ private:
 
 extern TfrmSobre* frmSobre;  // null while no about box exists
 
-inline constexpr char VersaoPrograma[] = "V1.0.3";
+inline constexpr char VersaoPrograma[] = "V" VOZER_VERSAO;  // the version of project() in CMakeLists.txt
 inline constexpr char VersaoServidorCompativel[] = "V3.3.2";
 
 void MostraSobre();  // shows the existing box (or a new one) modally and frees it afterwards

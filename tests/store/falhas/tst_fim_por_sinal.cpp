@@ -66,7 +66,7 @@ void ConfereRegistro(const QString& registro, const QString& pasta, QProcess& es
 
 }  // namespace
 
-class TesteFimPorSinal : public QObject {
+class TstFimPorSinal : public QObject {
     Q_OBJECT
 
 private slots:
@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteFimPorSinal)
-#include "TesteFimPorSinal.moc"
+QTEST_GUILESS_MAIN(TstFimPorSinal)
+#include "tst_fim_por_sinal.moc"

@@ -62,7 +62,7 @@ void ComparaRetratos(const Retrato& obtido, const Retrato& esperado) {
 
 }  // namespace
 
-class TesteAtualizacaoInterrompida : public QObject {
+class TstAtualizacaoInterrompida : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private slots:
 
 // Whatever statement the process dies after, the next start finds each table in its old
 // or its new layout with every schedule, punch and user, and finishes the upgrade.
-void TesteAtualizacaoInterrompida::mortaEmCadaComando() {
+void TstAtualizacaoInterrompida::mortaEmCadaComando() {
     QFETCH(MotorTeste, motor);
     EXIGE_MOTOR(motor);
     const LayoutVesk antigo = LayoutVesk::MaisAntigo();
@@ -108,7 +108,7 @@ void TesteAtualizacaoInterrompida::mortaEmCadaComando() {
 
 // One station upgrades, the other waits for each step and then finds it done: neither
 // fails, and every row is there once.
-void TesteAtualizacaoInterrompida::duasEstacoesAoMesmoTempo() {
+void TstAtualizacaoInterrompida::duasEstacoesAoMesmoTempo() {
     BASE_TESTE(base);
     const LayoutVesk antigo = LayoutVesk::MaisAntigo();
     PreencheBaseAntiga(antigo);
@@ -121,5 +121,5 @@ void TesteAtualizacaoInterrompida::duasEstacoesAoMesmoTempo() {
     ComparaRetratos(TiraRetrato(), RetratoAposPassos(antes, antigo, 4));
 }
 
-VOZER_TESTE_MAIN(TesteAtualizacaoInterrompida)
-#include "TesteAtualizacaoInterrompida.moc"
+VOZER_TESTE_MAIN(TstAtualizacaoInterrompida)
+#include "tst_atualizacao_interrompida.moc"

@@ -51,7 +51,7 @@ QStringList ColunasDe(const QString& tabela) {
 
 }  // namespace
 
-class TesteVeskAdmin : public QObject {
+class TstVeskAdmin : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
     void demoEListar();
 };
 
-void TesteVeskAdmin::ajudaEComandoDesconhecido() {
+void TstVeskAdmin::ajudaEComandoDesconhecido() {
     const Execucao ajuda = VeskAdmin({"ajuda"});
     QCOMPARE(ajuda.codigo, 0);
     for (const char* comando : {"criar", "usuario", "turno", "feriado", "importar-usuarios", "demo", "listar"})
@@ -78,7 +78,7 @@ void TesteVeskAdmin::ajudaEComandoDesconhecido() {
     FALHA_COM(VeskAdmin({"listar", pasta.path()}), "não tem base de dados");
 }
 
-void TesteVeskAdmin::criarComLayoutAntigo() {
+void TstVeskAdmin::criarComLayoutAntigo() {
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("nova/Dados");
     EXECUTA_OK({"criar", pasta, "--layout", "sem-dias,sem-turno-usuarios", "--layout", "sem-turno-pontos"});
@@ -93,7 +93,7 @@ void TesteVeskAdmin::criarComLayoutAntigo() {
     QVERIFY(!QFile::exists(raiz.filePath("outra/vesk.sqlite")));
 }
 
-void TesteVeskAdmin::criarNoServidor() {
+void TstVeskAdmin::criarNoServidor() {
     EXIGE_MOTOR(MotorTeste::PostgreSQL);
     BaseTeste base(MotorTeste::PostgreSQL);
     QTemporaryDir pasta;
@@ -110,7 +110,7 @@ void TesteVeskAdmin::criarNoServidor() {
     QVERIFY(!QFile::exists(outra.filePath("servidor.conf")));
 }
 
-void TesteVeskAdmin::servidorComSenhaRecusado() {
+void TstVeskAdmin::servidorComSenhaRecusado() {
     QTemporaryDir pasta;
     FALHA_COM(VeskAdmin({"criar", pasta.path(), "--servidor", "host=localhost dbname=vesk password=segredo"}), "senha");
     FALHA_COM(VeskAdmin({"criar", pasta.path(), "--servidor", "postgresql://ponto:segredo@localhost/vesk"}), "senha");
@@ -118,7 +118,7 @@ void TesteVeskAdmin::servidorComSenhaRecusado() {
     QVERIFY(!QFile::exists(pasta.filePath("vesk.sqlite")));
 }
 
-void TesteVeskAdmin::usuarios() {
+void TstVeskAdmin::usuarios() {
     QTemporaryDir pasta;
     EXECUTA_OK({"criar", pasta.path()});
     EXECUTA_OK({"turno", "adicionar", pasta.path(), "--comercial"});
@@ -154,7 +154,7 @@ void TesteVeskAdmin::usuarios() {
     FALHA_COM(VeskAdmin({"usuario", "remover", pasta.path(), "7"}), "Não existe usuário com o código 7");
 }
 
-void TesteVeskAdmin::turnos() {
+void TstVeskAdmin::turnos() {
     QTemporaryDir pasta;
     EXECUTA_OK({"criar", pasta.path()});
     const Execucao adiciona = EXECUTA_OK({"turno", "adicionar", pasta.path(), "--dia", "seg-sex=08:00-12:00,13:00-17:00",
@@ -177,7 +177,7 @@ void TesteVeskAdmin::turnos() {
     QVERIFY(EXECUTA_OK({"turno", "listar", pasta.path()}).saida.startsWith("0 turno(s)"));
 }
 
-void TesteVeskAdmin::feriados() {
+void TstVeskAdmin::feriados() {
     QTemporaryDir pasta;
     EXECUTA_OK({"criar", pasta.path()});
     EXECUTA_OK({"feriado", "adicionar", pasta.path(), "--nacionais", "2026"});
@@ -191,7 +191,7 @@ void TesteVeskAdmin::feriados() {
     QVERIFY(!lista.saida.contains("Carnaval") && !lista.saida.contains("São Sebastião"));
 }
 
-void TesteVeskAdmin::importarArquivoRuim() {
+void TstVeskAdmin::importarArquivoRuim() {
     QTemporaryDir pasta;
     EXECUTA_OK({"criar", pasta.path()});
     QFile csv(pasta.filePath("usuarios.csv"));
@@ -203,7 +203,7 @@ void TesteVeskAdmin::importarArquivoRuim() {
     FALHA_COM(VeskAdmin({"importar-usuarios", pasta.path(), pasta.filePath("nao-existe.csv")}), "Não foi possível abrir");
 }
 
-void TesteVeskAdmin::demoEListar() {
+void TstVeskAdmin::demoEListar() {
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("Tolvan/VESK/Dados");
     const Execucao demo = EXECUTA_OK({"demo", pasta});
@@ -214,5 +214,5 @@ void TesteVeskAdmin::demoEListar() {
     FALHA_COM(VeskAdmin({"demo", pasta}), "já tem dados");
 }
 
-QTEST_GUILESS_MAIN(TesteVeskAdmin)
-#include "TesteVeskAdmin.moc"
+QTEST_GUILESS_MAIN(TstVeskAdmin)
+#include "tst_vesk_admin.moc"

@@ -29,7 +29,7 @@ bool Seleciona(const QString& pasta) {
 
 }  // namespace
 
-class TesteJanelasAuxiliares : public QObject {
+class TstJanelasAuxiliares : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!frmSobre);
 
         QCOMPARE(mostradas.first(), criadaNoInicio);
-        const QStringList umaVez{QStringLiteral("Versão V1.0.3"), QStringLiteral("VESK Servidor V3.3.2")};
+        const QStringList umaVez{QStringLiteral("Versão V" VOZER_VERSAO), QStringLiteral("VESK Servidor V3.3.2")};
         QCOMPARE(textos, umaVez + umaVez);
     }
 
@@ -188,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteJanelasAuxiliares)
-#include "TesteJanelasAuxiliares.moc"
+QTEST_MAIN(TstJanelasAuxiliares)
+#include "tst_janelas_auxiliares.moc"

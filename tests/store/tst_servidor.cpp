@@ -37,7 +37,7 @@ QString ValorDireto(const QString& conexao, const char* sql) {
 
 }  // namespace
 
-class TesteServidor : public QObject {
+class TstServidor : public QObject {
     Q_OBJECT
 
 private slots:
@@ -198,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteServidor)
-#include "TesteServidor.moc"
+QTEST_GUILESS_MAIN(TstServidor)
+#include "tst_servidor.moc"

@@ -98,7 +98,7 @@ QString Repete(const QString& texto, int vezes) { return texto.repeated(vezes); 
 
 }  // namespace
 
-class TesteAtualizacao : public QObject {
+class TstAtualizacao : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,7 +118,7 @@ private slots:
 // the schema lock of the stations and a write lock on PONTOS): an up-to-date start-up only
 // reads, so it goes on at once and changes nothing. The station's own tables are there
 // too, as an earlier start-up left them.
-void TesteAtualizacao::atualizadaNaoEsperaQuemEscreve() {
+void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     BASE_TESTE(base);
     CriaTabelas();
     AdicionaTurno(TurnoNovo::Comercial());
@@ -164,7 +164,7 @@ void TesteAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     QVERIFY(mensagens.mostradas.isEmpty());
 }
 
-void TesteAtualizacao::textosDoComando() {
+void TstAtualizacao::textosDoComando() {
     QCOMPARE(SQLMarcaDiasUteis(SemanaComercial),
              QStringLiteral("UPDATE PONTOCONF SET DOMINGO = False, SEGUNDA = True, TERCA = True, QUARTA = True, "
                             "QUINTA = True, SEXTA = True, SABADO = False, FERIADOS = TRUE"));
@@ -196,7 +196,7 @@ void TesteAtualizacao::textosDoComando() {
 
 // NULL booleans at the start, the middle and the end, NULL times, and the Portuguese and
 // English boolean words of the old row's texts.
-void TesteAtualizacao::insercaoDeTurnoAntigo() {
+void TstAtualizacao::insercaoDeTurnoAntigo() {
     QStringList textos(45);
     textos[1] = textos[5] = QStringLiteral("08:00:00");  // HORA1_SEGUNDA, TOTAL_SEGUNDA
     textos[6] = QStringLiteral("Verdadeiro");            // TERCA
@@ -216,7 +216,7 @@ void TesteAtualizacao::insercaoDeTurnoAntigo() {
     QVERIFY(insercao.section(QStringLiteral(" VALUES "), 0, 0).endsWith(QStringLiteral("TOLERA_ABAIXO, FERIADOS)")));
 }
 
-void TesteAtualizacao::atualizaCadaLayout_data() {
+void TstAtualizacao::atualizaCadaLayout_data() {
     AdicionaColunaMotor();
     QTest::addColumn<LayoutVesk>("layout");
     for (MotorTeste motor : Motores())
@@ -225,7 +225,7 @@ void TesteAtualizacao::atualizaCadaLayout_data() {
 
 // Every old layout reaches the current one with every row kept; the start then loads the
 // upgraded tables, and a second start finds nothing to do.
-void TesteAtualizacao::atualizaCadaLayout() {
+void TstAtualizacao::atualizaCadaLayout() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
     PreencheBaseAntiga(layout);
@@ -258,7 +258,7 @@ void TesteAtualizacao::atualizaCadaLayout() {
     QVERIFY(mensagens.mostradas.isEmpty());
 }
 
-void TesteAtualizacao::pontoconfVaziaSemDiasUteis() {
+void TstAtualizacao::pontoconfVaziaSemDiasUteis() {
     BASE_TESTE(base);
     LayoutVesk layout;
     layout.pontoconfComDiasUteis = false;
@@ -274,7 +274,7 @@ void TesteAtualizacao::pontoconfVaziaSemDiasUteis() {
 
 // A step whose statement fails leaves the error to the caller and its table as it was;
 // the step before it stays done and still shows the completion box.
-void TesteAtualizacao::falhaDeUmPassoNaoDesfazOsAnteriores() {
+void TstAtualizacao::falhaDeUmPassoNaoDesfazOsAnteriores() {
     BASE_TESTE(base);
     PreencheBaseAntiga(LayoutVesk::MaisAntigo());
     base.executa(QStringLiteral("DROP TABLE PONTOS"));
@@ -291,5 +291,5 @@ void TesteAtualizacao::falhaDeUmPassoNaoDesfazOsAnteriores() {
     QVERIFY(mensagens.mostradas.isEmpty());
 }
 
-QTEST_MAIN(TesteAtualizacao)
-#include "TesteAtualizacao.moc"
+QTEST_MAIN(TstAtualizacao)
+#include "tst_atualizacao.moc"

@@ -44,7 +44,7 @@ QByteArray Arquivo(const QByteArray& valores) {
 
 }  // namespace
 
-class TesteArquivoRegistro : public QObject {
+class TstArquivoRegistro : public QObject {
     Q_OBJECT
 
 private slots:
@@ -253,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteArquivoRegistro)
-#include "TesteArquivoRegistro.moc"
+QTEST_GUILESS_MAIN(TstArquivoRegistro)
+#include "tst_arquivo_registro.moc"

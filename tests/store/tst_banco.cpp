@@ -51,7 +51,7 @@ QStringList Coluna(const QString& sql, const QString& campo) {
 
 }  // namespace
 
-class TesteBanco : public QObject {
+class TstBanco : public QObject {
     Q_OBJECT
 
 private slots:
@@ -362,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteBanco)
-#include "TesteBanco.moc"
+QTEST_GUILESS_MAIN(TstBanco)
+#include "tst_banco.moc"

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class TesteUtil : public QObject {
+class TstUtil : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteUtil)
-#include "TesteUtil.moc"
+QTEST_GUILESS_MAIN(TstUtil)
+#include "tst_util.moc"

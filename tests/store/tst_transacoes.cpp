@@ -82,7 +82,7 @@ const bool registradaAtualiza = RegistraTarefa("atualiza", [](const QStringList&
 
 }  // namespace
 
-class TesteTransacoes : public QObject {
+class TstTransacoes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-VOZER_TESTE_MAIN(TesteTransacoes)
-#include "TesteTransacoes.moc"
+VOZER_TESTE_MAIN(TstTransacoes)
+#include "tst_transacoes.moc"

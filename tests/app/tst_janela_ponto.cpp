@@ -58,7 +58,7 @@ const QString Registrado = QStringLiteral("Vozer registrado!");
 
 }  // namespace
 
-class TesteJanelaPonto : public QObject {
+class TstJanelaPonto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -738,5 +738,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteJanelaPonto)
-#include "TesteJanelaPonto.moc"
+QTEST_MAIN(TstJanelaPonto)
+#include "tst_janela_ponto.moc"

@@ -80,7 +80,7 @@ TPonto RegistraNaEstacao(const LinhaPontos& linha) {
 
 }  // namespace
 
-class TesteDemo : public QObject {
+class TstDemo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,7 +94,7 @@ private slots:
     void layoutMaisAntigo();
 };
 
-void TesteDemo::domingoDePascoa_data() {
+void TstDemo::domingoDePascoa_data() {
     QTest::addColumn<int>("ano");
     QTest::addColumn<QDate>("pascoa");
     QTest::newRow("2024") << 2024 << D(31, 3, 2024);
@@ -106,13 +106,13 @@ void TesteDemo::domingoDePascoa_data() {
     QTest::newRow("1954") << 1954 << D(18, 4, 1954);
 }
 
-void TesteDemo::domingoDePascoa() {
+void TstDemo::domingoDePascoa() {
     QFETCH(int, ano);
     QFETCH(QDate, pascoa);
     QCOMPARE(ParaQDate(DomingoDePascoa(ano)), pascoa);
 }
 
-void TesteDemo::feriadosNacionais() {
+void TstDemo::feriadosNacionais() {
     QCOMPARE(DatasDe(FeriadosNacionais(2026)),
              QList<QDate>({D(1, 1, 2026), D(17, 2, 2026), D(3, 4, 2026), D(21, 4, 2026), D(1, 5, 2026), D(4, 6, 2026),
                            D(7, 9, 2026), D(12, 10, 2026), D(2, 11, 2026), D(15, 11, 2026), D(20, 11, 2026),
@@ -122,7 +122,7 @@ void TesteDemo::feriadosNacionais() {
     QVERIFY(!DatasDe(FeriadosNacionais(2023)).contains(D(20, 11, 2023)));
 }
 
-void TesteDemo::demonstracao() {
+void TstDemo::demonstracao() {
     BASE_TESTE(base);
     RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
     CriaTabelas();
@@ -194,7 +194,7 @@ void TesteDemo::demonstracao() {
 }
 
 // Early in January the punches start in November: the holidays of both years are there.
-void TesteDemo::periodoQueCruzaOAno() {
+void TstDemo::periodoQueCruzaOAno() {
     BaseTeste base(MotorTeste::SQLite);
     RelogioDoTeste relogio(QDateTime(D(10, 1, 2027), QTime(7, 0)));
     CriaTabelas();
@@ -205,7 +205,7 @@ void TesteDemo::periodoQueCruzaOAno() {
         QVERIFY(ParaQDate(l.data) != D(25, 12, 2026) && ParaQDate(l.data) != D(1, 1, 2027));
 }
 
-void TesteDemo::layoutMaisAntigo() {
+void TstDemo::layoutMaisAntigo() {
     BASE_TESTE(base);
     RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
     CriaTabelas(LayoutVesk::MaisAntigo());
@@ -216,5 +216,5 @@ void TesteDemo::layoutMaisAntigo() {
     QVERIFY(resumo.pontos > 9 * 30);
 }
 
-QTEST_GUILESS_MAIN(TesteDemo)
-#include "TesteDemo.moc"
+QTEST_GUILESS_MAIN(TstDemo)
+#include "tst_demo.moc"

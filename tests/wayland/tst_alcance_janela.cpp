@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-class TesteAlcanceJanela : public QObject {
+class TstAlcanceJanela : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteAlcanceJanela)
-#include "TesteAlcanceJanela.moc"
+QTEST_MAIN(TstAlcanceJanela)
+#include "tst_alcance_janela.moc"

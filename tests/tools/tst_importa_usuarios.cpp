@@ -46,7 +46,7 @@ void PreparaBase(const LayoutVesk& layout = LayoutVesk::Atual()) {
 
 }  // namespace
 
-class TesteImportaUsuarios : public QObject {
+class TstImportaUsuarios : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,7 +61,7 @@ private slots:
     void turnoEmUsuariosSemTurno();
 };
 
-void TesteImportaUsuarios::divideLinha_data() {
+void TstImportaUsuarios::divideLinha_data() {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QStringList>("campos");
     QTest::newRow("simples") << "1,ana,Ana" << QStringList{"1", "ana", "Ana"};
@@ -73,13 +73,13 @@ void TesteImportaUsuarios::divideLinha_data() {
     QTest::newRow("apóstrofo") << "9,Joana D'Arc" << QStringList{"9", "Joana D'Arc"};
 }
 
-void TesteImportaUsuarios::divideLinha() {
+void TstImportaUsuarios::divideLinha() {
     QFETCH(QString, linha);
     QFETCH(QStringList, campos);
     QCOMPARE(DivideLinhaCsv(linha, QLatin1Char(',')), campos);
 }
 
-void TesteImportaUsuarios::aspasNaoFechadas() {
+void TstImportaUsuarios::aspasNaoFechadas() {
     QVERIFY_THROWS_EXCEPTION(Erro, DivideLinhaCsv(QStringLiteral("1,\"Ana"), QLatin1Char(',')));
     QVERIFY_THROWS_EXCEPTION(Erro, DivideLinhaCsv(QStringLiteral("1,\"Ana\"x,2"), QLatin1Char(',')));
     QCOMPARE(SeparadorCsv(QStringLiteral("codigo;nome")), QLatin1Char(';'));
@@ -88,7 +88,7 @@ void TesteImportaUsuarios::aspasNaoFechadas() {
 
 // A spreadsheet export: byte order mark, ';', CRLF, columns in another order, a blank
 // line, accents and quotes in names.
-void TesteImportaUsuarios::arquivoBom() {
+void TstImportaUsuarios::arquivoBom() {
     BASE_TESTE(base);
     PreparaBase();
     QTemporaryDir pasta;
@@ -120,7 +120,7 @@ void TesteImportaUsuarios::arquivoBom() {
     QCOMPARE(maria.turno, std::nullopt);
 }
 
-void TesteImportaUsuarios::linhasRuins_data() {
+void TstImportaUsuarios::linhasRuins_data() {
     AdicionaColunaMotor();
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QStringList>("erros");
@@ -157,7 +157,7 @@ void TesteImportaUsuarios::linhasRuins_data() {
     }
 }
 
-void TesteImportaUsuarios::linhasRuins() {
+void TstImportaUsuarios::linhasRuins() {
     QFETCH(QByteArray, conteudo);
     QFETCH(QStringList, erros);
     BASE_TESTE(base);
@@ -169,7 +169,7 @@ void TesteImportaUsuarios::linhasRuins() {
     QCOMPARE(ContaLinhas("USUARIOS"), 1);
 }
 
-void TesteImportaUsuarios::turnoEmUsuariosSemTurno() {
+void TstImportaUsuarios::turnoEmUsuariosSemTurno() {
     BASE_TESTE(base);
     LayoutVesk layout;
     layout.usuariosComTurno = false;
@@ -181,5 +181,5 @@ void TesteImportaUsuarios::turnoEmUsuariosSemTurno() {
     QCOMPARE(ContaLinhas("USUARIOS"), 3);
 }
 
-QTEST_GUILESS_MAIN(TesteImportaUsuarios)
-#include "TesteImportaUsuarios.moc"
+QTEST_GUILESS_MAIN(TstImportaUsuarios)
+#include "tst_importa_usuarios.moc"

@@ -55,7 +55,7 @@ void LeEResponde(CaixaVista& vista, QMessageBox::StandardButton escolha) {
 
 }  // namespace
 
-class TesteAplicacao : public QObject {
+class TstAplicacao : public QObject {
     Q_OBJECT
 
 private slots:
@@ -183,8 +183,8 @@ private slots:
 int main(int argc, char** argv) {
     AplicacaoVozer aplicacao(argc, argv);
     InstalaTraducao(aplicacao);
-    TesteAplicacao teste;
+    TstAplicacao teste;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&teste, argc, argv);
 }
-#include "TesteAplicacao.moc"
+#include "tst_aplicacao.moc"

@@ -45,7 +45,7 @@ void Grava(const QString& caminho, const QByteArray& conteudo) {
 
 }  // namespace
 
-class TesteRegistroLegal : public QObject {
+class TstRegistroLegal : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,7 +57,7 @@ private slots:
     void importaEmpregados();
 };
 
-void TesteRegistroLegal::demoTemRegistroReal() {
+void TstRegistroLegal::demoTemRegistroReal() {
     BASE_TESTE(base);
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), base.pasta()}));
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta()});
@@ -97,7 +97,7 @@ void TesteRegistroLegal::demoTemRegistroReal() {
     QCOMPARE(base.texto(batidas).toInt(), contagem.value('7'));
 }
 
-void TesteRegistroLegal::verificarAchaAQuebra() {
+void TstRegistroLegal::verificarAchaAQuebra() {
     QTemporaryDir pasta;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
@@ -108,7 +108,7 @@ void TesteRegistroLegal::verificarAchaAQuebra() {
     QVERIFY2(verificacao.erro.contains(QStringLiteral("NSR 40: o código hash")), qPrintable(verificacao.erro));
 }
 
-void TesteRegistroLegal::assinaturaCades() {
+void TstRegistroLegal::assinaturaCades() {
     QTemporaryDir pasta, saida;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString senha = saida.filePath(QStringLiteral("senha.txt")), chave = saida.filePath(QStringLiteral("chave.pem")),
@@ -144,7 +144,7 @@ void TesteRegistroLegal::assinaturaCades() {
     QVERIFY(estrutura.saida.contains(QStringLiteral("eContent: <ABSENT>")));  // detached
 }
 
-void TesteRegistroLegal::comprovantesEmPdf() {
+void TstRegistroLegal::comprovantesEmPdf() {
     QTemporaryDir pasta;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString pdf = pasta.filePath(QStringLiteral("comprovantes.pdf"));
@@ -162,7 +162,7 @@ void TesteRegistroLegal::comprovantesEmPdf() {
     QVERIFY2(!paginas.saida.contains(QStringLiteral("Pages:          1\n")), qPrintable(paginas.saida));
 }
 
-void TesteRegistroLegal::importaEmpregados() {
+void TstRegistroLegal::importaEmpregados() {
     QTemporaryDir pasta;
     EXIGE_OK(VeskAdmin({QStringLiteral("criar"), pasta.path()}));
     EXIGE_OK(VeskAdmin({QStringLiteral("usuario"), QStringLiteral("adicionar"), pasta.path(), QStringLiteral("--codigo"),
@@ -184,5 +184,5 @@ void TesteRegistroLegal::importaEmpregados() {
     QVERIFY2(verificacao.saida.contains(QStringLiteral("2 registro(s)")), qPrintable(verificacao.saida));
 }
 
-VOZER_TESTE_MAIN(TesteRegistroLegal)
-#include "TesteRegistroLegal.moc"
+VOZER_TESTE_MAIN(TstRegistroLegal)
+#include "tst_registro_legal.moc"

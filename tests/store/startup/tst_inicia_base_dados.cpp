@@ -63,7 +63,7 @@ QString TempDirSqlite() { return sqlite3_temp_directory ? QString::fromUtf8(sqli
 
 }  // namespace
 
-class TesteIniciaBaseDados : public QObject {
+class TstIniciaBaseDados : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,7 +88,7 @@ private slots:
     void pastaPrivadaVaziaMantemAAnterior();
 };
 
-void TesteIniciaBaseDados::pastaExistente() {
+void TstIniciaBaseDados::pastaExistente() {
     BASE_TESTE(base);
     Aliases::Remove(QStringLiteral("VESK"));
     PontoOpcoes.BaseDados = base.pasta();
@@ -108,7 +108,7 @@ void TesteIniciaBaseDados::pastaExistente() {
     QCOMPARE(TempDirSqlite(), PastaTemporaria());
 }
 
-void TesteIniciaBaseDados::bancoJaConectado() {
+void TstIniciaBaseDados::bancoJaConectado() {
     BASE_TESTE(base);
     PontoOpcoes.BaseDados = base.pasta();
     DataBaseVESK().Open();
@@ -118,14 +118,14 @@ void TesteIniciaBaseDados::bancoJaConectado() {
     QCOMPARE(mensagens.mostradas, CaixasIniciais() << ErroCaixa(QStringLiteral("Banco de dados está conetado. Desconectar!")));
 }
 
-void TesteIniciaBaseDados::falhaAoAbrir_data() {
+void TstIniciaBaseDados::falhaAoAbrir_data() {
     AdicionaColunaMotor();
     LinhaMotor(MotorTeste::SQLite, QStringLiteral("pasta sem base de dados"));
     LinhaMotor(MotorTeste::PostgreSQL, QStringLiteral("servidor sem o banco"));
 }
 
 // The open fails after every other step was made: the alias names the folder.
-void TesteIniciaBaseDados::falhaAoAbrir() {
+void TstIniciaBaseDados::falhaAoAbrir() {
     QFETCH(MotorTeste, motor);
     EXIGE_MOTOR(motor);
     QTemporaryDir pasta;
@@ -148,7 +148,7 @@ void TesteIniciaBaseDados::falhaAoAbrir() {
 
 // No: the folder is made with NETDIR and VOZ and becomes a new database with the current
 // tables, empty.
-void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
+void TstIniciaBaseDados::pastaAusenteRespostaNao() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/VESK/Dados");
     PontoOpcoes.BaseDados = pasta;
@@ -170,7 +170,7 @@ void TesteIniciaBaseDados::pastaAusenteRespostaNao() {
 
 // Yes: a cancelled picker and a path that is no folder ask again; a folder is then used
 // and kept in the options.
-void TesteIniciaBaseDados::pastaAusenteRespostaSimComSeletor() {
+void TstIniciaBaseDados::pastaAusenteRespostaSimComSeletor() {
     BaseTeste base(MotorTeste::SQLite);
     Aliases::Remove(QStringLiteral("VESK"));
     QTemporaryDir raiz;
@@ -191,7 +191,7 @@ void TesteIniciaBaseDados::pastaAusenteRespostaSimComSeletor() {
 }
 
 // Cancel ends the start-up before any engine setting, folder or alias is touched.
-void TesteIniciaBaseDados::pastaAusenteRespostaCancelar() {
+void TstIniciaBaseDados::pastaAusenteRespostaCancelar() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/Dados");
     PontoOpcoes.BaseDados = pasta;
@@ -213,7 +213,7 @@ void TesteIniciaBaseDados::pastaAusenteRespostaCancelar() {
 
 // The alias cannot point at a folder that could not be made: one error box, the rest of
 // the environment skipped, and the start-up goes on.
-void TesteIniciaBaseDados::pastaQueNaoPodeSerCriada() {
+void TstIniciaBaseDados::pastaQueNaoPodeSerCriada() {
     QTemporaryDir raiz;
     QFile arquivo(raiz.path() + QStringLiteral("/arquivo"));
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
@@ -232,7 +232,7 @@ void TesteIniciaBaseDados::pastaQueNaoPodeSerCriada() {
     QVERIFY(!DataBaseVESK().Connected());
 }
 
-void TesteIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
+void TstIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
     const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
     const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
     PontoOpcoes.BaseDados.clear();
@@ -248,7 +248,7 @@ void TesteIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
     QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
 }
 
-void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz_data() {
+void TstIniciaBaseDados::raizNaoRecebeNetdirNemVoz_data() {
     QTest::addColumn<QString>("pasta");
     QTest::newRow("/") << "/";
     QTest::newRow("//") << "//";
@@ -257,7 +257,7 @@ void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz_data() {
 
 // The root of the file system, however written, is nobody's data folder: a station
 // running as root makes nothing there; the open then fails as for any folder without data.
-void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
+void TstIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
     QFETCH(QString, pasta);
     const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
     const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
@@ -272,7 +272,7 @@ void TesteIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
 
 // A servidor.conf that cannot be read: the error of the check, the engine warning, then
 // the open fails on the same file.
-void TesteIniciaBaseDados::servidorConfIlegivel() {
+void TstIniciaBaseDados::servidorConfIlegivel() {
     QTemporaryDir pasta;
     QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("servidor.conf")));
     PontoOpcoes.BaseDados = pasta.path();
@@ -291,7 +291,7 @@ void TesteIniciaBaseDados::servidorConfIlegivel() {
     QVERIFY(mensagens.mostradas.last().texto.startsWith(QStringLiteral("Erro ao abrir o Banco de Dados.")));
 }
 
-void TesteIniciaBaseDados::pastaPrivadaVaziaMantemAAnterior() {
+void TstIniciaBaseDados::pastaPrivadaVaziaMantemAAnterior() {
     QTemporaryDir pasta;
     AlteraPrivDir(pasta.path());
     AlteraPrivDir(QString());
@@ -299,5 +299,5 @@ void TesteIniciaBaseDados::pastaPrivadaVaziaMantemAAnterior() {
     QCOMPARE(SessaoDoMotor().privDir, pasta.path());
 }
 
-QTEST_MAIN(TesteIniciaBaseDados)
-#include "TesteIniciaBaseDados.moc"
+QTEST_MAIN(TstIniciaBaseDados)
+#include "tst_inicia_base_dados.moc"

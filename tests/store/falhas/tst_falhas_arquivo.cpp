@@ -72,7 +72,7 @@ void Copia(const QString& pasta, const QString& destino) {
 
 }  // namespace
 
-class TesteFalhasArquivo : public QObject {
+class TstFalhasArquivo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -191,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteFalhasArquivo)
-#include "TesteFalhasArquivo.moc"
+QTEST_GUILESS_MAIN(TstFalhasArquivo)
+#include "tst_falhas_arquivo.moc"

@@ -54,7 +54,7 @@ QByteArray Utf16Hex(const QString& texto) {
 
 }  // namespace
 
-class TesteOpcoesRegistro : public QObject {
+class TstOpcoesRegistro : public QObject {
     Q_OBJECT
 
     QTemporaryDir pastaDeDados;  // for the whole run: the _data tables read the default folder
@@ -375,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteOpcoesRegistro)
-#include "TesteOpcoesRegistro.moc"
+QTEST_GUILESS_MAIN(TstOpcoesRegistro)
+#include "tst_opcoes_registro.moc"

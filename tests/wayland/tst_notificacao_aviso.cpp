@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TesteNotificacaoAviso : public QObject {
+class TstNotificacaoAviso : public QObject {
     Q_OBJECT
 
     QTemporaryDir pasta_;
@@ -97,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteNotificacaoAviso)
-#include "TesteNotificacaoAviso.moc"
+QTEST_MAIN(TstNotificacaoAviso)
+#include "tst_notificacao_aviso.moc"

@@ -131,7 +131,7 @@ void AdicionaLayouts() {
 
 }  // namespace
 
-class TesteTabelasVesk : public QObject {
+class TstTabelasVesk : public QObject {
     Q_OBJECT
 
 private slots:
@@ -151,11 +151,11 @@ private slots:
     void remocoesRecusadas();
 };
 
-void TesteTabelasVesk::criacaoDePontoconfEhADaEstacao() {
+void TstTabelasVesk::criacaoDePontoconfEhADaEstacao() {
     QCOMPARE(ComandosCriacao(LayoutVesk::Atual()).at(1), SQLCriaPontoConf());
 }
 
-void TesteTabelasVesk::colunasDeCadaLayout() {
+void TstTabelasVesk::colunasDeCadaLayout() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
     CriaTabelas(layout);
@@ -169,7 +169,7 @@ void TesteTabelasVesk::colunasDeCadaLayout() {
     QVERIFY(DefinicaoIndice(base, "PONTOS_DATA_USUARIO").contains("(DATA, COD_USUARIO)", Qt::CaseInsensitive));
 }
 
-void TesteTabelasVesk::tabelaExistenteNaoCriaNenhuma() {
+void TstTabelasVesk::tabelaExistenteNaoCriaNenhuma() {
     BASE_TESTE(base);
     base.executa("CREATE TABLE FERIADOS(DATA DATE)");
     try {
@@ -181,7 +181,7 @@ void TesteTabelasVesk::tabelaExistenteNaoCriaNenhuma() {
     QCOMPARE(TabelasExistentes(), QStringList{"FERIADOS"});
 }
 
-void TesteTabelasVesk::turnosNumeradosELidosDeVolta() {
+void TstTabelasVesk::turnosNumeradosELidosDeVolta() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
     CriaTabelas(layout);
@@ -197,7 +197,7 @@ void TesteTabelasVesk::turnosNumeradosELidosDeVolta() {
     }
 }
 
-void TesteTabelasVesk::numeroDoTurnoDepoisDeRemover() {
+void TstTabelasVesk::numeroDoTurnoDepoisDeRemover() {
     BASE_TESTE(base);
     CriaTabelas();
     for (int i = 0; i < 3; ++i) AdicionaTurno(TurnoNovo::Comercial());
@@ -211,7 +211,7 @@ void TesteTabelasVesk::numeroDoTurnoDepoisDeRemover() {
 
 // Every value goes bound: quotes, backslashes (also on a server whose strings take
 // backslash escapes) and text shaped like a date are stored as typed.
-void TesteTabelasVesk::textosComAspasGravadosComoSao() {
+void TstTabelasVesk::textosComAspasGravadosComoSao() {
     BASE_TESTE(base);
     if (base.motor() == MotorTeste::PostgreSQL)
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET standard_conforming_strings = off");
@@ -235,13 +235,13 @@ void TesteTabelasVesk::textosComAspasGravadosComoSao() {
     QCOMPARE(TabelasExistentes().size(), 4);
 }
 
-void TesteTabelasVesk::textoComCaractereDeControleRecusado() {
+void TstTabelasVesk::textoComCaractereDeControleRecusado() {
     QCOMPARE(ParamTexto(QStringLiteral("D'Arc")).valor.toString(), QStringLiteral("D'Arc"));
     QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QStringLiteral("linha\nnova")));
     QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QString(QChar(0)) + QStringLiteral("x")));
 }
 
-void TesteTabelasVesk::remocoesRecusadas() {
+void TstTabelasVesk::remocoesRecusadas() {
     BASE_TESTE(base);
     CriaTabelas();
     const int turno = AdicionaTurno(TurnoNovo::Comercial());
@@ -265,5 +265,5 @@ void TesteTabelasVesk::remocoesRecusadas() {
     QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(1, LayoutVesk::MaisAntigo()));
 }
 
-QTEST_GUILESS_MAIN(TesteTabelasVesk)
-#include "TesteTabelasVesk.moc"
+QTEST_GUILESS_MAIN(TstTabelasVesk)
+#include "tst_tabelas_vesk.moc"

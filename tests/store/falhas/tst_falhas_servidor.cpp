@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-class TesteFalhasServidor : public QObject {
+class TstFalhasServidor : public QObject {
     Q_OBJECT
 
 private slots:
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteFalhasServidor)
-#include "TesteFalhasServidor.moc"
+QTEST_GUILESS_MAIN(TstFalhasServidor)
+#include "tst_falhas_servidor.moc"

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-class TesteDialeto : public QObject {
+class TstDialeto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteDialeto)
-#include "TesteDialeto.moc"
+QTEST_GUILESS_MAIN(TstDialeto)
+#include "tst_dialeto.moc"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-class TesteFormatos : public QObject {
+class TstFormatos : public QObject {
     Q_OBJECT
 
     RelogioTeste relogio{EncodeDate(2025, 6, 15) + EncodeTime(10, 0, 0)};
@@ -253,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteFormatos)
-#include "TesteFormatos.moc"
+QTEST_GUILESS_MAIN(TstFormatos)
+#include "tst_formatos.moc"
