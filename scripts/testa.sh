@@ -10,8 +10,7 @@ bash scripts/compila.sh build-asan -DVOZER_SANITIZE=ON -DVOZER_BENCH=OFF -DCMAKE
 
 source scripts/postgres-teste.sh
 
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The sanitizer options (leak checking among them) are set on each test by tests/CMakeLists.txt.
 echo "== Testes com AddressSanitizer e UBSan =="
 (cd build-asan && ctest --output-on-failure -j2)
 echo "== Testes =="
