@@ -37,8 +37,8 @@ private slots:
         MostraAcao(QStringLiteral("antes"));  // no splash yet: nothing happens
         QVERIFY(!frmSplash);
 
-        MostraSplash();
-        QVERIFY(frmSplash);
+        auto splash = MostraSplash();
+        QCOMPARE(frmSplash, splash.get());
         QVERIFY(frmSplash->isVisible());
         QCOMPARE(frmSplash->size(), QSize(150, 99));
         QVERIFY(frmSplash->windowFlags() & Qt::FramelessWindowHint);
@@ -47,17 +47,14 @@ private slots:
         MostraAcao(QStringLiteral("/home/ana/Dados"));
         QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando /home/ana/Dados..."));
 
-        FechaSplash();
+        splash.reset();  // closed with its owner
         QVERIFY(!frmSplash);
         MostraAcao(QStringLiteral("depois"));
-        FechaSplash();
         QVERIFY(!frmSplash);
     }
 
     // Every showing starts from the design texts: the versions are appended once.
     void sobreMostraAsVersoesUmaVezPorAbertura() {
-        frmSobre = new TfrmSobre;  // as the main block leaves it for the first showing
-        const TfrmSobre* criadaNoInicio = frmSobre;
         QList<const TfrmSobre*> mostradas;
         QStringList textos;
         const auto leEFecha = [&] {
@@ -72,7 +69,8 @@ private slots:
         MostraSobre();
         QVERIFY(!frmSobre);
 
-        QCOMPARE(mostradas.first(), criadaNoInicio);
+        QCOMPARE(mostradas.size(), 2);
+        QVERIFY(mostradas.first() && mostradas.last());
         const QStringList umaVez{QStringLiteral("Versão V" VOZER_VERSAO), QStringLiteral("VESK Servidor V3.3.2")};
         QCOMPARE(textos, umaVez + umaVez);
     }
