@@ -86,6 +86,12 @@ inline void Escolhe(QComboBox& lista, int indice) {
     emit lista.activated(indice);
 }
 
+// The window alone, as its constructor leaves it, with no data folder and no start-up:
+// for what the window decides by itself, its layout.
+inline std::unique_ptr<TfrmPonto> JanelaSemInicio() {
+    return std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{[](int) {}, [] { return true; }});
+}
+
 class Estacao {
 public:
     enum Usuarios { Ana = 1, Bruno = 2, Carla = 3, AnaDeNovo = 4, Eduardo = 5, Fabio = 150 };

@@ -108,10 +108,9 @@ private slots:
     void disposicaoDaJanela() {
         QFETCH(QString, controle);
         QFETCH(QRect, lugar);
-        Estacao estacao(MotorTeste::SQLite);
-        TfrmPonto& janela = estacao.abre();
-        QCOMPARE(janela.size(), QSize(345, 115));
-        auto* widget = janela.findChild<QWidget*>(controle);
+        const auto janela = JanelaSemInicio();
+        QCOMPARE(janela->size(), QSize(345, 115));
+        auto* widget = janela->findChild<QWidget*>(controle);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), lugar);
     }
