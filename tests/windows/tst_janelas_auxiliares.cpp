@@ -138,30 +138,32 @@ private slots:
         QVERIFY(QDir().mkpath(base + QStringLiteral("/Documentos")));
         QFile arquivo(base + QStringLiteral("/nota.txt"));
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        // Read while the picker is up; checked after it returns.
+        QStringList topo, nomes;
+        bool abertas = false, semEscolha = false, arquivoFora = false;
+        QString oculta;
         QuandoAbrir([&] {
             ArvorePastas& pastas = *frmPasta->Pastas;
             QTreeView* arvore = frmPasta->ShellTreeView;
-            QCOMPARE(pastas.rowCount(), 2);
-            QCOMPARE(pastas.filePath(pastas.index(0, 0)), QDir::homePath());
-            QCOMPARE(pastas.filePath(pastas.index(1, 0)), QStringLiteral("/"));
-            QVERIFY(arvore->isExpanded(pastas.index(0, 0)));
-            QVERIFY(arvore->isExpanded(pastas.index(1, 0)));
-            QVERIFY(arvore->selectionModel()->selectedRows().isEmpty());
-
+            for (int linha = 0; linha < pastas.rowCount(); ++linha) topo << pastas.filePath(pastas.index(linha, 0));
+            abertas = arvore->isExpanded(pastas.index(0, 0)) && arvore->isExpanded(pastas.index(1, 0));
+            semEscolha = arvore->selectionModel()->selectedRows().isEmpty();
             const QModelIndex pasta = pastas.index(base);
-            QVERIFY(pasta.isValid());
             pastas.fetchMore(pasta);
-            QStringList nomes;
             for (int linha = 0; linha < pastas.rowCount(pasta); ++linha)
                 nomes << pastas.index(linha, 0, pasta).data().toString();
-            QCOMPARE(nomes, QStringList({QStringLiteral(".local"), QStringLiteral("Documentos")}));
-            QCOMPARE(pastas.filePath(pastas.index(base + QStringLiteral("/.local/share"))),
-                     base + QStringLiteral("/.local/share"));
-            QVERIFY(!pastas.index(base + QStringLiteral("/nota.txt")).isValid());
+            oculta = pastas.filePath(pastas.index(base + QStringLiteral("/.local/share")));
+            arquivoFora = !pastas.index(base + QStringLiteral("/nota.txt")).isValid();
             frmPasta->bbtnCancelarClick();
         });
         QString pasta;
         QVERIFY(!SelecionaPasta(pasta));
+        QCOMPARE(topo, (QStringList{QDir::homePath(), QStringLiteral("/")}));
+        QVERIFY(abertas);
+        QVERIFY(semEscolha);
+        QCOMPARE(nomes, QStringList({QStringLiteral(".local"), QStringLiteral("Documentos")}));
+        QCOMPARE(oculta, base + QStringLiteral("/.local/share"));
+        QVERIFY(arquivoFora);
     }
 
     // Each call starts afresh: nothing chosen, whatever the last call picked.
