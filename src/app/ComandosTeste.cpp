@@ -34,7 +34,7 @@ void ComandosTeste::Executa(const QByteArray& linha) {
     const QList<QByteArray> partes = linha.split(' ');
     const QByteArray& comando = partes.first();
     if (comando == "codigo" && partes.size() == 2)
-        janela_.eCodigo->setText(QString::fromLatin1(partes[1]));
+        janela_.findChild<QLineEdit*>(QStringLiteral("eCodigo"))->setText(QString::fromLatin1(partes[1]));
     else if (comando == "minimiza")
         janela_.btnSairClick();
     else if (comando == "estado")

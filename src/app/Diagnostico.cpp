@@ -51,20 +51,22 @@ void Diagnostico::Captura(TfrmPonto& janela) {
     Grava(janela, QStringLiteral("principal"));
     if (QScreen* tela = QGuiApplication::primaryScreen())
         tela->grabWindow(0).save(pasta_ + QStringLiteral("/tela.png"));
-    if (janela.cmbNome->count() > 0) {
-        janela.cmbNome->setCurrentIndex(0);
+    auto* nomes = janela.findChild<QComboBox*>(QStringLiteral("cmbNome"));
+    if (nomes->count() > 0) {
+        nomes->setCurrentIndex(0);
         janela.cmbNomeChange();
-        janela.cmbMarcacao->setCurrentIndex(0);
+        janela.findChild<QComboBox*>(QStringLiteral("cmbMarcacao"))->setCurrentIndex(0);
         Grava(janela, QStringLiteral("escolhido"));
     }
     janela.btnOpcoesClick();
     Grava(janela, QStringLiteral("opcoes"));
     janela.btnOpcoesClick();
 
-    MostraSplash();
-    MostraAcao(PontoOpcoes.BaseDados);
-    Grava(*frmSplash, QStringLiteral("splash"));
-    FechaSplash();
+    {
+        const auto splash = MostraSplash();
+        MostraAcao(PontoOpcoes.BaseDados);
+        Grava(*splash, QStringLiteral("splash"));
+    }
 
     QTimer::singleShot(200, [this] {
         if (!frmSobre) return;

@@ -103,5 +103,7 @@ void SinaisEncerramento::EncerraSemOLacoDeEventos() {
     }).detach();
     fim.wait_for(PrazoDoFimImediato);
     std::fflush(nullptr);
+    // Not exit(): the main thread is still inside what blocks it, and the destructors of
+    // the program's static objects must not run under it.
     std::_Exit(0);
 }

@@ -33,11 +33,6 @@
 #include <QTime>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-
-TfrmPonto* frmPonto = nullptr;
-
 namespace {
 
 QFrame* Painel(QWidget* pai, const char* nome, const QRect& lugar, int estilo) {
@@ -70,17 +65,10 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int top
 
 }  // namespace
 
-// The end is immediate, from wherever it is asked (a modal box of the start-up included):
-// the options are saved by then, and the database is closed on the way out.
+// The end is asked for from wherever (a modal box of the start-up included): every
+// message loop returns, the boxes still up among them, and no new one waits.
 TfrmPonto::Ambiente TfrmPonto::Ambiente::Real() {
-    return {[](int codigo) {
-                try {
-                    DataBaseVESK().Close();
-                } catch (const std::exception&) {  // ending all the same
-                }
-                std::fflush(nullptr);
-                std::_Exit(codigo);
-            },
+    return {[](int codigo) { QCoreApplication::exit(codigo); },
             [] { return QSystemTrayIcon::isSystemTrayAvailable(); }};
 }
 
@@ -175,8 +163,11 @@ void TfrmPonto::CriaBandeja() {
     pmIcone = new QMenu(this);
     pmIcone->setObjectName(QStringLiteral("pmIcone"));
     pmSobre = pmIcone->addAction(QStringLiteral("Sobre"));
+    pmSobre->setObjectName(QStringLiteral("pmSobre"));
     pmRestaurar = pmIcone->addAction(QStringLiteral("Restaurar"));
+    pmRestaurar->setObjectName(QStringLiteral("pmRestaurar"));
     pmSair = pmIcone->addAction(QStringLiteral("Sair"));
+    pmSair->setObjectName(QStringLiteral("pmSair"));
     tiIcone = new QSystemTrayIcon(windowIcon(), this);
     tiIcone->setObjectName(QStringLiteral("tiIcone"));
     tiIcone->setToolTip(windowTitle());
@@ -213,7 +204,7 @@ void TfrmPonto::LigaEventos() {
 // error is shown.
 void TfrmPonto::FormCreate() {
     try {
-        MostraSplash();
+        const auto splash = MostraSplash();  // closed before the error box of a failed step
         PontoOpcoes = TPontoOpcoes();
         RelPontosPar = TRelPontosPar();
         ListaFeriados.clear();
@@ -221,10 +212,8 @@ void TfrmPonto::FormCreate() {
         CarregaOpcoes();
         IniciaRecursosBaseDados();
         if (!encerrado_) MostraOpcoes();
-        FechaSplash();
     } catch (const std::exception& erro) {
         MostraOpcoes();  // the panel holds the options loaded, so that no save writes others
-        FechaSplash();
         MostraExcecao(erro);
     }
 }
@@ -235,10 +224,14 @@ void TfrmPonto::IniciaRecursosBaseDados() {
         Encerra(0);
         return;
     }
+    // An end asked for while a box of a step was up stops the start-up after that step.
+    if (encerrado_) return;
     MostraAcao(QStringLiteral("pontos"));
     IniciaPontos();
+    if (encerrado_) return;
     MostraAcao(QStringLiteral("usuarios"));
     IniciaUsuarios();
+    if (encerrado_) return;
     if (ListaUsuarios && ListaUsuarios->Count() == 0) Msg().Informacao(TextoSemUsuarios);
     QString nomes;
     if (IniciaNomes(nomes)) {
@@ -260,6 +253,7 @@ void TfrmPonto::FormDestroy() {
 void TfrmPonto::Encerra(int codigo) {
     if (encerrado_) return;
     encerrado_ = true;
+    codigoFim_ = codigo;
     FormDestroy();
     hide();
     ambiente_.Finaliza(codigo);

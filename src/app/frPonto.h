@@ -22,9 +22,10 @@ class TfrmPonto : public QWidget {
 public:
     // What the window needs of its surroundings; tests replace both.
     struct Ambiente {
-        // Ends the program with an exit code. The window has already saved its options
-        // and left the tray; should it return, the code that asked for the end returns
-        // right after.
+        // Ends the program with an exit code: the real one ends the message loops, so
+        // that the main block returns through its cleanup. The window has already saved
+        // its options and left the tray; the code that asked for the end returns right
+        // after, and a start-up stops at its next step.
         std::function<void(int codigo)> Finaliza;
         std::function<bool()> BandejaDisponivel;  // is there a system tray to hide into
         static Ambiente Real();
@@ -49,8 +50,9 @@ public:
     void pmSairClick();
     void btnSairClick();
     void WMQueryEndSession();  // the session ends or the system asks the station to stop
-    void Encerra(int codigo = 0);  // ends the program at once, saving the options
+    void Encerra(int codigo = 0);  // ends the program, saving the options
     bool Encerrado() const { return encerrado_; }
+    int CodigoFim() const { return codigoFim_; }  // the exit code the end asked for
 
     // Punch entry
     bool IniciaNomes(QString& texto);
@@ -73,6 +75,25 @@ public:
     void bbtnBaseDadosClick();
     void VerificaCaminhoDados();
 
+signals:
+    void avisou();  // the pre-shift warning is due: the window is asked for right after
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriaCampos();
+    void CriaOpcoes();
+    void CriaBotoes();
+    void CriaBandeja();
+    void LigaEventos();
+    template <typename Emissor, typename Sinal>
+    void Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)());
+    bool FiltraTeclaCodigo(QEvent* evento);
+
+    // The controls, by the names they carry as object names (tests find them so).
     QFrame* plCampos;
     QFrame* plMarcacao;
     QLabel* Label1;
@@ -105,27 +126,8 @@ public:
     QAction* pmSair;
     QTimer* tmPonto;
 
-signals:
-    void avisou();  // the pre-shift warning is due: the window is asked for right after
-
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    void CriaCampos();
-    void CriaOpcoes();
-    void CriaBotoes();
-    void CriaBandeja();
-    void LigaEventos();
-    template <typename Emissor, typename Sinal>
-    void Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)());
-    bool FiltraTeclaCodigo(QEvent* evento);
-
     Ambiente ambiente_;
     bool destruido_ = false;
     bool encerrado_ = false;
+    int codigoFim_ = 0;
 };
-
-extern TfrmPonto* frmPonto;  // the station's main window, made by the main block

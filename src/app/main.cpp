@@ -10,11 +10,9 @@
 #include "SinaisEncerramento.h"
 #include "attendance/PontoOpcoes.h"
 #include "frPonto.h"
-#include "reports/frRelPontos.h"
-#include "reports/frRelPontosPar.h"
+#include "store/Banco.h"
 #include "store/uDatabase.h"
 #include "windows/frPasta.h"
-#include "windows/frSobre.h"
 
 #include <QSystemTrayIcon>
 
@@ -29,6 +27,38 @@ bool TemTelaGrafica() {
 
 // Started minimised: the X toolkits' "-iconic", as a desktop autostart entry passes it.
 bool PedidoMinimizado(const QStringList& argumentos) { return argumentos.contains(QStringLiteral("-iconic")); }
+
+// The main window from its start-up to the end of the message loop; answers the exit code.
+int ExecutaEstacao(AplicacaoVozer& aplicacao, InstanciaUnica& instancia, Diagnostico& diagnostico,
+                   SinaisEncerramento& sinais) {
+    // The end of the session or a signal ends the station also during its start-up,
+    // while a box of it waits for an answer.
+    TfrmPonto frmPonto;
+    const auto encerra = [&frmPonto] { frmPonto.WMQueryEndSession(); };
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, &frmPonto, encerra);
+    QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, &frmPonto, encerra);
+    frmPonto.FormCreate();
+    if (frmPonto.Encerrado()) return frmPonto.CodigoFim();  // the window never shows
+    AlcanceJanela alcance(frmPonto, instancia);
+    ComandosTeste comandos(frmPonto);
+
+    if (!PedidoMinimizado(aplicacao.arguments()))
+        frmPonto.MostraJanela();
+    else if (!QSystemTrayIcon::isSystemTrayAvailable())
+        frmPonto.showMinimized();
+    diagnostico.JanelaPronta(frmPonto);
+    // An end asked for while the window came up has no loop left to end.
+    return frmPonto.Encerrado() ? frmPonto.CodigoFim() : aplicacao.exec();
+}
+
+// Closed while the signal watcher still stands guard: a server that does not answer ends
+// in the immediate end, as any other step of the end.
+void FechaBaseDados() {
+    try {
+        DataBaseVESK().Close();
+    } catch (const std::exception&) {  // ending all the same
+    }
+}
 
 }  // namespace
 
@@ -58,29 +88,7 @@ int main(int argc, char** argv) {
         if (OpcoesCarregadas()) SalvaOpcoesRegistro();
     });
 
-    // The end of the session or a signal ends the station also during its start-up,
-    // while a box of it waits for an answer.
-    frmPonto = new TfrmPonto;
-    QObject::connect(&sinais, &SinaisEncerramento::pedido, frmPonto, [] { frmPonto->WMQueryEndSession(); });
-    QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, frmPonto,
-                     [] { frmPonto->WMQueryEndSession(); });
-    frmPonto->FormCreate();
-    frmRelPontos = new TfrmRelPontos;
-    frmRelPontosPar = new TfrmRelPontosPar;
-    frmSobre = new TfrmSobre;
-    AlcanceJanela alcance(*frmPonto, instancia);
-    ComandosTeste comandos(*frmPonto);
-
-    if (!PedidoMinimizado(aplicacao.arguments()))
-        frmPonto->MostraJanela();
-    else if (!QSystemTrayIcon::isSystemTrayAvailable())
-        frmPonto->showMinimized();
-    diagnostico.JanelaPronta(*frmPonto);
-
-    const int codigo = aplicacao.exec();
-    delete frmSobre;
-    delete frmRelPontosPar;
-    delete frmRelPontos;
-    delete frmPonto;
+    const int codigo = ExecutaEstacao(aplicacao, instancia, diagnostico, sinais);
+    FechaBaseDados();
     return codigo;
 }

@@ -2,19 +2,15 @@
 
 #include "reports/frVisualizacao.h"
 
-TfrmRelPontos* frmRelPontos = nullptr;
+QPointer<TfrmRelPontos> frmRelPontos;
 
 TfrmRelPontos::TfrmRelPontos(QWidget* pai) : QWidget(pai) { setWindowTitle(QStringLiteral("Relatório")); }
-
-TfrmRelPontos::~TfrmRelPontos() {
-    if (frmRelPontos == this) frmRelPontos = nullptr;
-}
 
 void TfrmRelPontos::Visualiza() { VisualizaRelatorio(Prepara()); }
 
 void MostraRelatorio(const QString& condicao) {
-    if (!frmRelPontos) frmRelPontos = new TfrmRelPontos;
-    frmRelPontos->AbreConsulta(condicao);
-    frmRelPontos->Visualiza();
-    delete frmRelPontos;
+    TfrmRelPontos janela;
+    frmRelPontos = &janela;
+    janela.AbreConsulta(condicao);
+    janela.Visualiza();
 }

@@ -5,21 +5,21 @@
 
 #include "reports/RelatorioPontos.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TfrmRelPontos : public QWidget, public RelatorioPontos {
     Q_OBJECT
 public:
     explicit TfrmRelPontos(QWidget* pai = nullptr);
-    ~TfrmRelPontos() override;
 
     // Prepares the pages from the open qPontos and shows them in the modal preview.
     void Visualiza();
 };
 
-extern TfrmRelPontos* frmRelPontos;
+extern QPointer<TfrmRelPontos> frmRelPontos;  // the report while MostraRelatorio runs, else null
 
 // Builds and previews the report of the rows that the condition selects (text after WHERE,
-// as MontaSQLPontos makes it); returns when the preview closes, and then frees the report
-// window. A failure reaches the caller and leaves the window for the next report.
+// as MontaSQLPontos makes it); returns when the preview closes. The report window lives
+// for this call alone, a failure reaching the caller included.
 void MostraRelatorio(const QString& condicao);

@@ -14,9 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <memory>
 
-TfrmRelPontosPar* frmRelPontosPar = nullptr;
+QPointer<TfrmRelPontosPar> frmRelPontosPar;
 
 namespace {
 
@@ -39,10 +38,6 @@ TfrmRelPontosPar::TfrmRelPontosPar(QWidget* pai) : QDialog(pai) {
     setFixedSize(348, 106);
     CriaFiltros();
     CriaBotoes();
-}
-
-TfrmRelPontosPar::~TfrmRelPontosPar() {
-    if (frmRelPontosPar == this) frmRelPontosPar = nullptr;
 }
 
 // The filters sit in rows that size themselves to the font in use.
@@ -132,8 +127,7 @@ void TfrmRelPontosPar::bbtnVisualizarClick() {
 }
 
 void MostraParametrosRelatorio() {
-    if (!frmRelPontosPar) frmRelPontosPar = new TfrmRelPontosPar;
-    const std::unique_ptr<TfrmRelPontosPar> janela(frmRelPontosPar);
-    janela->Ocupado = false;
-    janela->exec();
+    TfrmRelPontosPar janela;
+    frmRelPontosPar = &janela;
+    janela.exec();
 }

@@ -3,6 +3,7 @@
 // The report filter dialog: which of the current user's punch rows the report covers.
 
 #include <QDialog>
+#include <QPointer>
 
 class QCheckBox;
 class QFrame;
@@ -16,7 +17,6 @@ class TfrmRelPontosPar : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmRelPontosPar(QWidget* pai = nullptr);
-    ~TfrmRelPontosPar() override;
 
     QGroupBox* grpbFiltro;
     QRadioButton* rbtnDia;
@@ -43,8 +43,8 @@ private:
     void CriaBotoes();
 };
 
-extern TfrmRelPontosPar* frmRelPontosPar;
+extern QPointer<TfrmRelPontosPar> frmRelPontosPar;  // the dialog while it is open, else null
 
 // Opens the dialog modally (a fresh one each time, so every opening starts from the
-// initial choices) and frees it when it closes.
+// initial choices); it is gone when this returns.
 void MostraParametrosRelatorio();

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-TfrmPasta* frmPasta = nullptr;
+QPointer<TfrmPasta> frmPasta;
 
 TfrmPasta::TfrmPasta(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -60,13 +60,10 @@ void TfrmPasta::EscolheSobPonteiro(const QPoint& ponto) {
 }
 
 bool SelecionaPasta(QString& pasta) {
-    if (!frmPasta) frmPasta = new TfrmPasta;
-    frmPasta->PastaSelecionada.clear();
-    frmPasta->exec();
-    const QString escolhida = frmPasta->PastaSelecionada;
-    delete frmPasta;
-    frmPasta = nullptr;
-    if (escolhida.isEmpty()) return false;
-    pasta = escolhida;
+    TfrmPasta janela;
+    frmPasta = &janela;
+    janela.exec();
+    if (janela.PastaSelecionada.isEmpty()) return false;
+    pasta = janela.PastaSelecionada;
     return true;
 }

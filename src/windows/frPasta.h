@@ -4,6 +4,7 @@
 // folder and the root at its top level.
 
 #include <QDialog>
+#include <QPointer>
 
 class ArvorePastas;
 class QLabel;
@@ -30,7 +31,7 @@ private:
     void EscolheSobPonteiro(const QPoint& ponto);
 };
 
-extern TfrmPasta* frmPasta;  // exists only while SelecionaPasta runs
+extern QPointer<TfrmPasta> frmPasta;  // the picker while SelecionaPasta shows it, else null
 
 // True with the confirmed folder in pasta; false, pasta untouched, when cancelled or closed.
 bool SelecionaPasta(QString& pasta);

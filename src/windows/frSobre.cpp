@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-TfrmSobre* frmSobre = nullptr;
+QPointer<TfrmSobre> frmSobre;
 
 namespace {
 
@@ -115,8 +115,7 @@ void TfrmSobre::AlinhaVersoes() {
 void TfrmSobre::bbtnOkClick() { accept(); }
 
 void MostraSobre() {
-    if (!frmSobre) frmSobre = new TfrmSobre;
-    frmSobre->exec();
-    delete frmSobre;
-    frmSobre = nullptr;
+    TfrmSobre janela;
+    frmSobre = &janela;
+    janela.exec();
 }

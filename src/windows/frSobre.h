@@ -3,6 +3,7 @@
 // The about box: product name, the program's version and the oldest compatible server.
 
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QLabel;
@@ -31,9 +32,9 @@ private:
     void AlinhaVersoes();
 };
 
-extern TfrmSobre* frmSobre;  // null while no about box exists
+extern QPointer<TfrmSobre> frmSobre;  // the about box while MostraSobre shows it, else null
 
 inline constexpr char VersaoPrograma[] = "V" VOZER_VERSAO;  // the version of project() in CMakeLists.txt
 inline constexpr char VersaoServidorCompativel[] = "V3.3.2";
 
-void MostraSobre();  // shows the existing box (or a new one) modally and frees it afterwards
+void MostraSobre();  // shows a new box modally; it is gone when this returns

@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
-TfrmSplash* frmSplash = nullptr;
+QPointer<TfrmSplash> frmSplash;
 
 namespace {
 
@@ -103,11 +103,13 @@ void TfrmSplash::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
 }
 
-void MostraSplash() {
-    if (!frmSplash) frmSplash = new TfrmSplash;
-    frmSplash->show();
-    EsperaExposicao(*frmSplash);
-    frmSplash->repaint();
+std::unique_ptr<TfrmSplash> MostraSplash() {
+    auto splash = std::make_unique<TfrmSplash>();
+    frmSplash = splash.get();
+    splash->show();
+    EsperaExposicao(*splash);
+    splash->repaint();
+    return splash;
 }
 
 void MostraAcao(const QString& acao) {
@@ -116,9 +118,4 @@ void MostraAcao(const QString& acao) {
     if (frmSplash->isHidden()) return;  // a box of the start-up is up
     EsperaExposicao(*frmSplash);        // back after a box
     frmSplash->repaint();
-}
-
-void FechaSplash() {
-    delete frmSplash;
-    frmSplash = nullptr;
 }

@@ -2,7 +2,9 @@
 
 // The splash window shown while the main window runs its start-up, naming each step.
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 
@@ -18,8 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;  // FormResize: the picture follows the size
 };
 
-extern TfrmSplash* frmSplash;  // null while no splash exists
+extern QPointer<TfrmSplash> frmSplash;  // the splash on screen, null while there is none
 
-void MostraSplash();                     // creates it when needed and paints it at once
-void MostraAcao(const QString& acao);    // "Iniciando " + acao + "...", painted at once
-void FechaSplash();                      // frees it; harmless when there is none
+// Shows a new splash and paints it at once; it closes when the caller lets it go.
+[[nodiscard]] std::unique_ptr<TfrmSplash> MostraSplash();
+void MostraAcao(const QString& acao);  // "Iniciando " + acao + "...", painted at once; nothing without a splash

@@ -3,14 +3,22 @@
 // A station window on a temporary data folder of one back end: the tables of the server
 // system with two shifts and a few users, the registry pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
+// Window behaviour runs on the SQLite file alone; both back ends only where the database
+// decides (the users read at the start-up, the punches written and read back).
 
 #include "CenarioPonto.h"  // LimpaEstadoEstacao, HM
+#include "SpinEdit.h"
 #include "frPonto.h"
 #include "settings/uUtil.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -33,6 +41,55 @@ inline TurnoNovo Manha() {
     for (int dia = 0; dia < 7; ++dia)
         turno.dias[dia] = dia >= 1 && dia <= 5 ? DiaTurno::Trabalho({HM(8, 0), HM(12, 0)}) : DiaTurno::Folga();
     return turno;
+}
+
+// The window's controls, found by the object names they carry, as a script of the
+// desktop would find them.
+class ControlesPonto {
+public:
+    explicit ControlesPonto(const QWidget& janela) : janela_(janela) {}
+
+private:
+    template <typename Tipo>
+    Tipo* Acha(const char* nome) const {
+        auto* controle = janela_.findChild<Tipo*>(QLatin1String(nome));
+        if (!controle) qFatal("A janela não tem o controle %s", nome);
+        return controle;
+    }
+    const QWidget& janela_;
+
+public:
+#define CONTROLE(Tipo, nome) Tipo* const nome = Acha<Tipo>(#nome)
+    CONTROLE(QComboBox, cmbMarcacao);
+    CONTROLE(QLineEdit, eCodigo);
+    CONTROLE(QComboBox, cmbNome);
+    CONTROLE(QFrame, plOpcoes);
+    CONTROLE(QCheckBox, ckbAviso);
+    CONTROLE(TSpinEdit, seTempo);
+    CONTROLE(QCheckBox, ckbResumo);
+    CONTROLE(TSpinEdit, seResumo);
+    CONTROLE(QLineEdit, eCaminhoDados);
+    CONTROLE(QLabel, lbData);
+    CONTROLE(QLabel, lbHora);
+    CONTROLE(QPushButton, btnRegistrar);
+    CONTROLE(QPushButton, btnRelatorio);
+    CONTROLE(QPushButton, btnOpcoes);
+    CONTROLE(QPushButton, btnSair);
+    CONTROLE(QMenu, pmIcone);
+    CONTROLE(QAction, pmSair);
+#undef CONTROLE
+};
+
+// An item picked in a list, as a click on it does.
+inline void Escolhe(QComboBox& lista, int indice) {
+    lista.setCurrentIndex(indice);
+    emit lista.activated(indice);
+}
+
+// The window alone, as its constructor leaves it, with no data folder and no start-up:
+// for what the window decides by itself, its layout.
+inline std::unique_ptr<TfrmPonto> JanelaSemInicio() {
+    return std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{[](int) {}, [] { return true; }});
 }
 
 class Estacao {
@@ -78,18 +135,13 @@ public:
         return *janela;
     }
 
-    void escolheNome(int indice) {
-        janela->cmbNome->setCurrentIndex(indice);
-        emit janela->cmbNome->activated(indice);
-    }
+    void escolheNome(int indice) { Escolhe(*ControlesPonto(*janela).cmbNome, indice); }
     void digitaCodigo(const QString& codigo) {
-        janela->eCodigo->clear();
-        QTest::keyClicks(janela->eCodigo, codigo);
+        QLineEdit* campo = ControlesPonto(*janela).eCodigo;
+        campo->clear();
+        QTest::keyClicks(campo, codigo);
     }
-    void escolheMarcacao(int indice) {
-        janela->cmbMarcacao->setCurrentIndex(indice);
-        emit janela->cmbMarcacao->activated(indice);
-    }
+    void escolheMarcacao(int indice) { Escolhe(*ControlesPonto(*janela).cmbMarcacao, indice); }
     // A punch at that time of the fixed day.
     void registraAs(TDateTime hora) {
         relogio.Define(Segunda() + hora);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The station as a process: a second start gives way to the running one; SIGTERM ends it
-# while a box of its start-up waits for an answer, saving the options; without a display
-# it says so.
+# through the main block's cleanup, also while a box of its start-up waits for an answer,
+# saving the options; without a display it says so.
 #   processo.sh VOZER VESK-ADMIN
 set -euo pipefail
 vozer=$1
@@ -23,6 +23,10 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -s "$vozer" <<'XVFB'
 set -euo pipefail
 vozer=$1
 falha() { echo "FALHA: $*" >&2; exit 1; }
+# The normal end runs the cleanup of the main block, which takes the station's socket away.
+sem_socket() {
+    ! compgen -G "$XDG_RUNTIME_DIR/vozer-*" >/dev/null || falha "$1: o socket da estação ficou para trás"
+}
 
 # One station per session: the second start returns at once, the first goes on.
 VOZER_PRONTO=1 "$vozer" > "$XDG_RUNTIME_DIR/primeira.txt" &
@@ -33,7 +37,8 @@ timeout 10 "$vozer" || falha "a segunda estação não terminou com 0"
 kill -0 $primeira || falha "a primeira estação parou"
 kill -TERM $primeira
 wait $primeira || falha "SIGTERM não terminou a estação com 0"
-echo "ok: segunda estação chama a primeira; SIGTERM termina"
+sem_socket "SIGTERM"
+echo "ok: segunda estação chama a primeira; SIGTERM termina pelo fim normal"
 
 # SIGTERM while the start-up waits on its question about a missing data folder.
 rm -f "$VOZER_REGISTRO"
@@ -47,5 +52,6 @@ timeout 10 tail --pid=$estacao -f /dev/null || falha "SIGTERM não terminou a es
 wait $estacao || falha "código de saída diferente de 0"
 grep -q '"ServidorDB"="127.0.0.1"' "$VOZER_REGISTRO" || falha "as opções não foram salvas"
 grep -q '"TempoAviso"="7"' "$VOZER_REGISTRO" || falha "as opções salvas não são as carregadas"
+sem_socket "SIGTERM durante o início"
 echo "ok: SIGTERM durante o início termina e salva as opções"
 XVFB

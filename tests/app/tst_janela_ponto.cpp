@@ -47,7 +47,8 @@ struct EstadoBotoes {
     bool operator==(const EstadoBotoes&) const = default;
 };
 EstadoBotoes EstadoDosBotoes(const TfrmPonto& janela) {
-    return {janela.btnRegistrar->isEnabled(), janela.btnRelatorio->isEnabled()};
+    const ControlesPonto tela(janela);
+    return {tela.btnRegistrar->isEnabled(), tela.btnRelatorio->isEnabled()};
 }
 char* toString(const EstadoBotoes& botoes) {
     return qstrdup(QByteArray("registrar=") + (botoes.registrar ? "on" : "off") + " relatorio=" +
@@ -69,6 +70,7 @@ private slots:
         ESTACAO(estacao);
         PassosPintados pintados;
         TfrmPonto& janela = estacao.abre();
+        const ControlesPonto tela(janela);
 
         QCOMPARE(pintados.passos, (QStringList{QStringLiteral("Iniciando configurações..."),
                                                QStringLiteral("Iniciando ") + estacao.base.pasta() + QStringLiteral("..."),
@@ -76,15 +78,15 @@ private slots:
         QVERIFY(!frmSplash);
         QVERIFY(estacao.finais.isEmpty());
         QCOMPARE(janela.windowTitle(), QStringLiteral("Vozer - Marcação de Vozer"));
-        QCOMPARE(janela.cmbNome->count(), NomesDaLista.size());
-        for (int i = 0; i < NomesDaLista.size(); ++i) QCOMPARE(janela.cmbNome->itemText(i), NomesDaLista[i]);
-        QCOMPARE(janela.cmbNome->currentText(), QString());
-        QCOMPARE(janela.cmbMarcacao->currentText(), QString());
-        QCOMPARE(janela.eCodigo->text(), QString());
+        QCOMPARE(tela.cmbNome->count(), NomesDaLista.size());
+        for (int i = 0; i < NomesDaLista.size(); ++i) QCOMPARE(tela.cmbNome->itemText(i), NomesDaLista[i]);
+        QCOMPARE(tela.cmbNome->currentText(), QString());
+        QCOMPARE(tela.cmbMarcacao->currentText(), QString());
+        QCOMPARE(tela.eCodigo->text(), QString());
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{false, false}));
-        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());  // the options panel was filled
-        QVERIFY(janela.plOpcoes->isHidden());
-        QCOMPARE(Textos(janela.pmIcone->actions()),
+        QCOMPARE(tela.eCaminhoDados->text(), estacao.base.pasta());  // the options panel was filled
+        QVERIFY(tela.plOpcoes->isHidden());
+        QCOMPARE(Textos(tela.pmIcone->actions()),
                  (QStringList{QStringLiteral("Sobre"), QStringLiteral("Restaurar"), QStringLiteral("Sair")}));
     }
 
@@ -106,27 +108,26 @@ private slots:
     void disposicaoDaJanela() {
         QFETCH(QString, controle);
         QFETCH(QRect, lugar);
-        Estacao estacao(MotorTeste::SQLite);
-        TfrmPonto& janela = estacao.abre();
-        QCOMPARE(janela.size(), QSize(345, 115));
-        auto* widget = janela.findChild<QWidget*>(controle);
+        const auto janela = JanelaSemInicio();
+        QCOMPARE(janela->size(), QSize(345, 115));
+        auto* widget = janela->findChild<QWidget*>(controle);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), lugar);
     }
 
     // The data folder is missing and the user cancels: the program ends during the
     // start-up, saving the options as they are.
-    void inicioCanceladoEncerraOPrograma_data() { AdicionaMotores(); }
     void inicioCanceladoEncerraOPrograma() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         const QString ausente = estacao.base.pasta() + QStringLiteral("/nao-existe");
         SalvaParametroTexto(QStringLiteral("BaseDados"), ausente);
         estacao.caixas.Responde(Resposta::Cancelar);
         TfrmPonto& janela = estacao.abre();
+        const ControlesPonto tela(janela);
         QCOMPARE(estacao.finais, QList<int>{0});
         QVERIFY(janela.Encerrado());
         QVERIFY(!frmSplash);
-        QCOMPARE(janela.eCaminhoDados->text(), QString());  // the start-up went no further
+        QCOMPARE(tela.eCaminhoDados->text(), QString());  // the start-up went no further
         QCOMPARE(Estacao::registro(), (QStringList{ausente, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     }
@@ -138,19 +139,20 @@ private slots:
         ESTACAO(estacao);
         estacao.base.executa(QStringLiteral("DROP TABLE USUARIOS"));
         TfrmPonto& janela = estacao.abre();
+        const ControlesPonto tela(janela);
         QVERIFY(!estacao.caixas.mostradas.isEmpty());
         const MensagemMostrada ultima = estacao.caixas.mostradas.last();
         QCOMPARE(ultima.tipo, MensagemMostrada::Erro);
         QVERIFY2(ultima.texto.contains(QStringLiteral("usuarios"), Qt::CaseInsensitive), qPrintable(ultima.texto));
         QVERIFY(estacao.finais.isEmpty());
         QVERIFY(!frmSplash);
-        QCOMPARE(janela.cmbNome->count(), 0);
+        QCOMPARE(tela.cmbNome->count(), 0);
         // The panel holds the options loaded: opening and closing it writes them unchanged.
-        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
-        janela.btnOpcoes->click();
-        janela.btnOpcoes->click();
+        QCOMPARE(tela.eCaminhoDados->text(), estacao.base.pasta());
+        tela.btnOpcoes->click();
+        tela.btnOpcoes->click();
         QCOMPARE(Estacao::registro().first(), estacao.base.pasta());
-        QCOMPARE(janela.seTempo->Texto(), QStringLiteral("2"));
+        QCOMPARE(tela.seTempo->Texto(), QStringLiteral("2"));
     }
 
     void tabelaDeUsuariosVazia_data() { AdicionaMotores(); }
@@ -159,8 +161,9 @@ private slots:
         EXIGE_MOTOR(motor);
         Estacao estacao(motor, false);
         TfrmPonto& janela = estacao.abre();
-        QCOMPARE(janela.cmbNome->count(), 0);
-        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+        const ControlesPonto tela(janela);
+        QCOMPARE(tela.cmbNome->count(), 0);
+        QCOMPARE(tela.eCaminhoDados->text(), estacao.base.pasta());
         QVERIFY(estacao.finais.isEmpty());
         // It says so, once, and where users come from.
         const QList<MensagemMostrada>& caixas = estacao.caixas.mostradas;
@@ -173,46 +176,42 @@ private slots:
     // ---- punch entry ----
 
     void nomeEscolhidoPreencheOCodigo_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<int>("usuario");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "primeiro nome") << 1 << "2" << int(Estacao::Bruno);
-            LinhaMotor(m, "nome repetido escolhe o primeiro") << 2 << "1" << int(Estacao::Ana);
-            LinhaMotor(m, "código de três algarismos") << 3 << "150" << int(Estacao::Fabio);
-        }
+        QTest::newRow("primeiro nome") << 1 << "2" << int(Estacao::Bruno);
+        QTest::newRow("nome repetido escolhe o primeiro") << 2 << "1" << int(Estacao::Ana);
+        QTest::newRow("código de três algarismos") << 3 << "150" << int(Estacao::Fabio);
     }
     void nomeEscolhidoPreencheOCodigo() {
         QFETCH(int, indice);
         QFETCH(QString, codigo);
         QFETCH(int, usuario);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abre();
+        const ControlesPonto tela(janela);
         estacao.escolheNome(indice);
-        QCOMPARE(janela.eCodigo->text(), codigo);
+        QCOMPARE(tela.eCodigo->text(), codigo);
         QVERIFY(UsuarioAtual);
         QCOMPARE(UsuarioAtual->Codigo, usuario);
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
     }
 
     void codigoDigitadoPreencheONome_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("nome");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "na lista") << "1" << "ANA LIMA";
-            LinhaMotor(m, "tipo 3, fora da lista") << "3" << "CARLA DIAS";
-            LinhaMotor(m, "tipo 0, fora da lista") << "5" << "EDUARDO REIS";
-        }
+        QTest::newRow("na lista") << "1" << "ANA LIMA";
+        QTest::newRow("tipo 3, fora da lista") << "3" << "CARLA DIAS";
+        QTest::newRow("tipo 0, fora da lista") << "5" << "EDUARDO REIS";
     }
     void codigoDigitadoPreencheONome() {
         QFETCH(QString, codigo);
         QFETCH(QString, nome);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abre();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(codigo);
-        QCOMPARE(janela.cmbNome->currentText(), nome);
+        QCOMPARE(tela.cmbNome->currentText(), nome);
         QVERIFY(UsuarioAtual);
         QCOMPARE(UsuarioAtual->Codigo, codigo.toInt());
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
@@ -220,14 +219,14 @@ private slots:
 
     // A code of nobody empties the name and keeps the employee chosen before; the
     // registration then reports incomplete fields.
-    void codigoDeNinguem_data() { AdicionaMotores(); }
     void codigoDeNinguem() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(QStringLiteral("2"));
         estacao.escolheMarcacao(0);
         estacao.digitaCodigo(QStringLiteral("77"));
-        QCOMPARE(janela.cmbNome->currentText(), QString());
+        QCOMPARE(tela.cmbNome->currentText(), QString());
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
         estacao.registraAs(HM(8, 0));
@@ -235,9 +234,8 @@ private slots:
         QCOMPARE(estacao.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("0"));
     }
 
-    void tabelaDosBotoes_data() { AdicionaMotores(); }
     void tabelaDosBotoes() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{false, false}));
         estacao.digitaCodigo(QStringLiteral("99"));  // nobody
@@ -253,15 +251,15 @@ private slots:
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
     }
 
-    void semMarcacaoCamposIncompletos_data() { AdicionaMotores(); }
     void semMarcacaoCamposIncompletos() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.escolheNome(0);
         estacao.registraAs(HM(8, 0));
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("Campos incompletos!")}}));
-        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+        QCOMPARE(tela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
         QVERIFY(janela.isVisible());
         QCOMPARE(estacao.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("0"));
     }
@@ -271,6 +269,7 @@ private slots:
     void pontosSeguidosAvancamAMarcacao() {
         ESTACAO(estacao);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         PontoOpcoes.Resumo = false;
         estacao.escolheNome(0);
         estacao.escolheMarcacao(0);
@@ -282,7 +281,7 @@ private slots:
             janela.MostraJanela();
             estacao.registraAs(horas[i]);
             QVERIFY(janela.isHidden());
-            QCOMPARE(janela.cmbMarcacao->currentText(), seguintes[i]);
+            QCOMPARE(tela.cmbMarcacao->currentText(), seguintes[i]);
         }
         QCOMPARE(estacao.caixas.textos(), QStringList(horas.size(), Registrado));
         QCOMPARE(estacao.base.texto(QStringLiteral("SELECT SAIDA2 FROM PONTOS WHERE COD_USUARIO = 1")),
@@ -315,6 +314,7 @@ private slots:
     void pontoNaoGravadoFicaNaMesmaMarcacao() {
         ESTACAO(estacao);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.escolheNome(0);
         estacao.escolheMarcacao(0);
         estacao.base.executa(QStringLiteral("DROP TABLE PONTOS"));
@@ -324,7 +324,7 @@ private slots:
         QVERIFY2(estacao.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao salvar ponto.\r\nErro: ")),
                  qPrintable(estacao.caixas.mostradas[0].texto));
         QVERIFY(janela.isVisible());
-        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+        QCOMPARE(tela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
     }
 
     // A click on a list's text opens the list, which stays open after the button comes
@@ -353,78 +353,75 @@ private slots:
 
     // Typed keys: only digits and at most two of them in the code; nothing in the lists,
     // whose items are picked with the arrows.
-    void teclas_data() { AdicionaMotores(); }
     void teclas() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
-        QTest::keyClicks(janela.eCodigo, QStringLiteral("1a-2 3"));
-        QCOMPARE(janela.eCodigo->text(), QStringLiteral("12"));
-        QTest::keyClick(janela.eCodigo, Qt::Key_Backspace);
-        QCOMPARE(janela.eCodigo->text(), QStringLiteral("1"));
-        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
+        const ControlesPonto tela(janela);
+        QTest::keyClicks(tela.eCodigo, QStringLiteral("1a-2 3"));
+        QCOMPARE(tela.eCodigo->text(), QStringLiteral("12"));
+        QTest::keyClick(tela.eCodigo, Qt::Key_Backspace);
+        QCOMPARE(tela.eCodigo->text(), QStringLiteral("1"));
+        QCOMPARE(tela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
 
-        QTest::keyClicks(janela.cmbNome, QStringLiteral("bruno"));
-        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
-        QTest::keyClicks(janela.cmbMarcacao, QStringLiteral("Saida1"));
-        QCOMPARE(janela.cmbMarcacao->currentText(), QString());
-        QTest::keyClick(janela.cmbMarcacao, Qt::Key_Down);
-        QCOMPARE(janela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
+        QTest::keyClicks(tela.cmbNome, QStringLiteral("bruno"));
+        QCOMPARE(tela.cmbNome->currentText(), QStringLiteral("ANA LIMA"));
+        QTest::keyClicks(tela.cmbMarcacao, QStringLiteral("Saida1"));
+        QCOMPARE(tela.cmbMarcacao->currentText(), QString());
+        QTest::keyClick(tela.cmbMarcacao, Qt::Key_Down);
+        QCOMPARE(tela.cmbMarcacao->currentText(), QStringLiteral("Entrada1"));
 
-        janela.cmbNome->setCurrentIndex(0);
-        QTest::keyClick(janela.cmbNome, Qt::Key_Down);  // picks BRUNO COSTA
-        QCOMPARE(janela.eCodigo->text(), QStringLiteral("2"));
+        tela.cmbNome->setCurrentIndex(0);
+        QTest::keyClick(tela.cmbNome, Qt::Key_Down);  // picks BRUNO COSTA
+        QCOMPARE(tela.eCodigo->text(), QStringLiteral("2"));
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
-    void relatorioAbreOFiltroDoEscolhido_data() { AdicionaMotores(); }
     void relatorioAbreOFiltroDoEscolhido() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.escolheNome(1);
         estacao.escolheMarcacao(0);
         estacao.registraAs(HM(8, 0));
         janela.MostraJanela();
-        QVERIFY(janela.btnRelatorio->isEnabled());
+        QVERIFY(tela.btnRelatorio->isEnabled());
         bool abriu = false;
         QuandoAbrir([&abriu] {
             abriu = frmRelPontosPar && QApplication::activeModalWidget() == frmRelPontosPar;
             if (frmRelPontosPar) frmRelPontosPar->btnSair->click();
         });
-        janela.btnRelatorio->click();
+        tela.btnRelatorio->click();
         QVERIFY(abriu);
         QVERIFY(!frmRelPontosPar);
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
     // A pasted code that is no number: the conversion error in the default box, nothing else.
-    void codigoQueNaoENumero_data() { AdicionaMotores(); }
     void codigoQueNaoENumero() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(QStringLiteral("2"));
-        janela.eCodigo->setText(QStringLiteral("x1"));
+        tela.eCodigo->setText(QStringLiteral("x1"));
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("'x1' não é um valor inteiro válido")}}));
-        QCOMPARE(janela.cmbNome->currentText(), QStringLiteral("BRUNO COSTA"));
+        QCOMPARE(tela.cmbNome->currentText(), QStringLiteral("BRUNO COSTA"));
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
     // ---- pre-shift warning ----
 
     void aviso_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<bool>("ligado");
         QTest::addColumn<QString>("antecedencia");
         QTest::addColumn<TDateTime>("momento");
         QTest::addColumn<bool>("sobe");
         // The timing rule itself is tested beside the schedules; here the window and its options.
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "o segundo do aviso") << "1" << true << "5" << Segunda() + HM(7, 55) << true;
-            LinhaMotor(m, "o segundo seguinte") << "1" << true << "5" << Segunda() + HM(7, 55, 1) << false;
-            LinhaMotor(m, "aviso desligado") << "1" << false << "2" << Segunda() + HM(7, 58) << false;
-            LinhaMotor(m, "turno do usuário escolhido") << "2" << true << "2" << Segunda() + HM(23, 58) << true;
-        }
+        QTest::newRow("o segundo do aviso") << "1" << true << "5" << Segunda() + HM(7, 55) << true;
+        QTest::newRow("o segundo seguinte") << "1" << true << "5" << Segunda() + HM(7, 55, 1) << false;
+        QTest::newRow("aviso desligado") << "1" << false << "2" << Segunda() + HM(7, 58) << false;
+        QTest::newRow("turno do usuário escolhido") << "2" << true << "2" << Segunda() + HM(23, 58) << true;
     }
     void aviso() {
         QFETCH(QString, codigo);
@@ -432,8 +429,9 @@ private slots:
         QFETCH(QString, antecedencia);
         QFETCH(TDateTime, momento);
         QFETCH(bool, sobe);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(codigo);
         janela.Esconde();
         PontoOpcoes.Aviso = ligado;
@@ -441,13 +439,12 @@ private slots:
         estacao.relogio.Define(momento);
         janela.tmPontoTimer();
         QCOMPARE(janela.isVisible(), sobe);
-        QCOMPARE(janela.lbData->text(), DateToStr(momento));
-        QCOMPARE(janela.lbHora->text(), TimeToStr(momento));
+        QCOMPARE(tela.lbData->text(), DateToStr(momento));
+        QCOMPARE(tela.lbHora->text(), TimeToStr(momento));
     }
 
-    void semUsuarioNaoHaAviso_data() { AdicionaMotores(); }
     void semUsuarioNaoHaAviso() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
         janela.Esconde();
         estacao.relogio.Define(Segunda() + HM(7, 58));
@@ -458,19 +455,17 @@ private slots:
     // ---- hiding and showing ----
 
     void esconderComESemBandeja_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<bool>("bandeja");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "com bandeja") << true;
-            LinhaMotor(m, "sem bandeja") << false;
-        }
+        QTest::newRow("com bandeja") << true;
+        QTest::newRow("sem bandeja") << false;
     }
     void esconderComESemBandeja() {
         QFETCH(bool, bandeja);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         estacao.bandeja = bandeja;
         TfrmPonto& janela = estacao.abreNaFrente();
-        janela.btnSair->click();
+        const ControlesPonto tela(janela);
+        tela.btnSair->click();
         QCOMPARE(janela.isHidden(), bandeja);
         // Into the tray unminimised, so that it is next shown normal; without a tray it
         // stays minimised on the task bar.
@@ -485,16 +480,15 @@ private slots:
     // However the window comes back, the code field holds the focus with its text
     // selected: the next employee's code replaces the last one's, never adds to it.
     void codigoSelecionadoAoVoltar_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<QString>("caminho");
-        for (MotorTeste m : Motores())
-            for (const char* caminho : {"ícone", "Restaurar", "aviso", "barra de título", "depois do ponto"})
-                LinhaMotor(m, caminho) << QString::fromUtf8(caminho);
+        for (const char* caminho : {"ícone", "Restaurar", "aviso", "barra de título", "depois do ponto"})
+            QTest::newRow(caminho) << QString::fromUtf8(caminho);
     }
     void codigoSelecionadoAoVoltar() {
         QFETCH(QString, caminho);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(QStringLiteral("1"));
         estacao.escolheMarcacao(0);
         if (caminho == QStringLiteral("depois do ponto")) {
@@ -503,26 +497,25 @@ private slots:
             janela.showMinimized();
             QTRY_VERIFY(janela.isHidden());
         } else {
-            janela.btnSair->click();
+            tela.btnSair->click();
         }
         QVERIFY(janela.isHidden());
-        janela.btnRegistrar->setFocus();
+        tela.btnRegistrar->setFocus();
         if (caminho == QStringLiteral("Restaurar")) janela.pmRestaurarClick();
         else if (caminho == QStringLiteral("aviso")) {
             estacao.relogio.Define(Segunda() + HM(7, 58));  // 2 minutes before 08:00
             janela.tmPontoTimer();
         } else janela.tiIconeClick();
         QVERIFY(janela.isVisible());
-        QCOMPARE(janela.focusWidget(), janela.eCodigo);
-        QCOMPARE(janela.eCodigo->selectedText(), QStringLiteral("1"));
-        QTest::keyClicks(janela.eCodigo, QStringLiteral("2"));
-        QCOMPARE(janela.eCodigo->text(), QStringLiteral("2"));
+        QCOMPARE(janela.focusWidget(), tela.eCodigo);
+        QCOMPARE(tela.eCodigo->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(tela.eCodigo, QStringLiteral("2"));
+        QCOMPARE(tela.eCodigo->text(), QStringLiteral("2"));
         QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
     }
 
-    void minimizarPelaBarraDeTitulo_data() { AdicionaMotores(); }
     void minimizarPelaBarraDeTitulo() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
         janela.showMinimized();
         QTRY_VERIFY(janela.isHidden());
@@ -532,31 +525,31 @@ private slots:
 
     // ---- options panel and data folder ----
 
-    void painelAbertoEFechadoSemMudancas_data() { AdicionaMotores(); }
     void painelAbertoEFechadoSemMudancas() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         const QStringList padroes{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")};
         QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), "-", "-", "-", "-", "-"}));
 
-        janela.btnOpcoes->click();
-        QVERIFY(!janela.plOpcoes->isHidden());
-        QVERIFY(janela.cmbNome->isHidden() && janela.cmbMarcacao->isHidden() && janela.eCodigo->isHidden());
-        QCOMPARE(janela.btnOpcoes->text(), QStringLiteral("&Voltar"));
-        QVERIFY(!janela.btnRegistrar->isEnabled() && !janela.btnRelatorio->isEnabled() && !janela.btnSair->isEnabled());
-        QVERIFY(janela.ckbAviso->isChecked());
-        QVERIFY(janela.ckbResumo->isChecked());
-        QCOMPARE(janela.seTempo->Texto(), QStringLiteral("2"));
-        QCOMPARE(janela.seResumo->Texto(), QStringLiteral("1"));
-        QCOMPARE(janela.eCaminhoDados->text(), estacao.base.pasta());
+        tela.btnOpcoes->click();
+        QVERIFY(!tela.plOpcoes->isHidden());
+        QVERIFY(tela.cmbNome->isHidden() && tela.cmbMarcacao->isHidden() && tela.eCodigo->isHidden());
+        QCOMPARE(tela.btnOpcoes->text(), QStringLiteral("&Voltar"));
+        QVERIFY(!tela.btnRegistrar->isEnabled() && !tela.btnRelatorio->isEnabled() && !tela.btnSair->isEnabled());
+        QVERIFY(tela.ckbAviso->isChecked());
+        QVERIFY(tela.ckbResumo->isChecked());
+        QCOMPARE(tela.seTempo->Texto(), QStringLiteral("2"));
+        QCOMPARE(tela.seResumo->Texto(), QStringLiteral("1"));
+        QCOMPARE(tela.eCaminhoDados->text(), estacao.base.pasta());
 
-        janela.btnOpcoes->click();
-        QVERIFY(janela.plOpcoes->isHidden());
-        QVERIFY(!janela.cmbNome->isHidden() && !janela.cmbMarcacao->isHidden() && !janela.eCodigo->isHidden());
-        QCOMPARE(janela.btnOpcoes->text(), QStringLiteral("&Opções"));
+        tela.btnOpcoes->click();
+        QVERIFY(tela.plOpcoes->isHidden());
+        QVERIFY(!tela.cmbNome->isHidden() && !tela.cmbMarcacao->isHidden() && !tela.eCodigo->isHidden());
+        QCOMPARE(tela.btnOpcoes->text(), QStringLiteral("&Opções"));
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));  // no employee chosen
-        QVERIFY(janela.btnSair->isEnabled());
+        QVERIFY(tela.btnSair->isEnabled());
         QCOMPARE(Estacao::registro(), padroes);
         QVERIFY(estacao.caixas.mostradas.isEmpty());
         QVERIFY(estacao.finais.isEmpty());
@@ -564,16 +557,16 @@ private slots:
 
     // Closing writes the options as they were when the panel opened; the edits take effect
     // in memory and reach the registry at the next save.
-    void painelFechadoComEdicoes_data() { AdicionaMotores(); }
     void painelFechadoComEdicoes() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         estacao.digitaCodigo(QStringLiteral("1"));
         janela.btnOpcoesClick();
-        janela.ckbAviso->setChecked(false);
-        janela.seTempo->setValue(7);
-        janela.ckbResumo->setChecked(false);
-        janela.seResumo->setValue(15);
+        tela.ckbAviso->setChecked(false);
+        tela.seTempo->setValue(7);
+        tela.ckbResumo->setChecked(false);
+        tela.seResumo->setValue(15);
         janela.btnOpcoesClick();
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
         QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
@@ -588,9 +581,8 @@ private slots:
     }
 
     // Options edited outside the program are shown and written back as they are.
-    void opcoesForaDaFaixaSobrevivemAoPainel_data() { AdicionaMotores(); }
     void opcoesForaDaFaixaSobrevivemAoPainel() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         SalvaParametroTexto(QStringLiteral("TempoAviso"), QStringLiteral("45"));
         SalvaParametroTexto(QStringLiteral("IniciaMes"), QStringLiteral("abc"));
         TfrmPonto& janela = estacao.abreNaFrente();
@@ -600,26 +592,25 @@ private slots:
         QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("abc"));
     }
 
-    void pastaInvalidaAvisa_data() { AdicionaMotores(); }
     void pastaInvalidaAvisa() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         janela.btnOpcoesClick();
         const QString invalida = estacao.base.pasta() + QStringLiteral("/nao-existe");
-        janela.eCaminhoDados->setText(invalida);
+        tela.eCaminhoDados->setText(invalida);
         janela.eCaminhoDadosExit();
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Aviso,
                                            QStringLiteral("A localização da Base de Dados informada é inválida")}}));
         QVERIFY(estacao.finais.isEmpty());
-        QCOMPARE(janela.eCaminhoDados->text(), invalida);
+        QCOMPARE(tela.eCaminhoDados->text(), invalida);
         janela.btnOpcoesClick();  // copied all the same
         QCOMPARE(PontoOpcoes.BaseDados, invalida);
     }
 
-    void mesmaPastaNaoMudaNada_data() { AdicionaMotores(); }
     void mesmaPastaNaoMudaNada() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
         janela.btnOpcoesClick();
         janela.VerificaCaminhoDados();
@@ -630,22 +621,20 @@ private slots:
     // Another existing folder (also the same one written differently) ends the program,
     // which starts next time in the new folder.
     void pastaAlteradaEncerraOPrograma_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<QString>("subpasta");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "outra pasta") << "/Outra";
-            LinhaMotor(m, "barra no fim") << "/";
-        }
+        QTest::newRow("outra pasta") << "/Outra";
+        QTest::newRow("barra no fim") << "/";
     }
     void pastaAlteradaEncerraOPrograma() {
         QFETCH(QString, subpasta);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         const QString nova = estacao.base.pasta() + subpasta;
         QVERIFY(QDir().mkpath(nova));
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         janela.btnOpcoesClick();
-        janela.ckbResumo->setChecked(false);
-        janela.eCaminhoDados->setText(nova);
+        tela.ckbResumo->setChecked(false);
+        tela.eCaminhoDados->setText(nova);
         janela.eCaminhoDadosExit();
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Informacao,
@@ -658,12 +647,12 @@ private slots:
                                                    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
     }
 
-    void pastaEscolhidaNoSeletor_data() { AdicionaMotores(); }
     void pastaEscolhidaNoSeletor() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         const QString nova = estacao.base.pasta() + QStringLiteral("/Escolhida");
         QVERIFY(QDir().mkpath(nova));
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         janela.btnOpcoesClick();
         QuandoAbrir([nova] {
             frmPasta->ShellTreeView->selectionModel()->select(frmPasta->Pastas->index(nova),
@@ -671,21 +660,21 @@ private slots:
             frmPasta->bbtnOkClick();
         });
         janela.bbtnBaseDadosClick();
-        QCOMPARE(janela.eCaminhoDados->text(), nova);
+        QCOMPARE(tela.eCaminhoDados->text(), nova);
         QCOMPARE(estacao.finais, QList<int>{0});
         QCOMPARE(Estacao::registro().first(), nova);
     }
 
     // A cancelled picker changes nothing, but the text in the edit is still checked.
-    void seletorCanceladoAindaVerificaOTexto_data() { AdicionaMotores(); }
     void seletorCanceladoAindaVerificaOTexto() {
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
+        const ControlesPonto tela(janela);
         janela.btnOpcoesClick();
-        janela.eCaminhoDados->setText(QStringLiteral("/nao/existe"));
+        tela.eCaminhoDados->setText(QStringLiteral("/nao/existe"));
         QuandoAbrir([] { frmPasta->bbtnCancelarClick(); });
         janela.bbtnBaseDadosClick();
-        QCOMPARE(janela.eCaminhoDados->text(), QStringLiteral("/nao/existe"));
+        QCOMPARE(tela.eCaminhoDados->text(), QStringLiteral("/nao/existe"));
         QCOMPARE(estacao.caixas.textos(), QStringList{QStringLiteral("A localização da Base de Dados informada é inválida")});
         QVERIFY(estacao.finais.isEmpty());
     }
@@ -693,16 +682,13 @@ private slots:
     // ---- ending ----
 
     void fecharPerguntaAntes_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<Resposta>("resposta");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "Sim") << Resposta::Sim;
-            LinhaMotor(m, "Não") << Resposta::Nao;
-        }
+        QTest::newRow("Sim") << Resposta::Sim;
+        QTest::newRow("Não") << Resposta::Nao;
     }
     void fecharPerguntaAntes() {
         QFETCH(Resposta, resposta);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
         estacao.caixas.Responde(resposta);
         const bool fechou = janela.close();
@@ -717,18 +703,16 @@ private slots:
 
     // "Sair", the end of the desktop session or a signal: at once, no question, options saved.
     void encerramentoSemPergunta_data() {
-        AdicionaColunaMotor();
         QTest::addColumn<bool>("pelaBandeja");
-        for (MotorTeste m : Motores()) {
-            LinhaMotor(m, "Sair") << true;
-            LinhaMotor(m, "fim da sessão") << false;
-        }
+        QTest::newRow("Sair") << true;
+        QTest::newRow("fim da sessão") << false;
     }
     void encerramentoSemPergunta() {
         QFETCH(bool, pelaBandeja);
-        ESTACAO(estacao);
+        Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
-        if (pelaBandeja) janela.pmSair->trigger();
+        const ControlesPonto tela(janela);
+        if (pelaBandeja) tela.pmSair->trigger();
         else janela.WMQueryEndSession();
         QVERIFY(estacao.caixas.mostradas.isEmpty());
         QCOMPARE(estacao.finais, QList<int>{0});

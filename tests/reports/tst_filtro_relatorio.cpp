@@ -217,7 +217,7 @@ void TesteFiltroRelatorio::falhaNaoComeOProximoClique() {
     QVERIFY(mensagens.mostradas[0].texto.contains(QStringLiteral("PONTOS"), Qt::CaseInsensitive));
     QVERIFY(captura.previas.isEmpty());
     QVERIFY(!janela.Ocupado);
-    QVERIFY(frmRelPontos);  // a failed report keeps its window for the next one
+    QVERIFY(!frmRelPontos);  // a failed report frees its window as well
     base.executa(QStringLiteral("ALTER TABLE PONTOS_FORA RENAME TO PONTOS"));
 
     QTest::mouseClick(janela.bbtnVisualizar, Qt::LeftButton);

@@ -37,8 +37,8 @@ private slots:
         MostraAcao(QStringLiteral("antes"));  // no splash yet: nothing happens
         QVERIFY(!frmSplash);
 
-        MostraSplash();
-        QVERIFY(frmSplash);
+        auto splash = MostraSplash();
+        QCOMPARE(frmSplash, splash.get());
         QVERIFY(frmSplash->isVisible());
         QCOMPARE(frmSplash->size(), QSize(150, 99));
         QVERIFY(frmSplash->windowFlags() & Qt::FramelessWindowHint);
@@ -47,17 +47,14 @@ private slots:
         MostraAcao(QStringLiteral("/home/ana/Dados"));
         QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando /home/ana/Dados..."));
 
-        FechaSplash();
+        splash.reset();  // closed with its owner
         QVERIFY(!frmSplash);
         MostraAcao(QStringLiteral("depois"));
-        FechaSplash();
         QVERIFY(!frmSplash);
     }
 
     // Every showing starts from the design texts: the versions are appended once.
     void sobreMostraAsVersoesUmaVezPorAbertura() {
-        frmSobre = new TfrmSobre;  // as the main block leaves it for the first showing
-        const TfrmSobre* criadaNoInicio = frmSobre;
         QList<const TfrmSobre*> mostradas;
         QStringList textos;
         const auto leEFecha = [&] {
@@ -72,7 +69,8 @@ private slots:
         MostraSobre();
         QVERIFY(!frmSobre);
 
-        QCOMPARE(mostradas.first(), criadaNoInicio);
+        QCOMPARE(mostradas.size(), 2);
+        QVERIFY(mostradas.first() && mostradas.last());
         const QStringList umaVez{QStringLiteral("Versão V" VOZER_VERSAO), QStringLiteral("VESK Servidor V3.3.2")};
         QCOMPARE(textos, umaVez + umaVez);
     }
@@ -140,30 +138,32 @@ private slots:
         QVERIFY(QDir().mkpath(base + QStringLiteral("/Documentos")));
         QFile arquivo(base + QStringLiteral("/nota.txt"));
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        // Read while the picker is up; checked after it returns.
+        QStringList topo, nomes;
+        bool abertas = false, semEscolha = false, arquivoFora = false;
+        QString oculta;
         QuandoAbrir([&] {
             ArvorePastas& pastas = *frmPasta->Pastas;
             QTreeView* arvore = frmPasta->ShellTreeView;
-            QCOMPARE(pastas.rowCount(), 2);
-            QCOMPARE(pastas.filePath(pastas.index(0, 0)), QDir::homePath());
-            QCOMPARE(pastas.filePath(pastas.index(1, 0)), QStringLiteral("/"));
-            QVERIFY(arvore->isExpanded(pastas.index(0, 0)));
-            QVERIFY(arvore->isExpanded(pastas.index(1, 0)));
-            QVERIFY(arvore->selectionModel()->selectedRows().isEmpty());
-
+            for (int linha = 0; linha < pastas.rowCount(); ++linha) topo << pastas.filePath(pastas.index(linha, 0));
+            abertas = arvore->isExpanded(pastas.index(0, 0)) && arvore->isExpanded(pastas.index(1, 0));
+            semEscolha = arvore->selectionModel()->selectedRows().isEmpty();
             const QModelIndex pasta = pastas.index(base);
-            QVERIFY(pasta.isValid());
             pastas.fetchMore(pasta);
-            QStringList nomes;
             for (int linha = 0; linha < pastas.rowCount(pasta); ++linha)
                 nomes << pastas.index(linha, 0, pasta).data().toString();
-            QCOMPARE(nomes, QStringList({QStringLiteral(".local"), QStringLiteral("Documentos")}));
-            QCOMPARE(pastas.filePath(pastas.index(base + QStringLiteral("/.local/share"))),
-                     base + QStringLiteral("/.local/share"));
-            QVERIFY(!pastas.index(base + QStringLiteral("/nota.txt")).isValid());
+            oculta = pastas.filePath(pastas.index(base + QStringLiteral("/.local/share")));
+            arquivoFora = !pastas.index(base + QStringLiteral("/nota.txt")).isValid();
             frmPasta->bbtnCancelarClick();
         });
         QString pasta;
         QVERIFY(!SelecionaPasta(pasta));
+        QCOMPARE(topo, (QStringList{QDir::homePath(), QStringLiteral("/")}));
+        QVERIFY(abertas);
+        QVERIFY(semEscolha);
+        QCOMPARE(nomes, QStringList({QStringLiteral(".local"), QStringLiteral("Documentos")}));
+        QCOMPARE(oculta, base + QStringLiteral("/.local/share"));
+        QVERIFY(arquivoFora);
     }
 
     // Each call starts afresh: nothing chosen, whatever the last call picked.
