@@ -91,15 +91,25 @@ void InicioLadoALado(benchmark::State& estado, bool offscreen, Impressora caso) 
     }
     const QProcessEnvironment ambiente = bancada->Ambiente(offscreen, caso);
     double estacao = 0, minima = 0;
+    qint64 cpuEstacao = 0, cpuMinima = 0;
+    // One program at a time: each one ends before the other starts.
+    const auto mede = [&](const char* programa, double& segundos, qint64& cpu) {
+        const ProgramaMedido medido(QString::fromLocal8Bit(programa), {}, ambiente);
+        segundos += medido.SegundosAtePronto();
+        cpu += medido.NanossegundosDeCpuAtePronto();
+        return medido.SegundosAtePronto();
+    };
     for (auto _ : estado) {
-        const double e = ProgramaMedido(QStringLiteral(VOZER_PROGRAMA), {}, ambiente).SegundosAtePronto();
-        const double m = ProgramaMedido(QStringLiteral(JANELA_MINIMA), {}, ambiente).SegundosAtePronto();
-        estado.SetIterationTime(e);
-        estacao += e;
-        minima += m;
+        estado.SetIterationTime(mede(VOZER_PROGRAMA, estacao, cpuEstacao));
+        mede(JANELA_MINIMA, minima, cpuMinima);
     }
-    estado.counters["janela_minima_ms"] = minima * 1000 / static_cast<double>(estado.iterations());
+    const double vezes = static_cast<double>(estado.iterations());
+    estado.counters["janela_minima_ms"] = minima * 1000 / vezes;
     estado.counters["razao"] = estacao / minima;
+    // CPU time until ready: what a busy machine inflates least.
+    estado.counters["estacao_cpu_ms"] = static_cast<double>(cpuEstacao) / 1e6 / vezes;
+    estado.counters["minima_cpu_ms"] = static_cast<double>(cpuMinima) / 1e6 / vezes;
+    estado.counters["razao_cpu"] = static_cast<double>(cpuEstacao) / static_cast<double>(cpuMinima);
 }
 BENCHMARK_CAPTURE(InicioLadoALado, xvfb_impressora, false, Impressora::Presente)
     ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

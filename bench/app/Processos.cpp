@@ -126,6 +126,7 @@ ProgramaMedido::ProgramaMedido(const QString& programa, const QStringList& argum
         saida += processo_.readAllStandardOutput();
     }
     segundosAtePronto_ = relogio.nsecsElapsed() / 1e9;
+    cpuAtePronto_ = NanossegundosDeCpu();
 }
 
 ProgramaMedido::~ProgramaMedido() {

@@ -44,6 +44,7 @@ public:
     ~ProgramaMedido();  // SIGTERM, and waits for the end
 
     double SegundosAtePronto() const { return segundosAtePronto_; }
+    qint64 NanossegundosDeCpuAtePronto() const { return cpuAtePronto_; }  // its live threads then
     qint64 NanossegundosDeCpu() const;  // all threads, since the start
     double MegabytesResidentes() const;  // VmRSS
     double PicoMegabytes() const;        // VmHWM
@@ -51,4 +52,5 @@ public:
 private:
     QProcess processo_;
     double segundosAtePronto_ = 0;
+    qint64 cpuAtePronto_ = 0;
 };
