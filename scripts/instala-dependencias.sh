@@ -20,6 +20,9 @@ PACOTES=(
 # tests on a real desktop: window managers, driving and reading X windows, the installed
 # desktop entries (the clock and pictures come with the Wayland list)
 PACOTES+=(openbox icewm xdotool x11-utils python3-xlib desktop-file-utils binutils)
+# benchmarks: the station's start-up with a printer, on a print scheduler of their own
+# (the packages' service is not needed and the benchmark never reaches the system's one)
+PACOTES+=(cups-daemon cups-client)
 
 faltando=()
 for pacote in "${PACOTES[@]}"; do

@@ -1,6 +1,6 @@
 // The station as a process on a database of 10,000 users, side by side with a minimal Qt
-// window (JanelaMinima.cpp): time from the process start to the window ready, CPU while
-// idle in the tray, resident memory. See README.md.
+// window (JanelaMinima.cpp): time from the process start to the window ready, with and
+// without a printer queue, CPU while idle in the tray, resident memory. See README.md.
 
 #include "LayoutVesk.h"
 #include "Processos.h"
@@ -12,20 +12,31 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
+#include <cups/cups.h>
+#include <stdexcept>
 
 namespace {
 
 constexpr int Usuarios = 10000;
 
+// The station looks for a printer at start-up and, finding none, shows a notice.
+enum class Impressora { Ausente, Presente };
+
 struct Bancada {
     QTemporaryDir pasta;  // data folder, registry and runtime folder of the programs
     TelaVirtual tela;
+    std::unique_ptr<ImpressoraVirtual> impressora;
+    std::string semImpressora;  // why there is no queue, when there is none
 
     QString Dados() const { return pasta.path() + QStringLiteral("/Dados"); }
 
-    // What the programs see: their own registry and session, the display or offscreen.
-    QProcessEnvironment Ambiente(bool offscreen) const {
+    // What the programs see: their own registry and session, the display or offscreen, the
+    // private print scheduler or, for no printer, a scheduler socket where nothing listens.
+    QProcessEnvironment Ambiente(bool offscreen, Impressora caso) const {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("CUPS_SERVER"), caso == Impressora::Presente
+                                                           ? impressora->Soquete()
+                                                           : pasta.filePath(QStringLiteral("sem-impressora.sock")));
         ambiente.insert(QStringLiteral("VOZER_PRONTO"), QStringLiteral("1"));
         ambiente.insert(QStringLiteral("VOZER_REGISTRO"), pasta.path() + QStringLiteral("/Vozer.reg"));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pasta.path());
@@ -59,27 +70,60 @@ void CriaBase(const QString& pasta) {
     DataBaseVESK().Close();
 }
 
-void InicioLadoALado(benchmark::State& estado, bool offscreen) {
-    const QProcessEnvironment ambiente = bancada->Ambiente(offscreen);
-    double estacao = 0, minima = 0;
-    for (auto _ : estado) {
-        const double e = ProgramaMedido(QStringLiteral(VOZER_PROGRAMA), {}, ambiente).SegundosAtePronto();
-        const double m = ProgramaMedido(QStringLiteral(JANELA_MINIMA), {}, ambiente).SegundosAtePronto();
-        estado.SetIterationTime(e);
-        estacao += e;
-        minima += m;
+// The queue, and the station's own printer check finding it through the same socket.
+void PreparaImpressora(Bancada& local) {
+    try {
+        local.impressora = std::make_unique<ImpressoraVirtual>();
+    } catch (const std::exception& erro) {
+        local.semImpressora = erro.what();
+        return;
     }
-    estado.counters["janela_minima_ms"] = minima * 1000 / static_cast<double>(estado.iterations());
-    estado.counters["razao"] = estacao / minima;
+    cupsSetServer(local.impressora->Soquete().toLocal8Bit().constData());
+    if (!ExisteImpressora()) local.semImpressora = "a verificação da estação não encontrou a fila de impressão";
+    cupsSetServer(nullptr);
+    if (!local.semImpressora.empty()) local.impressora.reset();
 }
-BENCHMARK_CAPTURE(InicioLadoALado, xvfb, false)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InicioLadoALado, offscreen, true)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void InicioLadoALado(benchmark::State& estado, bool offscreen, Impressora caso) {
+    if (caso == Impressora::Presente && !bancada->impressora) {
+        estado.SkipWithError(bancada->semImpressora.c_str());
+        return;
+    }
+    const QProcessEnvironment ambiente = bancada->Ambiente(offscreen, caso);
+    double estacao = 0, minima = 0;
+    qint64 cpuEstacao = 0, cpuMinima = 0;
+    // One program at a time: each one ends before the other starts.
+    const auto mede = [&](const char* programa, double& segundos, qint64& cpu) {
+        const ProgramaMedido medido(QString::fromLocal8Bit(programa), {}, ambiente);
+        segundos += medido.SegundosAtePronto();
+        cpu += medido.NanossegundosDeCpuAtePronto();
+        return medido.SegundosAtePronto();
+    };
+    for (auto _ : estado) {
+        estado.SetIterationTime(mede(VOZER_PROGRAMA, estacao, cpuEstacao));
+        mede(JANELA_MINIMA, minima, cpuMinima);
+    }
+    const double vezes = static_cast<double>(estado.iterations());
+    estado.counters["janela_minima_ms"] = minima * 1000 / vezes;
+    estado.counters["razao"] = estacao / minima;
+    // CPU time until ready: what a busy machine inflates least.
+    estado.counters["estacao_cpu_ms"] = static_cast<double>(cpuEstacao) / 1e6 / vezes;
+    estado.counters["minima_cpu_ms"] = static_cast<double>(cpuMinima) / 1e6 / vezes;
+    estado.counters["razao_cpu"] = static_cast<double>(cpuEstacao) / static_cast<double>(cpuMinima);
+}
+BENCHMARK_CAPTURE(InicioLadoALado, xvfb_impressora, false, Impressora::Presente)
+    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InicioLadoALado, xvfb_sem_impressora, false, Impressora::Ausente)
+    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InicioLadoALado, offscreen_impressora, true, Impressora::Presente)
+    ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Both programs started hidden in the tray at the same time, then left alone.
 void OciosoNaBandeja(benchmark::State& estado) {
     const int segundos = qEnvironmentVariableIntValue("VOZER_BENCH_SEGUNDOS") > 0
                              ? qEnvironmentVariableIntValue("VOZER_BENCH_SEGUNDOS") : 60;
-    const QProcessEnvironment ambiente = bancada->Ambiente(false);
+    const QProcessEnvironment ambiente =
+        bancada->Ambiente(false, bancada->impressora ? Impressora::Presente : Impressora::Ausente);
     for (auto _ : estado) {
         const ProgramaMedido estacao(QStringLiteral(VOZER_PROGRAMA), {QStringLiteral("-iconic")}, ambiente);
         const ProgramaMedido minima(QStringLiteral(JANELA_MINIMA), {QStringLiteral("-iconic")}, ambiente);
@@ -110,6 +154,7 @@ int main(int argc, char** argv) {
     Bancada local;
     bancada = &local;
     qputenv("VOZER_REGISTRO", (local.pasta.path() + QStringLiteral("/Vozer.reg")).toLocal8Bit());
+    PreparaImpressora(local);
     CriaBase(local.Dados());
     SalvaParametroTexto(QStringLiteral("BaseDados"), local.Dados());
     benchmark::RunSpecifiedBenchmarks();

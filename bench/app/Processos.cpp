@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -19,6 +22,32 @@ double LeStatus(qint64 pid, const char* campo) {
     for (const QByteArray& linha : status.readAll().split('\n'))
         if (linha.startsWith(campo)) return linha.mid(qstrlen(campo)).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+// cupsd and lpadmin live in /usr/sbin, which is not on every user's PATH.
+QString Executavel(const QString& nome) {
+    const QString achado = QStandardPaths::findExecutable(nome);
+    return achado.isEmpty() ? QStandardPaths::findExecutable(nome, {QStringLiteral("/usr/sbin")}) : achado;
+}
+
+void Grava(const QString& caminho, const QString& texto) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0)
+        throw std::runtime_error(("não foi possível gravar " + caminho).toStdString());
+}
+
+// Its own folders and logs, no network listener, no browsing, no web pages, and a policy
+// without authentication (only this run reaches the socket); file: devices for the queue.
+void ConfiguraAgendador(const QTemporaryDir& pasta) {
+    Grava(pasta.filePath(QStringLiteral("cupsd.conf")), QStringLiteral(
+        "Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n").arg(pasta.filePath(QStringLiteral("cups.sock"))));
+    QString arquivos = QStringLiteral("ServerRoot %1\nFileDevice Yes\n").arg(pasta.path());
+    for (const char* diretiva : {"StateDir", "CacheDir", "RequestRoot", "TempDir"})
+        arquivos += QStringLiteral("%1 %2\n").arg(QLatin1String(diretiva), pasta.path());
+    for (const char* registro : {"ErrorLog", "AccessLog", "PageLog"})
+        arquivos += QStringLiteral("%1 %2/%1\n").arg(QLatin1String(registro), pasta.path());
+    Grava(pasta.filePath(QStringLiteral("cups-files.conf")), arquivos);
 }
 
 }  // namespace
@@ -51,6 +80,38 @@ TelaVirtual::~TelaVirtual() {
     }
 }
 
+ImpressoraVirtual::ImpressoraVirtual() {
+    if (!pasta_.isValid()) throw std::runtime_error("não foi possível criar a pasta da impressora");
+    ConfiguraAgendador(pasta_);
+    // The scheduler ends with this process even when the run is cut short.
+    agendador_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    agendador_.setProcessChannelMode(QProcess::MergedChannels);
+    agendador_.start(Executavel(QStringLiteral("cupsd")),
+                     {QStringLiteral("-f"), QStringLiteral("-c"), pasta_.filePath(QStringLiteral("cupsd.conf")),
+                      QStringLiteral("-s"), pasta_.filePath(QStringLiteral("cups-files.conf"))});
+    QElapsedTimer espera;
+    espera.start();
+    bool iniciou = agendador_.waitForStarted(5000);
+    while (iniciou && !QFile::exists(Soquete()))
+        iniciou = espera.elapsed() < 10000 && !agendador_.waitForFinished(20);
+    if (!iniciou)
+        throw std::runtime_error("o cupsd não iniciou (instale o pacote cups-daemon): " + agendador_.readAll().toStdString());
+    QProcess fila;
+    fila.setProcessChannelMode(QProcess::MergedChannels);
+    fila.start(Executavel(QStringLiteral("lpadmin")),
+               {QStringLiteral("-h"), Soquete(), QStringLiteral("-p"), QStringLiteral("Teste"), QStringLiteral("-E"),
+                QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")});
+    if (!fila.waitForFinished(10000) || fila.exitStatus() != QProcess::NormalExit || fila.exitCode() != 0)
+        throw std::runtime_error("o lpadmin não criou a fila (instale o pacote cups-client): " +
+                                 fila.readAll().toStdString());
+}
+
+ImpressoraVirtual::~ImpressoraVirtual() {
+    agendador_.terminate();
+    if (!agendador_.waitForFinished(5000)) agendador_.kill();
+    agendador_.waitForFinished(1000);
+}
+
 ProgramaMedido::ProgramaMedido(const QString& programa, const QStringList& argumentos,
                                const QProcessEnvironment& ambiente) {
     processo_.setProcessEnvironment(ambiente);
@@ -65,6 +126,7 @@ ProgramaMedido::ProgramaMedido(const QString& programa, const QStringList& argum
         saida += processo_.readAllStandardOutput();
     }
     segundosAtePronto_ = relogio.nsecsElapsed() / 1e9;
+    cpuAtePronto_ = NanossegundosDeCpu();
 }
 
 ProgramaMedido::~ProgramaMedido() {

@@ -7,6 +7,7 @@
 #include "windows/FonteFormulario.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,22 +82,30 @@ void TfrmRelPontosPar::CriaFiltros() {
 void TfrmRelPontosPar::CriaBotoes() {
     pnBotoes = Cria<QFrame>(this, "pnBotoes");
     pnBotoes->setGeometry(262, 0, 86, 106);
-    const auto botao = [this](const char* nome, int topo, const QString& texto, QStyle::StandardPixmap figura,
-                              const QString& dica) {
-        auto* btn = Cria<QPushButton>(pnBotoes, nome, style()->standardIcon(figura), texto);
+    const auto botao = [this](const char* nome, int topo, const QString& texto, const QString& dica) {
+        auto* btn = Cria<QPushButton>(pnBotoes, nome, texto);
         btn->setGeometry(4, topo, 78, 30);
         btn->setToolTip(dica);
         btn->setAutoDefault(false);
         return btn;
     };
-    btnnLimpar = botao("btnnLimpar", 6, QStringLiteral("&Limpar"), QStyle::SP_DialogResetButton,
-                       QStringLiteral("Limpar Itens Selecionados"));
-    bbtnVisualizar = botao("bbtnVisualizar", 38, QStringLiteral("&Visualizar"), QStyle::SP_FileDialogContentsView,
-                           QStringLiteral("Visualizar o Relatório"));
-    btnSair = botao("btnSair", 70, QStringLiteral("Sai&r"), QStyle::SP_DialogCloseButton,
-                    QStringLiteral("Sair da Seleção"));
+    btnnLimpar = botao("btnnLimpar", 6, QStringLiteral("&Limpar"), QStringLiteral("Limpar Itens Selecionados"));
+    bbtnVisualizar = botao("bbtnVisualizar", 38, QStringLiteral("&Visualizar"), QStringLiteral("Visualizar o Relatório"));
+    btnSair = botao("btnSair", 70, QStringLiteral("Sai&r"), QStringLiteral("Sair da Seleção"));
     connect(bbtnVisualizar, &QPushButton::clicked, this, &TfrmRelPontosPar::bbtnVisualizarClick);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The style finds these icons in the desktop's icon theme, whose first search takes some
+// milliseconds: they are looked up when the dialog is polished, before it first shows or
+// is drawn, not while the station starts (it makes one such dialog then for its first use).
+bool TfrmRelPontosPar::event(QEvent* evento) {
+    if (evento->type() == QEvent::Polish) {
+        btnnLimpar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+        bbtnVisualizar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    }
+    return QDialog::event(evento);
 }
 
 void TfrmRelPontosPar::CarregaParametrosPontos() {

@@ -38,6 +38,9 @@ public:
     void CarregaParametrosPontos();  // the controls into RelPontosPar
     void bbtnVisualizarClick();
 
+protected:
+    bool event(QEvent* evento) override;
+
 private:
     void CriaFiltros();
     void CriaBotoes();

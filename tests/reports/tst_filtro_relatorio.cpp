@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +105,13 @@ void TesteFiltroRelatorio::controles() {
     QVERIFY(janela.eDe->isEnabled() && janela.eAte->isEnabled());
     // Three buttons stacked from the top in an 86-pixel panel on the right.
     QCOMPARE(janela.pnBotoes->geometry(), QRect(262, 0, 86, 106));
+    // The style's icons, put on when the dialog is first polished (shown or drawn).
+    janela.ensurePolished();
+    const std::pair<QPushButton*, QStyle::StandardPixmap> icones[] = {{janela.btnnLimpar, QStyle::SP_DialogResetButton},
+                                                                      {janela.bbtnVisualizar, QStyle::SP_FileDialogContentsView},
+                                                                      {janela.btnSair, QStyle::SP_DialogCloseButton}};
+    for (const auto& [botao, figura] : icones)
+        QCOMPARE(botao->icon().pixmap(16).toImage(), janela.style()->standardIcon(figura).pixmap(16).toImage());
     QVERIFY(janela.btnnLimpar->y() < janela.bbtnVisualizar->y() && janela.bbtnVisualizar->y() < janela.btnSair->y());
     QVERIFY(janela.grpbFiltro->geometry().right() < janela.pnBotoes->x());
     janela.grpbFiltro->layout()->activate();
