@@ -10,9 +10,12 @@
 #include "SinaisEncerramento.h"
 #include "attendance/PontoOpcoes.h"
 #include "frPonto.h"
+#include "reports/frRelPontos.h"
+#include "reports/frRelPontosPar.h"
 #include "store/Banco.h"
 #include "store/uDatabase.h"
 #include "windows/frPasta.h"
+#include "windows/frSobre.h"
 
 #include <QSystemTrayIcon>
 
@@ -28,6 +31,24 @@ bool TemTelaGrafica() {
 // Started minimised: the X toolkits' "-iconic", as a desktop autostart entry passes it.
 bool PedidoMinimizado(const QStringList& argumentos) { return argumentos.contains(QStringLiteral("-iconic")); }
 
+// The report, filter and about windows, made ahead of their first use in this order; the
+// first use takes each one and frees it, and those never used go with this object.
+class JanelasPreparadas {
+public:
+    JanelasPreparadas() {
+        frmRelPontos = new TfrmRelPontos;
+        frmRelPontosPar = new TfrmRelPontosPar;
+        frmSobre = new TfrmSobre;
+    }
+    ~JanelasPreparadas() {
+        delete frmSobre.data();
+        delete frmRelPontosPar.data();
+        delete frmRelPontos.data();
+    }
+    JanelasPreparadas(const JanelasPreparadas&) = delete;
+    JanelasPreparadas& operator=(const JanelasPreparadas&) = delete;
+};
+
 // The main window from its start-up to the end of the message loop; answers the exit code.
 int ExecutaEstacao(AplicacaoVozer& aplicacao, InstanciaUnica& instancia, Diagnostico& diagnostico,
                    SinaisEncerramento& sinais) {
@@ -39,6 +60,7 @@ int ExecutaEstacao(AplicacaoVozer& aplicacao, InstanciaUnica& instancia, Diagnos
     QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, &frmPonto, encerra);
     frmPonto.FormCreate();
     if (frmPonto.Encerrado()) return frmPonto.CodigoFim();  // the window never shows
+    const JanelasPreparadas preparadas;
     AlcanceJanela alcance(frmPonto, instancia);
     ComandosTeste comandos(frmPonto);
 

@@ -1,6 +1,7 @@
 #include "reports/frRelPontos.h"
 
 #include "reports/frVisualizacao.h"
+#include "windows/JanelaPreparada.h"
 
 QPointer<TfrmRelPontos> frmRelPontos;
 
@@ -9,8 +10,7 @@ TfrmRelPontos::TfrmRelPontos(QWidget* pai) : QWidget(pai) { setWindowTitle(QStri
 void TfrmRelPontos::Visualiza() { VisualizaRelatorio(Prepara()); }
 
 void MostraRelatorio(const QString& condicao) {
-    TfrmRelPontos janela;
-    frmRelPontos = &janela;
-    janela.AbreConsulta(condicao);
-    janela.Visualiza();
+    const auto janela = TomaJanela(frmRelPontos);
+    janela->AbreConsulta(condicao);
+    janela->Visualiza();
 }

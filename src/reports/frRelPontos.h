@@ -17,7 +17,7 @@ public:
     void Visualiza();
 };
 
-extern QPointer<TfrmRelPontos> frmRelPontos;  // the report while MostraRelatorio runs, else null
+extern QPointer<TfrmRelPontos> frmRelPontos;  // made ahead by the main block, or in MostraRelatorio; else null
 
 // Builds and previews the report of the rows that the condition selects (text after WHERE,
 // as MontaSQLPontos makes it); returns when the preview closes. The report window lives

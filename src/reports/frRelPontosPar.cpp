@@ -5,6 +5,7 @@
 #include "settings/Falhas.h"
 #include "users/uUsuario.h"
 #include "windows/FonteFormulario.h"
+#include "windows/JanelaPreparada.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -136,7 +137,6 @@ void TfrmRelPontosPar::bbtnVisualizarClick() {
 }
 
 void MostraParametrosRelatorio() {
-    TfrmRelPontosPar janela;
-    frmRelPontosPar = &janela;
-    janela.exec();
+    const auto janela = TomaJanela(frmRelPontosPar);
+    janela->exec();
 }

@@ -46,7 +46,7 @@ private:
     void CriaBotoes();
 };
 
-extern QPointer<TfrmRelPontosPar> frmRelPontosPar;  // the dialog while it is open, else null
+extern QPointer<TfrmRelPontosPar> frmRelPontosPar;  // made ahead by the main block, or open; else null
 
 // Opens the dialog modally (a fresh one each time, so every opening starts from the
 // initial choices); it is gone when this returns.

@@ -3,6 +3,7 @@
 #include "Controles.h"
 #include "FonteFormulario.h"
 #include "ImagemSvg.h"
+#include "JanelaPreparada.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -115,7 +116,6 @@ void TfrmSobre::AlinhaVersoes() {
 void TfrmSobre::bbtnOkClick() { accept(); }
 
 void MostraSobre() {
-    TfrmSobre janela;
-    frmSobre = &janela;
-    janela.exec();
+    const auto janela = TomaJanela(frmSobre);
+    janela->exec();
 }

@@ -32,9 +32,9 @@ private:
     void AlinhaVersoes();
 };
 
-extern QPointer<TfrmSobre> frmSobre;  // the about box while MostraSobre shows it, else null
+extern QPointer<TfrmSobre> frmSobre;  // made ahead by the main block, or shown by MostraSobre; else null
 
 inline constexpr char VersaoPrograma[] = "V" VOZER_VERSAO;  // the version of project() in CMakeLists.txt
 inline constexpr char VersaoServidorCompativel[] = "V3.3.2";
 
-void MostraSobre();  // shows a new box modally; it is gone when this returns
+void MostraSobre();  // shows the box made ahead (or a new one) modally and frees it

@@ -53,8 +53,11 @@ private slots:
         QVERIFY(!frmSplash);
     }
 
-    // Every showing starts from the design texts: the versions are appended once.
+    // The first showing takes the box the main block made ahead, later ones make their own;
+    // each frees its box. Every showing starts from the design texts: the versions are
+    // appended once.
     void sobreMostraAsVersoesUmaVezPorAbertura() {
+        const TfrmSobre* feitaAntes = frmSobre = new TfrmSobre;
         QList<const TfrmSobre*> mostradas;
         QStringList textos;
         const auto leEFecha = [&] {
@@ -70,7 +73,8 @@ private slots:
         QVERIFY(!frmSobre);
 
         QCOMPARE(mostradas.size(), 2);
-        QVERIFY(mostradas.first() && mostradas.last());
+        QCOMPARE(mostradas.first(), feitaAntes);
+        QVERIFY(mostradas.last());
         const QStringList umaVez{QStringLiteral("Versão V" VOZER_VERSAO), QStringLiteral("VESK Servidor V3.3.2")};
         QCOMPARE(textos, umaVez + umaVez);
     }
