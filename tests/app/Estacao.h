@@ -4,7 +4,7 @@
 // system with two shifts and a few users, the registry pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
 
-#include "CenarioPonto.h"  // LimpaEstadoEstacao, HM
+#include "CenarioPonto.h"  // EstadoDeTeste, HM
 #include "frPonto.h"
 #include "settings/uUtil.h"
 
@@ -41,7 +41,6 @@ public:
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
-        LimpaEstadoEstacao();
         relogio.Define(Segunda() + HM(7, 0));
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
@@ -56,11 +55,6 @@ public:
         }
         DataBaseVESK().Close();  // the station opens it itself
         SalvaParametroTexto(QStringLiteral("BaseDados"), base.pasta());
-    }
-
-    ~Estacao() {
-        janela.reset();
-        LimpaEstadoEstacao();
     }
 
     // Creates the window and runs the whole start-up.
@@ -111,6 +105,7 @@ public:
         return valores;
     }
 
+    EstadoDeTeste estado;
     BaseTeste base;
     RelogioTeste relogio;
     MensagensRoteiro caixas;
