@@ -3,13 +3,13 @@
 #include <utility>
 
 // Made on first use: the references below make it while the program starts.
-EstadoEstacao& Estacao() {
+EstadoEstacao& EstadoDaEstacao() {
     static EstadoEstacao estado;
     return estado;
 }
 
 void RestauraEstadoEstacao() {
-    EstadoEstacao& e = Estacao();
+    EstadoEstacao& e = EstadoDaEstacao();
     e.mensagens = nullptr;
     e.relogio = nullptr;
     e.seletorPasta = {};
@@ -25,31 +25,33 @@ void RestauraEstadoEstacao() {
     e.usuarios.reset();
 }
 
-TPontoOpcoes& PontoOpcoes = Estacao().opcoes;
-std::vector<std::unique_ptr<TPontoConf>>& Turnos = Estacao().turnos;
-QStringList& ListaFeriados = Estacao().feriados;
-TRelPontosPar& RelPontosPar = Estacao().filtroRelatorio;
-std::unique_ptr<TListaUsuarios>& ListaUsuarios = Estacao().usuarios;
-TUsuario*& UsuarioAtual = Estacao().usuarioAtual;
+TPontoOpcoes& PontoOpcoes = EstadoDaEstacao().opcoes;
+std::vector<std::unique_ptr<TPontoConf>>& Turnos = EstadoDaEstacao().turnos;
+QStringList& ListaFeriados = EstadoDaEstacao().feriados;
+TRelPontosPar& RelPontosPar = EstadoDaEstacao().filtroRelatorio;
+std::unique_ptr<TListaUsuarios>& ListaUsuarios = EstadoDaEstacao().usuarios;
+TUsuario*& UsuarioAtual = EstadoDaEstacao().usuarioAtual;
 
-Mensagens& Msg() { return Estacao().mensagens ? *Estacao().mensagens : MensagensNoTerminal(); }
-UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(Estacao().mensagens, &mensagens)) {}
-UsaMensagens::~UsaMensagens() { Estacao().mensagens = anterior_; }
+Mensagens& Msg() { return EstadoDaEstacao().mensagens ? *EstadoDaEstacao().mensagens : MensagensNoTerminal(); }
+UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(EstadoDaEstacao().mensagens, &mensagens)) {}
+UsaMensagens::~UsaMensagens() { EstadoDaEstacao().mensagens = anterior_; }
 
-Relogio& RelogioAtual() { return Estacao().relogio ? *Estacao().relogio : RelogioDoSistema(); }
-UsaRelogio::UsaRelogio(Relogio& relogio) : anterior_(std::exchange(Estacao().relogio, &relogio)) {}
-UsaRelogio::~UsaRelogio() { Estacao().relogio = anterior_; }
+Relogio& RelogioAtual() { return EstadoDaEstacao().relogio ? *EstadoDaEstacao().relogio : RelogioDoSistema(); }
+UsaRelogio::UsaRelogio(Relogio& relogio) : anterior_(std::exchange(EstadoDaEstacao().relogio, &relogio)) {}
+UsaRelogio::~UsaRelogio() { EstadoDaEstacao().relogio = anterior_; }
 
-RegistroMotor& RegistroDoMotor() { return Estacao().motor; }
+RegistroMotor& RegistroDoMotor() { return EstadoDaEstacao().motor; }
 
 TDatabase& DataBaseVESK() {
-    std::unique_ptr<TDatabase>& banco = Estacao().bancoVesk;
+    std::unique_ptr<TDatabase>& banco = EstadoDaEstacao().bancoVesk;
     if (!banco) banco = std::make_unique<TDatabase>(QStringLiteral("BASEVESK"), QStringLiteral("VESK"));
     return *banco;
 }
 
-void DefineSeletorPasta(SeletorPasta seletor) { Estacao().seletorPasta = std::move(seletor); }
-const SeletorPasta& SeletorPastaAtual() { return Estacao().seletorPasta; }
+void DefineSeletorPasta(SeletorPasta seletor) { EstadoDaEstacao().seletorPasta = std::move(seletor); }
+const SeletorPasta& SeletorPastaAtual() { return EstadoDaEstacao().seletorPasta; }
 
-void DefineObservadorComandos(ObservadorComandos observador) { Estacao().observadorComandos = std::move(observador); }
-const ObservadorComandos& ObservadorComandosAtual() { return Estacao().observadorComandos; }
+void DefineObservadorComandos(ObservadorComandos observador) {
+    EstadoDaEstacao().observadorComandos = std::move(observador);
+}
+const ObservadorComandos& ObservadorComandosAtual() { return EstadoDaEstacao().observadorComandos; }

@@ -46,7 +46,7 @@ struct EstadoEstacao {
     TUsuario* usuarioAtual = nullptr;  // refers into usuarios
 };
 
-EstadoEstacao& Estacao();
+EstadoEstacao& EstadoDaEstacao();
 
 // Back to the state of a station that has just started and loaded nothing: the database
 // closed, no alias, the default services. Tests only, through EstadoDeTeste.

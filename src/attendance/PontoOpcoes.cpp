@@ -42,10 +42,10 @@ void CarregaOpcoes() {
                 LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
         }
     }
-    Estacao().opcoesCarregadas = true;
+    EstadoDaEstacao().opcoesCarregadas = true;
 }
 
-bool OpcoesCarregadas() { return Estacao().opcoesCarregadas; }
+bool OpcoesCarregadas() { return EstadoDaEstacao().opcoesCarregadas; }
 
 void SalvaOpcoesRegistro() {
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
