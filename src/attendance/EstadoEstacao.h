@@ -49,5 +49,5 @@ struct EstadoEstacao {
 EstadoEstacao& EstadoDaEstacao();
 
 // Back to the state of a station that has just started and loaded nothing: the database
-// closed, no alias, the default services. Tests only, through EstadoDeTeste.
+// closed, no alias, the default services. Tests only (EstadoDeTeste, RelatorioTeste).
 void RestauraEstadoEstacao();
