@@ -53,7 +53,7 @@ Bancada* bancada = nullptr;
 void CriaBase(const QString& pasta) {
     QDir().mkpath(pasta);
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    Aliases::Define(QStringLiteral("VESK"), pasta);
     CriaTabelas();
     const int turno = AdicionaTurno(TurnoNovo::Comercial());
     DataBaseVESK().TransacaoSerializada(0, [&] {

@@ -79,7 +79,7 @@ void BaseAtendimento::enche() {
 }
 
 void BaseAtendimento::apontaAlias() const {
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+    Aliases::Define(QStringLiteral("VESK"), pasta());
 }
 
 sqlite3* BaseAtendimento::abreSqlite() const { return AbreSqliteDaEstacao(pasta()); }

@@ -60,7 +60,7 @@ void EncheDiario(sqlite3* banco) {
 struct BaseAfd {
     QTemporaryDir pasta;
     BaseAfd() {
-        Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta.path());
+        Aliases::Define(QStringLiteral("VESK"), pasta.path());
         CriaBaseSqlite(pasta.path());
         CriaTabelas();
         GaranteDiario();

@@ -44,7 +44,7 @@ int Estacao(const QStringList& a) {
     const QString pasta = a[0], resultados = a[1];
     const int codigo = a[2].toInt();
     const qint64 instante = a[3].toLongLong(), fim = a[4].toLongLong();
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    Aliases::Define(QStringLiteral("VESK"), pasta);
     DataBaseVESK().Open();
     CarregaTurnos();
     CarregaUsuarios();
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     ExecutaPg(admin, "CREATE DATABASE " + banco);
     QTemporaryDir pasta;
     DefineServidor(pasta.path(), QString::fromUtf8(administrativa + " dbname=" + banco));
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta.path());
+    Aliases::Define(QStringLiteral("VESK"), pasta.path());
     CriaTabelas();
     AdicionaTurno(TurnoNovo::Comercial());
     TransacaoCadastro([&] {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         for (const QByteArray& linha : arquivo.readAll().split('\n'))
             if (const QList<QByteArray> campos = linha.split(' '); campos.size() == 3 && campos[2] == "1")
                 latencias.push_back(campos[1].toLongLong());
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta.path());
+    Aliases::Define(QStringLiteral("VESK"), pasta.path());
     TXQuery q;
     q.SQL.append(QStringLiteral("SELECT (SELECT COUNT(*) FROM PONTOS) AS PONTOS, (SELECT COUNT(*) FROM DIARIO_PONTO) AS "
                                 "DIARIO, (SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO) AS NSRS, (SELECT MAX(NSR) FROM "

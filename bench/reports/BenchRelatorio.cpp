@@ -36,7 +36,7 @@ constexpr int Usuario = 7;
 // A new SQLite data folder with the server system's tables, open as the station opens it.
 void CriaPasta(const QString& pasta) {
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    Aliases::Define(QStringLiteral("VESK"), pasta);
     DataBaseVESK().Open();
     CriaTabelas();
 }

@@ -93,7 +93,7 @@ void ExecutaBruto(sqlite3* banco, const QByteArray& sql) {
 
 void CriaBaseGrande(const QString& pasta, const LayoutVesk& layout) {
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    Aliases::Define(QStringLiteral("VESK"), pasta);
     CriaTabelas(layout);
     DataBaseVESK().Close();
 

@@ -51,7 +51,7 @@ Bases& BasesGrandes() {
 
 void UsaPasta(const QString& pasta) {
     DataBaseVESK().Close();
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta);
+    Aliases::Define(QStringLiteral("VESK"), pasta);
 }
 
 // A fresh copy of the oldest layout in the work folder.

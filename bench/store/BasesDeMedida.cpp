@@ -52,7 +52,7 @@ BaseDeMedida::BaseDeMedida(bool postgres) {
         ExecutaPg(servidor, EnchePontosPostgres);
         PQfinish(servidor);
     }
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+    Aliases::Define(QStringLiteral("VESK"), pasta());
     DataBaseVESK().Close();
 }
 

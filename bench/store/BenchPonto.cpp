@@ -160,7 +160,7 @@ BaseDeMedida& Base(bool postgres) {
     static std::unique_ptr<BaseDeMedida> bases[2];
     auto& base = bases[postgres ? 1 : 0];
     if (!base) base = std::make_unique<BaseDeMedida>(postgres);
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), base->pasta());
+    Aliases::Define(QStringLiteral("VESK"), base->pasta());
     return *base;
 }
 

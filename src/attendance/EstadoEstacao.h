@@ -1,7 +1,53 @@
 #pragma once
 
-// The state the station keeps for the whole run: options, schedules, holidays, users, the
-// current user and the report filter.
+// The station's state for the whole run, in one object: the options, the engine's alias
+// table and default session with the database component, the schedules, the holidays, the
+// report filter, the users and the current user, and the pluggable services (message
+// boxes, clock, folder picker, observer of the upgrade's statements).
+//
+// The rest of the program keeps its names for these and reaches the object through them:
+// PontoOpcoes, Turnos, ListaFeriados, RelPontosPar, ListaUsuarios and UsuarioAtual are
+// references to its members; DataBaseVESK(), Msg(), RelogioAtual(), UsaMensagens,
+// UsaRelogio, DefineSeletorPasta, DefineObservadorComandos and the Aliases functions read
+// and write it. Each is declared beside its type, in its own layer, and defined in
+// EstadoEstacao.cpp, so no lower layer includes this header.
 
-// Back to the state of a station that has loaded nothing: between tests.
-void LimpaEstadoEstacao();
+#include "attendance/PontoOpcoes.h"
+#include "attendance/uFiltroPontos.h"
+#include "attendance/uTurnos.h"
+#include "settings/Mensagens.h"
+#include "settings/Relogio.h"
+#include "store/Banco.h"
+#include "store/uAtualizaComandos.h"
+#include "store/uDatabase.h"
+#include "users/uUsuario.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+struct EstadoEstacao {
+    // Services; null or empty: the default.
+    Mensagens* mensagens = nullptr;  // the terminal
+    Relogio* relogio = nullptr;      // the system clock
+    SeletorPasta seletorPasta;       // none: the missing folder stays as it is
+    ObservadorComandos observadorComandos;
+
+    // The engine. The component is made on first use: it registers in the session.
+    RegistroMotor motor;
+    std::unique_ptr<TDatabase> bancoVesk;
+
+    TPontoOpcoes opcoes;
+    std::atomic<bool> opcoesCarregadas{false};  // read by the signal handler's thread
+    std::vector<std::unique_ptr<TPontoConf>> turnos;
+    QStringList feriados;
+    TRelPontosPar filtroRelatorio;
+    std::unique_ptr<TListaUsuarios> usuarios;
+    TUsuario* usuarioAtual = nullptr;  // refers into usuarios
+};
+
+EstadoEstacao& EstadoDaEstacao();
+
+// Back to the state of a station that has just started and loaded nothing: the database
+// closed, no alias, the default services. Tests only (EstadoDeTeste, RelatorioTeste).
+void RestauraEstadoEstacao();

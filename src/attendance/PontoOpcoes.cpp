@@ -1,11 +1,9 @@
 #include "PontoOpcoes.h"
 
+#include "attendance/EstadoEstacao.h"
 #include "settings/uUtil.h"
 
 #include <QStandardPaths>
-#include <atomic>
-
-TPontoOpcoes PontoOpcoes;
 
 QString BaseDadosPadrao() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -13,8 +11,6 @@ QString BaseDadosPadrao() {
 }
 
 namespace {
-
-std::atomic<bool> carregadas{false};
 
 QString TextoLogico(bool valor) { return valor ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -46,10 +42,10 @@ void CarregaOpcoes() {
                 LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
         }
     }
-    carregadas = true;
+    EstadoDaEstacao().opcoesCarregadas = true;
 }
 
-bool OpcoesCarregadas() { return carregadas; }
+bool OpcoesCarregadas() { return EstadoDaEstacao().opcoesCarregadas; }
 
 void SalvaOpcoesRegistro() {
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {

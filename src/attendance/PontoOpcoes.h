@@ -17,7 +17,7 @@ public:
     QString IniciaMes;
 };
 
-extern TPontoOpcoes PontoOpcoes;
+extern TPontoOpcoes& PontoOpcoes;  // held by the station's state (attendance/EstadoEstacao)
 
 // Default data folder: $XDG_DATA_HOME/Tolvan/VESK/Dados.
 QString BaseDadosPadrao();

@@ -4,8 +4,6 @@
 #include "settings/Relogio.h"
 #include "store/uPellarDB.h"
 
-TRelPontosPar RelPontosPar;
-
 namespace {
 
 QString Intervalo(const QString& maiorIgual, TDateTime de, const QString& menorIgual, TDateTime ate) {

@@ -20,7 +20,7 @@ public:
     int CodUsuario = 0;  // -1: all users
 };
 
-extern TRelPontosPar RelPontosPar;
+extern TRelPontosPar& RelPontosPar;  // held by the station's state (attendance/EstadoEstacao)
 
 // What follows "WHERE " in a PONTOS query, ending " ORDER BY DATA".
 // Raises "Erro ao montar SQL pontos\r\nErro: ...".

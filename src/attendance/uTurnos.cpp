@@ -5,9 +5,6 @@
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
 
-std::vector<std::unique_ptr<TPontoConf>> Turnos;
-QStringList ListaFeriados;
-
 namespace {
 
 // The weekday words of the PONTOCONF columns, Sunday first.

@@ -21,9 +21,10 @@ public:
     int Turno = 0;
 };
 
+// Held by the station's state (attendance/EstadoEstacao).
 // Indexed by shift number; entry 0 is the built-in default shift; an empty entry is null.
-extern std::vector<std::unique_ptr<TPontoConf>> Turnos;
-extern QStringList ListaFeriados;  // short date texts, one per FERIADOS row
+extern std::vector<std::unique_ptr<TPontoConf>>& Turnos;
+extern QStringList& ListaFeriados;  // short date texts, one per FERIADOS row
 
 void CarregaTurnos();    // raises "Erro ao calcular total horas dos pontos\r\nErro: ..."
 void CarregaFeriados();  // reports its own failure

@@ -1,7 +1,6 @@
 #include "Mensagens.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace {
 
@@ -21,15 +20,9 @@ private:
     }
 };
 
-MensagensTerminal terminal;
-Mensagens* atual = &terminal;
-
 }  // namespace
 
-Mensagens& Msg() { return *atual; }
-
-Mensagens& MensagensNoTerminal() { return terminal; }
-
-UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(atual, &mensagens)) {}
-
-UsaMensagens::~UsaMensagens() { atual = anterior_; }
+Mensagens& MensagensNoTerminal() {
+    static MensagensTerminal terminal;
+    return terminal;
+}

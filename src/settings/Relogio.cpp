@@ -1,7 +1,5 @@
 #include "Relogio.h"
 
-#include <utility>
-
 namespace {
 
 class RelogioSistema : public Relogio {
@@ -9,13 +7,9 @@ public:
     TDateTime Agora() const override { return DeQDateTime(QDateTime::currentDateTime()); }
 };
 
-RelogioSistema sistema;
-Relogio* atual = &sistema;
-
 }  // namespace
 
-Relogio& RelogioAtual() { return *atual; }
-
-UsaRelogio::UsaRelogio(Relogio& relogio) : anterior_(std::exchange(atual, &relogio)) {}
-
-UsaRelogio::~UsaRelogio() { atual = anterior_; }
+Relogio& RelogioDoSistema() {
+    static RelogioSistema sistema;
+    return sistema;
+}

@@ -21,7 +21,10 @@ private:
     TDateTime momento_;
 };
 
-Relogio& RelogioAtual();  // the real clock unless a UsaRelogio puts another in place
+// The clock in use, held by the station's state (attendance/EstadoEstacao): the real one
+// unless a UsaRelogio puts another in place.
+Relogio& RelogioAtual();
+Relogio& RelogioDoSistema();
 
 // Puts a clock in place while it lives; the clock before it comes back at its end.
 class UsaRelogio {

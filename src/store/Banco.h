@@ -7,23 +7,31 @@
 //  - a shared PostgreSQL server, when the folder holds "servidor.conf" (one libpq
 //    connection string, no password in it).
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <vector>
 
 class Conexao;
+class TDatabase;
 
 enum class TipoMotor { SQLite, PostgreSQL };
 
-// Aliases of the engine: a name that points at a driver and a data folder.
+// Aliases of the engine: a name that points at a data folder.
 namespace Aliases {
-void Define(const QString& nome, const QString& driver, const QString& pasta);
+void Define(const QString& nome, const QString& pasta);
 bool Existe(const QString& nome);
 QString Pasta(const QString& nome);   // empty when the alias does not exist
-QString Driver(const QString& nome);
 void Remove(const QString& nome);
 }  // namespace Aliases
+
+// The alias table and the engine's default session, held by the station's state.
+struct RegistroMotor {
+    QHash<QString, QString> aliases;  // upper-cased name -> data folder
+    std::vector<TDatabase*> sessao;   // every component alive
+};
+RegistroMotor& RegistroDoMotor();
 
 class TDatabase {
 public:
@@ -35,8 +43,6 @@ public:
 
     QString AliasName;
     QString DatabaseName;  // registered in the default session under this name
-    QString SessionName = QStringLiteral("Default");
-    bool LoginPrompt = false;
 
     bool Connected() const;
     // Connects through the alias: raises ErroBanco when the alias does not exist, its
@@ -61,7 +67,6 @@ public:
 
 private:
     std::unique_ptr<Conexao> conexao_;
-    mutable std::recursive_mutex trava_;  // connecting and closing, against a report thread
 };
 
 // The engine's default session: resolves a database name to its component.
@@ -69,7 +74,8 @@ namespace Session {
 TDatabase* FindDatabase(const QString& databaseName);  // nullptr when none
 }
 
-// The station's database component "BASEVESK" on the alias "VESK".
+// The station's database component "BASEVESK" on the alias "VESK", held by the station's
+// state.
 TDatabase& DataBaseVESK();
 
 // Makes pasta (which must exist) a data folder of the embedded back end: an empty

@@ -29,7 +29,6 @@ int ResultadoConsulta::IndiceDe(const QString& nome) const {
 }
 
 std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql, const Parametros& parametros) {
-    std::lock_guard trava(trava_);
     if (DentroDeTransacao()) return ConsultaMotor(sql, parametros);
     try {
         return ConsultaMotor(sql, parametros);
@@ -40,12 +39,10 @@ std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql, c
 }
 
 int Conexao::Executa(const QString& sql, const Parametros& parametros) {
-    std::lock_guard trava(trava_);
     return ExecutaMotor(sql, parametros);
 }
 
 void Conexao::Transacao(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
-    std::lock_guard trava(trava_);
     if (profundidade_ > 0) {
         TransacaoAninhada(tipo, chave, corpo);
         return;

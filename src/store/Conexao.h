@@ -10,7 +10,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 struct ColunaResultado {
@@ -86,7 +85,6 @@ private:
 
     QString pasta_;
     quint64 geracao_;
-    std::recursive_mutex trava_;  // a report thread may share the connection
     int profundidade_ = 0;
     bool emEsquema_ = false;
 };

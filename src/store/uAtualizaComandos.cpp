@@ -6,7 +6,9 @@
 
 namespace {
 
-ObservadorComandos observador;
+void Observa(const QString& sql) {
+    if (const ObservadorComandos& observador = ObservadorComandosAtual()) observador(sql);
+}
 
 // Sets the query's only line and runs it; the observer sees the text afterwards, whether
 // the statement ran or failed.
@@ -18,10 +20,10 @@ void RodaComando(TXQuery& consulta, const QString& sql, Corpo corpo) {
     try {
         corpo();
     } catch (...) {
-        if (observador) observador(consulta.SQL[0]);
+        Observa(consulta.SQL[0]);
         throw;
     }
-    if (observador) observador(consulta.SQL[0]);
+    Observa(consulta.SQL[0]);
 }
 
 // Only whether the probe runs matters, so it asks for no rows: on a large PONTOS,
@@ -71,5 +73,3 @@ void ExecutaComAvisoDeConclusao(const std::function<void(bool& concluida)>& roti
     }
     if (concluida) Msg().Informacao(TextoAtualizacaoConcluida);
 }
-
-void DefineObservadorComandos(ObservadorComandos novo) { observador = std::move(novo); }

@@ -22,6 +22,7 @@ void AbreComando(TXQuery& consulta, const QString& sql);
 void ExecutaComAvisoDeConclusao(const std::function<void(bool& concluida)>& rotina);
 
 // Test seam: sees the text of every statement the upgrade sent to the engine, right
-// after it ran or failed. Empty by default.
+// after it ran or failed. Empty by default. Held by the station's state.
 using ObservadorComandos = std::function<void(const QString& sql)>;
 void DefineObservadorComandos(ObservadorComandos observador);
+const ObservadorComandos& ObservadorComandosAtual();

@@ -11,8 +11,6 @@
 
 namespace {
 
-SeletorPasta seletor;
-
 const QString TextoSemImpressora = QStringLiteral(
     "O VESK não detectou nenhuma impressora instalada!\r\n\r\n"
     "Para o correto funcionamento do VESK é necessário a instalação de uma impressora.\r\n");
@@ -42,7 +40,8 @@ EscolhaPasta LocalizaPastaDados() {
         switch (Msg().Pergunta(TextoPastaAusente(PontoOpcoes.BaseDados), Botoes::SimNaoCancelar, Icone::Informacao)) {
         case Resposta::Sim: {
             QString pasta = PontoOpcoes.BaseDados;
-            if (seletor && seletor(pasta)) PontoOpcoes.BaseDados = pasta;
+            if (const SeletorPasta& seletor = SeletorPastaAtual(); seletor && seletor(pasta))
+                PontoOpcoes.BaseDados = pasta;
             escolha = EscolhaPasta::Designada;
             break;
         }
@@ -111,5 +110,3 @@ bool IniciaBaseDados() {
     if (!preparada) return true;
     return !cancelada && AbreBancoVESK();
 }
-
-void DefineSeletorPasta(SeletorPasta novo) { seletor = std::move(novo); }

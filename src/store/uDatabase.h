@@ -11,21 +11,18 @@ bool IniciaBaseDados();
 // Whether the back end of the data folder is usable: the SQLite library, or libpq and a
 // readable servidor.conf.
 bool VerificaBDE();
+// The engine settings of the start-up. Sharing the tables with other programs and the
+// shared control folder need no setting on these back ends: SQLite keeps its locks in
+// the database file and PostgreSQL in the server, and the folder NETDIR only has to
+// exist, for the server system's sake.
 void AlteraLocalShare(const QString& valor);
 void AlteraNetDir(const QString& pasta);
 void AlteraPrivDir(const QString& pasta);
 void CriaAlias(const QString& nomeAlias, const QString& pasta);
 
-// The engine settings of this station's session, as the start-up last made them; empty
-// until then.
-struct SessaoMotor {
-    QString localShare;  // "TRUE": other programs share the tables (both back ends always do)
-    QString netDir;      // the shared control folder; the back ends keep their locks themselves
-    QString privDir;     // the folder of SQLite's temporary files
-};
-const SessaoMotor& SessaoDoMotor();
-
 // The folder picker used when the data folder is missing: true with the chosen folder
 // in pasta, false when cancelled. The window layer installs SelecionaPasta; tests script it.
+// Held by the station's state.
 using SeletorPasta = std::function<bool(QString& pasta)>;
 void DefineSeletorPasta(SeletorPasta seletor);
+const SeletorPasta& SeletorPastaAtual();  // empty while none is installed

@@ -14,8 +14,6 @@
 
 namespace {
 
-SessaoMotor sessao;
-
 bool SqliteUtilizavel() {
     sqlite3* banco = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &banco, SQLITE_OPEN_READWRITE, nullptr);
@@ -41,15 +39,9 @@ bool VerificaBDE() {
     return utilizavel;
 }
 
-// Both back ends always honour the locks of other programs on the same tables (SQLite
-// through its file locks, PostgreSQL in the server); the value is kept as the session's.
-void AlteraLocalShare(const QString& valor) { sessao.localShare = valor; }
+void AlteraLocalShare(const QString&) {}
 
-// SQLite keeps its locks in the database file and PostgreSQL in the server, so the
-// shared control folder only has to exist for the server system's sake.
-void AlteraNetDir(const QString& pasta) {
-    RelancaColada(QStringLiteral("Erro ao alterar NETDIR para \"%1\"\r\nErro:").arg(pasta), [&] { sessao.netDir = pasta; });
-}
+void AlteraNetDir(const QString&) {}
 
 // SQLite's temporary files (large sorts, temporary tables) go to the private folder; the
 // server keeps PostgreSQL's. SQLite reads SQLITE_TMPDIR only once, when it starts, so the
@@ -61,7 +53,6 @@ void AlteraPrivDir(const QString& pasta) {
         char* novo = sqlite3_mprintf("%s", QFile::encodeName(pasta).constData());
         if (!novo) throw Erro(QStringLiteral("Memória insuficiente."));
         sqlite3_free(std::exchange(sqlite3_temp_directory, novo));
-        sessao.privDir = pasta;
     });
 }
 
@@ -69,8 +60,6 @@ void AlteraPrivDir(const QString& pasta) {
 void CriaAlias(const QString& nomeAlias, const QString& pasta) {
     RelancaColada(QStringLiteral("Erro ao criar Alias \"%1\" na pasta \"%2\".\r\nErro:").arg(nomeAlias, pasta), [&] {
         if (!QFileInfo(pasta).isDir()) throw Erro(QStringLiteral("A pasta não existe."));
-        Aliases::Define(nomeAlias, QStringLiteral("PARADOX"), pasta);
+        Aliases::Define(nomeAlias, pasta);
     });
 }
-
-const SessaoMotor& SessaoDoMotor() { return sessao; }

@@ -8,17 +8,14 @@
 #include <QLocale>
 #include <optional>
 
-std::unique_ptr<TListaUsuarios> ListaUsuarios;
-TUsuario* UsuarioAtual = nullptr;
-
 namespace {
 
 // The first user, in list order, for whom achou answers true; raises in the lookup's words.
 template <class Criterio>
-TUsuario* Localiza(const QList<TUsuario*>& itens, const QString& frase, Criterio achou) {
+TUsuario* Localiza(const std::vector<std::unique_ptr<TUsuario>>& itens, const QString& frase, Criterio achou) {
     return RelancaComo(frase, [&]() -> TUsuario* {
-        for (TUsuario* usuario : itens)
-            if (achou(*usuario)) return usuario;
+        for (const auto& usuario : itens)
+            if (achou(*usuario)) return usuario.get();
         return nullptr;
     });
 }
@@ -57,7 +54,7 @@ void LeUsuarios(TListaUsuarios& lista) {
     q.Open();
     if (q.IsEmpty()) return;
     const std::vector<int> pos = PosicoesColunas(q, ColunasUsuarios);
-    for (; !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q, pos).release());
+    for (; !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q, pos));
 }
 
 }  // namespace
@@ -70,12 +67,9 @@ QString NomeComparado(const QString& nome) {
 
 bool OferecidoNaListaDeNomes(int tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
 
-TListaUsuarios::~TListaUsuarios() { qDeleteAll(itens_); }
-
-void TListaUsuarios::Adiciona(TUsuario* usuario) {
-    if (!usuario || presentes_.contains(usuario)) return;
-    presentes_.insert(usuario);
-    itens_.append(usuario);
+TUsuario* TListaUsuarios::Adiciona(std::unique_ptr<TUsuario> usuario) {
+    if (!usuario) return nullptr;
+    return itens_.emplace_back(std::move(usuario)).get();
 }
 
 TUsuario* TListaUsuarios::LocalizaCodigo(int codigo) const {
@@ -92,7 +86,7 @@ TUsuario* TListaUsuarios::LocalizaNome(const QString& nome) const {
 TUsuario* TListaUsuarios::Item(int indice) const {
     if (indice < 0 || indice >= Count())
         throw Erro(QStringLiteral("Índice da lista fora dos limites (%1)").arg(indice));
-    return itens_[indice];
+    return itens_[static_cast<size_t>(indice)].get();
 }
 
 // The users read before a failure still replace the previous directory, and the

@@ -2,10 +2,9 @@
 
 // The user directory, read from USUARIOS once at start-up, and the current user.
 
-#include <QList>
-#include <QSet>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TUsuario {
 public:
@@ -24,20 +23,14 @@ public:
 // Owns its users.
 class TListaUsuarios {
 public:
-    TListaUsuarios() = default;
-    TListaUsuarios(const TListaUsuarios&) = delete;
-    TListaUsuarios& operator=(const TListaUsuarios&) = delete;
-    ~TListaUsuarios();
-
-    void Adiciona(TUsuario* usuario);  // takes ownership; the same object is added once
+    TUsuario* Adiciona(std::unique_ptr<TUsuario> usuario);  // the user added; null is not added
     TUsuario* LocalizaCodigo(int codigo) const;
     TUsuario* LocalizaNome(const QString& nome) const;  // both upper-cased: josé finds JOSÉ
     TUsuario* Item(int indice) const;                    // raises Erro outside 0..Count()-1
     int Count() const { return static_cast<int>(itens_.size()); }
 
 private:
-    QList<TUsuario*> itens_;
-    QSet<const TUsuario*> presentes_;  // answers "already in the list?" at once
+    std::vector<std::unique_ptr<TUsuario>> itens_;
 };
 
 // A name as LocalizaNome compares it: upper-cased by the station's locale, untrimmed.
@@ -45,7 +38,8 @@ QString NomeComparado(const QString& nome);
 // Whether users of this type are offered in the station's name list (types 1, 2 and 4).
 bool OferecidoNaListaDeNomes(int tipo);
 
-extern std::unique_ptr<TListaUsuarios> ListaUsuarios;  // null until the first load
-extern TUsuario* UsuarioAtual;                          // refers into ListaUsuarios
+// Held by the station's state (attendance/EstadoEstacao).
+extern std::unique_ptr<TListaUsuarios>& ListaUsuarios;  // null until the first load
+extern TUsuario*& UsuarioAtual;                          // refers into ListaUsuarios
 
 void CarregaUsuarios();  // raises "Erro ao carregar tabela usuarios.\r\nErro: ..."

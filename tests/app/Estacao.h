@@ -6,7 +6,7 @@
 // Window behaviour runs on the SQLite file alone; both back ends only where the database
 // decides (the users read at the start-up, the punches written and read back).
 
-#include "CenarioPonto.h"  // LimpaEstadoEstacao, HM
+#include "CenarioPonto.h"  // EstadoDeTeste, HM
 #include "SpinEdit.h"
 #include "frPonto.h"
 #include "settings/uUtil.h"
@@ -98,7 +98,6 @@ public:
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
-        LimpaEstadoEstacao();
         relogio.Define(Segunda() + HM(7, 0));
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
@@ -113,11 +112,6 @@ public:
         }
         DataBaseVESK().Close();  // the station opens it itself
         SalvaParametroTexto(QStringLiteral("BaseDados"), base.pasta());
-    }
-
-    ~Estacao() {
-        janela.reset();
-        LimpaEstadoEstacao();
     }
 
     // Creates the window and runs the whole start-up.
@@ -163,6 +157,7 @@ public:
         return valores;
     }
 
+    EstadoDeTeste estado;
     BaseTeste base;
     RelogioTeste relogio;
     MensagensRoteiro caixas;

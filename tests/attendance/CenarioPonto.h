@@ -1,13 +1,12 @@
 #pragma once
 
-// A data folder with the tables of the current layout on one back end, the attendance
-// globals cleared, a fixed clock and scripted message boxes, for the tests that read and
-// write PONTOS.
+// A data folder with the tables of the current layout on one back end, the station's state
+// reset, a fixed clock and scripted message boxes, for the tests that read and write PONTOS.
 
 #include "BaseTeste.h"
+#include "EstadoDeTeste.h"
 #include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
-#include "attendance/EstadoEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
@@ -18,11 +17,7 @@ inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return 
 
 class CenarioPonto {
 public:
-    explicit CenarioPonto(MotorTeste motor) : base(motor) {
-        LimpaEstadoEstacao();
-        CriaTabelas();
-    }
-    ~CenarioPonto() { LimpaEstadoEstacao(); }
+    explicit CenarioPonto(MotorTeste motor) : base(motor) { CriaTabelas(); }
 
     // Loads holidays, schedules and users as the station's start-up does.
     void carrega() {
@@ -31,6 +26,7 @@ public:
         CarregaUsuarios();
     }
 
+    EstadoDeTeste estado;
     BaseTeste base;
     RelogioTeste relogio;
     MensagensRoteiro caixas;

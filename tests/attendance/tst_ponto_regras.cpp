@@ -2,13 +2,14 @@
 // debit with their margin, the slot analysis, the statement texts, the filter condition,
 // weekday names and the start of the summary period.
 
+#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
 #include "TurnosTeste.h"
-#include "attendance/EstadoEstacao.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -34,7 +35,8 @@ class TstPontoRegras : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { LimpaEstadoEstacao(); }
+    void init() { estado_.emplace(); }
+    void cleanup() { estado_.reset(); }
 
     void verificaHorario_data();
     void verificaHorario();
@@ -63,6 +65,9 @@ private slots:
 
     void montaSQLPontos_data();
     void montaSQLPontos();
+
+private:
+    std::optional<EstadoDeTeste> estado_;
 };
 
 void TstPontoRegras::verificaHorario_data() {

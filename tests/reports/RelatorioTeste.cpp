@@ -72,7 +72,8 @@ RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), 
     RelPontosPar = TRelPontosPar();
 }
 
-RelatorioTeste::~RelatorioTeste() { LimpaEstadoEstacao(); }
+// The base was made before this fixture and outlives it, so the state is reset only here.
+RelatorioTeste::~RelatorioTeste() { RestauraEstadoEstacao(); }
 
 void RelatorioTeste::Insere(const QList<PontoTeste>& pontos) {
     for (const PontoTeste& ponto : pontos) base_.executa(InsertDe(ponto));

@@ -1,7 +1,7 @@
 // The station's options in the registry file: defaults, types, damaged files, saving.
 
+#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
-#include "attendance/EstadoEstacao.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
 
@@ -59,6 +59,7 @@ class TstOpcoesRegistro : public QObject {
 
     QTemporaryDir pastaDeDados;  // for the whole run: the _data tables read the default folder
     std::unique_ptr<QTemporaryDir> pasta;
+    std::optional<EstadoDeTeste> estado;
     std::optional<MensagensRoteiro> mensagens;
     QString arquivo;
 
@@ -89,10 +90,13 @@ private slots:
         pasta = std::make_unique<QTemporaryDir>();
         arquivo = pasta->filePath("Vozer.reg");
         qputenv("VOZER_REGISTRO", arquivo.toUtf8());
-        LimpaEstadoEstacao();
+        estado.emplace();
         mensagens.emplace();
     }
-    void cleanup() { mensagens.reset(); }
+    void cleanup() {
+        mensagens.reset();
+        estado.reset();
+    }
 
     void semValoresTodosOsPadroesSemMensagem_data() {
         QTest::addColumn<bool>("existe");
@@ -212,7 +216,7 @@ private slots:
                                  "\"Resumo\"=dword:00000001\n"
                                  "\"IniciaMes\"=\"15\"\n"
                                  "\"TempoAviso\"=\"abc\"\n");
-        LimpaEstadoEstacao();
+        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
         CarregaOpcoes();
         QCOMPARE(Opcoes(), salvas);
         QCOMPARE(mensagens->mostradas.size(), 0);
@@ -253,7 +257,7 @@ private slots:
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        LimpaEstadoEstacao();
+        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), Padroes());
@@ -322,7 +326,7 @@ private slots:
 
         SalvaOpcoesRegistro();
         mensagens->limpa();
-        LimpaEstadoEstacao();
+        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
         CarregaOpcoes();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), esperados);

@@ -335,14 +335,14 @@ private slots:
         QVERIFY(!DataBaseVESK().Connected());
 
         QTemporaryDir vazia;
-        Aliases::Define("VESK", "PARADOX", vazia.path());
+        Aliases::Define("VESK", vazia.path());
         try {
             DataBaseVESK().Open();
             QFAIL("pasta sem base aceita");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).contains(vazia.path()), e.what());
         }
-        Aliases::Define("VESK", "PARADOX", vazia.path() + "/nao-existe");
+        Aliases::Define("VESK", vazia.path() + "/nao-existe");
         QVERIFY_THROWS_EXCEPTION(ErroBanco, DataBaseVESK().Open());
         QVERIFY(!DataBaseVESK().Connected());
     }

@@ -75,7 +75,7 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(conexao.toUtf8());
         arquivo.close();
-        Aliases::Define("VESK", "PARADOX", pasta.path());
+        Aliases::Define("VESK", pasta.path());
         DataBaseVESK().Close();
         try {
             DataBaseVESK().Open();
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(QByteArray(8192, 'x'));
         arquivo.close();
-        Aliases::Define("VESK", "PARADOX", pasta.path());
+        Aliases::Define("VESK", pasta.path());
         DataBaseVESK().Close();
         try {
             DataBaseVESK().Open();

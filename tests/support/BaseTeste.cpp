@@ -107,8 +107,8 @@ BaseTeste::BaseTeste(MotorTeste motor)
         DefineServidor(pasta(), conexao_);
     }
     propria_.AliasName = propria_.DatabaseName;
-    Aliases::Define(propria_.AliasName, QStringLiteral("PARADOX"), pasta());
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), pasta());
+    Aliases::Define(propria_.AliasName, pasta());
+    Aliases::Define(QStringLiteral("VESK"), pasta());
     DataBaseVESK().Close();
 }
 
@@ -175,7 +175,7 @@ int ExecutaTarefaPedida(int argc, char** argv) {
         fprintf(stderr, "Tarefa desconhecida: %s\n", argv[2]);
         return 2;
     }
-    Aliases::Define(QStringLiteral("VESK"), QStringLiteral("PARADOX"), QString::fromLocal8Bit(argv[3]));
+    Aliases::Define(QStringLiteral("VESK"), QString::fromLocal8Bit(argv[3]));
     const qint64 inicio = qEnvironmentVariable(VariavelInicio).toLongLong();
     QThread::msleep(static_cast<unsigned long>(qMax<qint64>(0, inicio - QDateTime::currentMSecsSinceEpoch())));
     try {

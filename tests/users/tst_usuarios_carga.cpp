@@ -2,8 +2,8 @@
 // the current user across a reload, and the failures.
 
 #include "BaseTeste.h"
+#include "EstadoDeTeste.h"
 #include "LayoutVesk.h"
-#include "attendance/EstadoEstacao.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
 #include "users/uUsuario.h"
@@ -18,17 +18,16 @@ const QString ErroCarga = QStringLiteral("Erro ao carregar tabela usuarios.\r\nE
 class CenarioUsuarios {
 public:
     explicit CenarioUsuarios(MotorTeste motor, const LayoutVesk& layout = LayoutVesk::Atual()) : base(motor) {
-        LimpaEstadoEstacao();
         CriaTabelas(layout);
         if (layout.pontoconfComTurno) AdicionaTurno(TurnoNovo::Comercial());
         CarregaTurnos();
     }
-    ~CenarioUsuarios() { LimpaEstadoEstacao(); }
 
     void insere(const QString& colunas, const QString& valores) {
         base.executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)").arg(colunas, valores));
     }
 
+    EstadoDeTeste estado;
     BaseTeste base;
 };
 

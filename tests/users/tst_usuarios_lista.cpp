@@ -1,4 +1,4 @@
-// The directory list on its own: ownership of its users, lookups by code and by name,
+// The directory list on its own: the users it holds, lookups by code and by name,
 // and the positional access.
 
 #include "settings/Erro.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-TUsuario* Novo(int codigo, const QString& nome) {
-    auto* usuario = new TUsuario;
+std::unique_ptr<TUsuario> Novo(int codigo, const QString& nome) {
+    auto usuario = std::make_unique<TUsuario>();
     usuario->Codigo = codigo;
     usuario->Nome = nome;
     return usuario;
@@ -22,7 +22,7 @@ class TstUsuariosLista : public QObject {
 
 private slots:
     void usuarioNovo();
-    void mesmoObjetoEntraUmaVez();
+    void nuloNaoEntra();
     void codigoRepetidoAchaOPrimeiro();
     void localizaNome_data();
     void localizaNome();
@@ -39,11 +39,10 @@ void TstUsuariosLista::usuarioNovo() {
     QVERIFY(!usuario.Contato);
 }
 
-void TstUsuariosLista::mesmoObjetoEntraUmaVez() {
+void TstUsuariosLista::nuloNaoEntra() {
     TListaUsuarios lista;
-    TUsuario* jose = Novo(7, QStringLiteral("JOSE"));
-    lista.Adiciona(jose);
-    lista.Adiciona(jose);
+    TUsuario* jose = lista.Adiciona(Novo(7, QStringLiteral("JOSE")));
+    QCOMPARE(lista.Adiciona(nullptr), nullptr);
     lista.Adiciona(Novo(7, QStringLiteral("JOSE")));  // another object with the same data
     QCOMPARE(lista.Count(), 2);
     QCOMPARE(lista.Item(0), jose);
@@ -51,9 +50,8 @@ void TstUsuariosLista::mesmoObjetoEntraUmaVez() {
 
 void TstUsuariosLista::codigoRepetidoAchaOPrimeiro() {
     TListaUsuarios lista;
-    TUsuario* primeiro = Novo(7, QStringLiteral("ANA"));
     lista.Adiciona(Novo(3, QStringLiteral("BIA")));
-    lista.Adiciona(primeiro);
+    TUsuario* primeiro = lista.Adiciona(Novo(7, QStringLiteral("ANA")));
     lista.Adiciona(Novo(7, QStringLiteral("CAIO")));
     QCOMPARE(lista.LocalizaCodigo(7), primeiro);
     QCOMPARE(lista.LocalizaCodigo(8), nullptr);

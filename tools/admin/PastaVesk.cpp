@@ -32,7 +32,7 @@ void AbrePasta(const QString& pasta) {
                                   "Crie-a com \"vesk-admin criar\".").arg(absoluta));
     TDatabase& banco = DataBaseVESK();
     banco.Close();
-    Aliases::Define(banco.AliasName, QStringLiteral("PARADOX"), absoluta);
+    Aliases::Define(banco.AliasName, absoluta);
     banco.Open();
 }
 

@@ -69,10 +69,7 @@ QString PrimeiroErro(MensagensRoteiro& caixas) {
 }
 
 EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
-    Turnos.clear();
-    ListaUsuarios.reset();
-    Aliases::Define("VESK", "PARADOX", pasta);
-    DataBaseVESK().Close();
+    Aliases::Define("VESK", pasta);
     CriaTabelas();
     AdicionaTurno(TurnoNovo::Comercial());
     UsuarioNovo funcionario;
@@ -83,12 +80,6 @@ EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
     AdicionaUsuario(funcionario);
     CarregaTurnos();
     CarregaUsuarios();
-}
-
-EstacaoFalhas::~EstacaoFalhas() {
-    DataBaseVESK().Close();
-    Turnos.clear();
-    ListaUsuarios.reset();
 }
 
 bool EstacaoFalhas::Bate(int dia) {

@@ -1,10 +1,11 @@
 #pragma once
 
-// The fault suite's station: a data folder (anywhere: a temporary folder, a small file
-// system, a private server) with the current tables, one employee on the commercial shift,
-// scripted boxes, and a count of punches reported stored against the rows found by a
+// The fault suite's station: the station's state reset, a data folder (anywhere: a
+// temporary folder, a small file system, a private server) with the current tables, one
+// employee on the commercial shift, scripted boxes, and a count of punches reported stored against the rows found by a
 // connection of the test's own.
 
+#include "EstadoDeTeste.h"
 #include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
@@ -20,7 +21,6 @@ class EstacaoFalhas {
 public:
     // Makes the tables in the folder (its vesk.sqlite or servidor.conf must be there).
     explicit EstacaoFalhas(const QString& pasta);
-    ~EstacaoFalhas();
 
     // Punches Entrada1 at 08:00 on day n (from 1 March 2024); answers SalvaPonto's answer.
     bool Bate(int dia);
@@ -29,6 +29,7 @@ public:
     // under the case's name, and fails for a lost or duplicated punch or a damaged file.
     void Confere(const QString& caso);
 
+    EstadoDeTeste estado;
     QString pasta;
     MensagensRoteiro caixas;
     int pedidos = 0;

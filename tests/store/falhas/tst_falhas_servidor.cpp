@@ -183,7 +183,7 @@ private slots:
         QTemporaryDir pasta;
         EscreveServidorConf(pasta.path(),
                             QStringLiteral("host=127.0.0.1 port=%1 dbname=vesk user=ponto").arg(ouvinte.Porta()) + parametro);
-        Aliases::Define("VESK", "PARADOX", pasta.path());
+        Aliases::Define("VESK", pasta.path());
         DataBaseVESK().Close();
         QElapsedTimer tempo;
         tempo.start();

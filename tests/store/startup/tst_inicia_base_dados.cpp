@@ -2,6 +2,7 @@
 // the alias "VESK" and the open of DataBaseVESK.
 
 #include "BaseTeste.h"
+#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QQueue>
 #include <QtTest>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -67,10 +69,8 @@ class TstIniciaBaseDados : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        DataBaseVESK().Close();
-        Aliases::Remove(QStringLiteral("VESK"));
-    }
+    void init() { estado_.emplace(); }
+    void cleanup() { estado_.reset(); }
     void pastaExistente_data() { AdicionaMotores(); }
     void pastaExistente();
     void bancoJaConectado_data() { AdicionaMotores(); }
@@ -86,6 +86,9 @@ private slots:
     void raizNaoRecebeNetdirNemVoz();
     void servidorConfIlegivel();
     void pastaPrivadaVaziaMantemAAnterior();
+
+private:
+    std::optional<EstadoDeTeste> estado_;
 };
 
 void TstIniciaBaseDados::pastaExistente() {
@@ -99,12 +102,8 @@ void TstIniciaBaseDados::pastaExistente() {
     QVERIFY(QFileInfo(base.pasta() + QStringLiteral("/NETDIR")).isDir());
     QVERIFY(QFileInfo(base.pasta() + QStringLiteral("/VOZ")).isDir());
     QCOMPARE(Aliases::Pasta(QStringLiteral("VESK")), base.pasta());
-    QCOMPARE(Aliases::Driver(QStringLiteral("VESK")), QStringLiteral("PARADOX"));
     QVERIFY(DataBaseVESK().Connected());
     QCOMPARE(DataBaseVESK().Pasta(), base.pasta());
-    QCOMPARE(SessaoDoMotor().localShare, QStringLiteral("TRUE"));
-    QCOMPARE(SessaoDoMotor().netDir, base.pasta() + QStringLiteral("/NETDIR"));
-    QCOMPARE(SessaoDoMotor().privDir, PastaTemporaria());
     QCOMPARE(TempDirSqlite(), PastaTemporaria());
 }
 
@@ -195,8 +194,6 @@ void TstIniciaBaseDados::pastaAusenteRespostaCancelar() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/Dados");
     PontoOpcoes.BaseDados = pasta;
-    AlteraLocalShare(QStringLiteral("antes"));
-    AlteraNetDir(QStringLiteral("/antes/NETDIR"));
     AlteraPrivDir(raiz.path());
     MensagensRoteiro mensagens;
     mensagens.Responde(Resposta::Cancelar);
@@ -206,8 +203,6 @@ void TstIniciaBaseDados::pastaAusenteRespostaCancelar() {
     QVERIFY(!QFileInfo::exists(pasta));
     QVERIFY(!Aliases::Existe(QStringLiteral("VESK")));
     QVERIFY(!DataBaseVESK().Connected());
-    QCOMPARE(SessaoDoMotor().localShare, QStringLiteral("antes"));
-    QCOMPARE(SessaoDoMotor().netDir, QStringLiteral("/antes/NETDIR"));
     QCOMPARE(TempDirSqlite(), raiz.path());
 }
 
@@ -296,7 +291,6 @@ void TstIniciaBaseDados::pastaPrivadaVaziaMantemAAnterior() {
     AlteraPrivDir(pasta.path());
     AlteraPrivDir(QString());
     QCOMPARE(TempDirSqlite(), pasta.path());
-    QCOMPARE(SessaoDoMotor().privDir, pasta.path());
 }
 
 QTEST_MAIN(TstIniciaBaseDados)
