@@ -131,6 +131,12 @@ void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     QTRY_VERIFY_WITH_TIMEOUT(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")).toInt() >= 40, 60000);
     ::kill(static_cast<pid_t>(filho.processId()), SIGKILL);
     QVERIFY(filho.waitForFinished(10000));
+    // The server may still be finishing the killed station's session (a commit it had
+    // sent): the counts below read the journal and PONTOS once it is gone.
+    if (c.base.motor() == MotorTeste::PostgreSQL)
+        QTRY_COMPARE_WITH_TIMEOUT(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                                              "current_database() AND pid <> pg_backend_pid()")),
+                                  QStringLiteral("0"), 10000);
 
     const QString marcacoes = c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL")), marcacoes);
