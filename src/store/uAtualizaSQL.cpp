@@ -39,6 +39,8 @@ QString AtribuiDiasUteis(const std::array<bool, 7>& diasUteis) {
 
 }  // namespace
 
+// The text the station has always sent, spacing and all: the flag columns of
+// DescricaoPontoconf, in column order.
 QString SQLAdicionaDiasUteis() {
     return QStringLiteral(
         "ALTER TABLE PONTOCONF ADD SEGUNDA BOOLEAN, ADD TERCA BOOLEAN,ADD QUARTA BOOLEAN, ADD QUINTA BOOLEAN, "
