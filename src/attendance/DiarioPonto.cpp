@@ -5,6 +5,7 @@
 #include "settings/uUtil.h"
 #include "store/Banco.h"
 #include "store/Conexao.h"
+#include "store/Insercao.h"
 #include "store/uPellarDB.h"
 
 #include <QMutex>
@@ -17,16 +18,33 @@ namespace {
 // the commit). SQLite's write transactions are serialised already.
 constexpr qint64 ChaveDoDiario = -1447382859;
 
-const char* const ColunasDiario =
-    "NSR,TIPO,OPERACAO,COD_USUARIO,CPF,NOME,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,TIPO_DOCUMENTO,"
-    "DOCUMENTO,CNO_CAEPF,LOCAL_TRABALHO,CPF_RESPONSAVEL,MARCACAO,HASH_SHA256";
+// The columns of DIARIO_PONTO in table order: the append writes them, the reads take them
+// by position.
+struct ColunaDiario {
+    const char* nome;
+    const char* tipo;
+};
+constexpr ColunaDiario ColunasDoDiario[] = {
+    {"NSR", "INTEGER NOT NULL PRIMARY KEY"}, {"TIPO", "SMALLINT NOT NULL"}, {"OPERACAO", "VARCHAR(1)"},
+    {"COD_USUARIO", "INTEGER"}, {"CPF", "VARCHAR(11)"}, {"NOME", "VARCHAR(150)"}, {"DIA", "VARCHAR(10) NOT NULL"},
+    {"DATA_HORA", "VARCHAR(24)"}, {"GRAVACAO", "VARCHAR(24) NOT NULL"}, {"ESTACAO", "VARCHAR(64)"},
+    {"COLETOR", "VARCHAR(2)"}, {"OFFLINE", "SMALLINT"}, {"TIPO_DOCUMENTO", "SMALLINT"}, {"DOCUMENTO", "VARCHAR(14)"},
+    {"CNO_CAEPF", "VARCHAR(14)"}, {"LOCAL_TRABALHO", "VARCHAR(100)"}, {"CPF_RESPONSAVEL", "VARCHAR(11)"},
+    {"MARCACAO", "SMALLINT"}, {"HASH_SHA256", "VARCHAR(64)"}};
 
-const char* const CriaDiario =
-    "CREATE TABLE DIARIO_PONTO (NSR INTEGER NOT NULL PRIMARY KEY, TIPO SMALLINT NOT NULL, OPERACAO VARCHAR(1), "
-    "COD_USUARIO INTEGER, CPF VARCHAR(11), NOME VARCHAR(150), DIA VARCHAR(10) NOT NULL, DATA_HORA VARCHAR(24), "
-    "GRAVACAO VARCHAR(24) NOT NULL, ESTACAO VARCHAR(64), COLETOR VARCHAR(2), OFFLINE SMALLINT, "
-    "TIPO_DOCUMENTO SMALLINT, DOCUMENTO VARCHAR(14), CNO_CAEPF VARCHAR(14), LOCAL_TRABALHO VARCHAR(100), "
-    "CPF_RESPONSAVEL VARCHAR(11), MARCACAO SMALLINT, HASH_SHA256 VARCHAR(64))";
+QStringList NomesDoDiario() {
+    QStringList nomes;
+    for (const ColunaDiario& coluna : ColunasDoDiario) nomes << QLatin1String(coluna.nome);
+    return nomes;
+}
+
+QString CriacaoDoDiario() {
+    QStringList definicoes;
+    for (const ColunaDiario& coluna : ColunasDoDiario)
+        definicoes << QStringLiteral("%1 %2").arg(QLatin1String(coluna.nome), QLatin1String(coluna.tipo));
+    return QStringLiteral("CREATE TABLE DIARIO_PONTO (%1)").arg(definicoes.join(QStringLiteral(", ")));
+}
+
 const char* const IndiceDiario = "CREATE INDEX DIARIO_PONTO_USUARIO ON DIARIO_PONTO (COD_USUARIO, NSR)";
 const char* const CriaEmpregador =
     "CREATE TABLE EMPREGADOR (TIPO_DOCUMENTO SMALLINT NOT NULL, DOCUMENTO VARCHAR(14) NOT NULL, "
@@ -56,10 +74,18 @@ QStringList GuardasPostgres() {
             QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON DIARIO_PONTO FROM CURRENT_USER")};
 }
 
-void Executa(const QString& sql) {
+void Executa(const QString& sql, const Parametros& parametros = {}) {
     TXQuery q;
     q.SQL.append(AjustaSQL(sql));
+    q.Params = parametros;
     q.ExecSQL();
+}
+
+// A query with its values bound to $1, $2 ..., open on its first row.
+void Abre(TXQuery& q, const QString& sql, const Parametros& parametros) {
+    q.SQL.append(AjustaSQL(sql));
+    q.Params = parametros;
+    q.Open();
 }
 
 bool TabelaExiste(const QString& sonda) {
@@ -98,11 +124,10 @@ QDateTime MomentoLocal(TDateTime valor) {
     return momento;
 }
 
-QString Inteiro(int valor) { return QString::number(valor); }
+Parametro Inteiro(qint64 valor) { return {TipoCampo::Inteiro, valor}; }
+Parametro InteiroSe(bool presente, qint64 valor) { return presente ? Inteiro(valor) : Parametro{TipoCampo::Inteiro, {}}; }
 
-QString TextoOuNulo(const QString& texto) { return texto.isEmpty() ? QStringLiteral("NULL") : TextoSQL(texto); }
-
-// A row of SelecaoDiario, read by position (the columns of ColunasDiario, in order): an
+// A row of SelecaoDiario, read by position (the columns of ColunasDoDiario, in order): an
 // AFD reads a million of them.
 RegistroDiario LeRegistro(const TXQuery& q) {
     auto texto = [&q](int coluna) { return q.Fields(coluna).AsString(); };
@@ -129,15 +154,19 @@ RegistroDiario LeRegistro(const TXQuery& q) {
     return r;
 }
 
-QString SelecaoDiario() { return QStringLiteral("SELECT %1 FROM DIARIO_PONTO ").arg(QLatin1String(ColunasDiario)); }
+QString SelecaoDiario() { return QStringLiteral("SELECT %1 FROM DIARIO_PONTO ").arg(NomesDoDiario().join(QLatin1Char(','))); }
 
 }  // namespace
 
-QString TextoSQL(const QString& texto) {
+Parametro TextoDoRegistro(const QString& texto) {
     QString saida = texto;
     for (QChar& c : saida)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-    return QLatin1Char('\'') + saida.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return {TipoCampo::Texto, saida};
+}
+
+Parametro TextoOuNuloDoRegistro(const QString& texto) {
+    return texto.isEmpty() ? Parametro{TipoCampo::Texto, {}} : TextoDoRegistro(texto);
 }
 
 void GaranteDiario() {
@@ -156,7 +185,7 @@ void GaranteDiario() {
     banco.TransacaoEsquema([&] {
         const bool postgres = banco.Motor() == TipoMotor::PostgreSQL;
         if (!TabelaExiste(QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE NSR = 0"))) {
-            Executa(QLatin1String(CriaDiario));
+            Executa(CriacaoDoDiario());
             Executa(QLatin1String(IndiceDiario));
             for (const QString& guarda : postgres ? GuardasPostgres() : GuardasSqlite()) Executa(guarda);
         }
@@ -219,28 +248,25 @@ void AcrescentaAoDiario(RegistroDiario& r) {
     if (r.tipo == 7) r.hash = Afd::HashMarcacao(r, anterior);
     const QString dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
 
-    const QStringList valores{QString::number(r.nsr), Inteiro(r.tipo), TextoOuNulo(r.operacao),
-                              r.codUsuario ? Inteiro(r.codUsuario) : QStringLiteral("NULL"), TextoOuNulo(r.cpf),
-                              TextoOuNulo(r.nome), TextoSQL(dia), TextoOuNulo(r.dataHora), TextoSQL(r.gravacao),
-                              TextoOuNulo(r.estacao), TextoOuNulo(r.coletor), Inteiro(r.offline ? 1 : 0),
-                              r.tipo == 2 ? Inteiro(r.tipoDocumento) : QStringLiteral("NULL"), TextoOuNulo(r.documento),
-                              TextoOuNulo(r.cnoCaepf), TextoOuNulo(r.local), TextoOuNulo(r.cpfResponsavel),
-                              r.marcacao >= 0 ? Inteiro(r.marcacao) : QStringLiteral("NULL"), TextoOuNulo(r.hash)};
-    Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (%1) VALUES (%2)")
-                .arg(QLatin1String(ColunasDiario), valores.join(QLatin1Char(','))));
+    const Parametros valores{Inteiro(r.nsr), Inteiro(r.tipo), TextoOuNuloDoRegistro(r.operacao),
+                             InteiroSe(r.codUsuario != 0, r.codUsuario), TextoOuNuloDoRegistro(r.cpf),
+                             TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(dia), TextoOuNuloDoRegistro(r.dataHora),
+                             TextoDoRegistro(r.gravacao), TextoOuNuloDoRegistro(r.estacao),
+                             TextoOuNuloDoRegistro(r.coletor), Inteiro(r.offline ? 1 : 0),
+                             InteiroSe(r.tipo == 2, r.tipoDocumento), TextoOuNuloDoRegistro(r.documento),
+                             TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
+                             TextoOuNuloDoRegistro(r.cpfResponsavel), InteiroSe(r.marcacao >= 0, r.marcacao),
+                             TextoOuNuloDoRegistro(r.hash)};
+    Executa(ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario()), valores);
 }
 
 namespace {
 
 bool MarcacaoJaNoDiario(const RegistroDiario& r) {
     TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE TIPO = 7 AND COD_USUARIO = %1 "
-                                          "AND DATA_HORA = %2 AND MARCACAO = %3 AND ESTACAO = %4 LIMIT 1")
-                               .arg(r.codUsuario)
-                               .arg(TextoSQL(r.dataHora))
-                               .arg(r.marcacao)
-                               .arg(TextoSQL(NomeDaEstacao()))));
-    q.Open();
+    Abre(q, QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE TIPO = 7 AND COD_USUARIO = $1 AND DATA_HORA = $2 "
+                           "AND MARCACAO = $3 AND ESTACAO = $4 LIMIT 1"),
+         {Inteiro(r.codUsuario), TextoDoRegistro(r.dataHora), Inteiro(r.marcacao), TextoDoRegistro(NomeDaEstacao())});
     return !q.IsEmpty();
 }
 
@@ -260,15 +286,19 @@ void RegistraMarcacaoNoDiario(const TPonto& ponto, bool repetida) {
 void PercorreDiario(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                     const std::function<bool(const RegistroDiario&)>& trata) {
     constexpr int Bloco = 50000;
-    QString filtro;
-    if (inicio) filtro += QStringLiteral(" AND DIA >= %1").arg(TextoSQL(inicio->toString(Qt::ISODate)));
-    if (fim) filtro += QStringLiteral(" AND DIA <= %1").arg(TextoSQL(fim->toString(Qt::ISODate)));
     qint64 depoisDe = nsrInicial - 1;
+    Parametros parametros{Inteiro(depoisDe)};  // $1, the NSR to start after; then the days
+    QString filtro;
+    const auto filtraDia = [&](const QString& condicao, const QDate& dia) {
+        parametros.push_back(TextoDoRegistro(dia.toString(Qt::ISODate)));
+        filtro += QStringLiteral(" AND DIA %1 $%2").arg(condicao).arg(parametros.size());
+    };
+    if (inicio) filtraDia(QStringLiteral(">="), *inicio);
+    if (fim) filtraDia(QStringLiteral("<="), *fim);
     for (;;) {
+        parametros[0] = Inteiro(depoisDe);
         TXQuery q;
-        q.SQL.append(AjustaSQL(SelecaoDiario() + QStringLiteral("WHERE NSR > %1%2 ORDER BY NSR LIMIT %3")
-                                                     .arg(depoisDe).arg(filtro).arg(Bloco)));
-        q.Open();
+        Abre(q, SelecaoDiario() + QStringLiteral("WHERE NSR > $1%1 ORDER BY NSR LIMIT %2").arg(filtro).arg(Bloco), parametros);
         int lidas = 0;
         for (; !q.Eof(); q.Next(), ++lidas) {
             const RegistroDiario r = LeRegistro(q);
@@ -281,17 +311,15 @@ void PercorreDiario(qint64 nsrInicial, const std::optional<QDate>& inicio, const
 
 QString HashAnterior(qint64 nsr) {
     TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 AND NSR < %1 "
-                                          "ORDER BY NSR DESC LIMIT 1").arg(nsr)));
-    q.Open();
+    Abre(q, QStringLiteral("SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 AND NSR < $1 ORDER BY NSR DESC LIMIT 1"),
+         {Inteiro(nsr)});
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HASH_SHA256")).AsString();
 }
 
 QList<RegistroDiario> MarcacoesDesde(int codUsuario, const QDateTime& desde) {
     TXQuery q;
-    q.SQL.append(AjustaSQL(SelecaoDiario() + QStringLiteral("WHERE COD_USUARIO = %1 AND TIPO = 7 AND DIA >= %2 ORDER BY NSR")
-                                                 .arg(codUsuario).arg(TextoSQL(Dia(desde.addDays(-1))))));
-    q.Open();
+    Abre(q, SelecaoDiario() + QStringLiteral("WHERE COD_USUARIO = $1 AND TIPO = 7 AND DIA >= $2 ORDER BY NSR"),
+         {Inteiro(codUsuario), TextoDoRegistro(Dia(desde.addDays(-1)))});
     QList<RegistroDiario> marcacoes;
     for (; !q.Eof(); q.Next()) {
         RegistroDiario r = LeRegistro(q);
@@ -321,8 +349,7 @@ std::optional<Empregador> LeEmpregador() {
 
 std::optional<Empregado> LeEmpregado(int codUsuario) {
     TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM EMPREGADOS WHERE COD_USUARIO = %1").arg(codUsuario)));
-    q.Open();
+    Abre(q, QStringLiteral("SELECT * FROM EMPREGADOS WHERE COD_USUARIO = $1"), {Inteiro(codUsuario)});
     if (q.IsEmpty()) return std::nullopt;
     Empregado e;
     e.codUsuario = codUsuario;

@@ -6,6 +6,7 @@
 // to change or delete a journal row.
 
 #include "attendance/RegistrosAfd.h"
+#include "store/Consulta.h"
 
 #include <QList>
 #include <functional>
@@ -66,5 +67,7 @@ struct Empregado {
 };
 std::optional<Empregado> LeEmpregado(int codUsuario);
 
-// Single quotes, any quote inside doubled, control characters made blanks.
-QString TextoSQL(const QString& texto);
+// A text of the journal's tables, to be bound: as typed, but for control characters,
+// which become blanks.
+Parametro TextoDoRegistro(const QString& texto);
+Parametro TextoOuNuloDoRegistro(const QString& texto);  // NULL for the empty text

@@ -3,14 +3,10 @@
 #include "settings/Falhas.h"
 #include "attendance/PosicoesColunas.h"
 #include "store/Banco.h"
+#include "store/TabelasVesk.h"
 #include "store/uPellarDB.h"
 
 namespace {
-
-// The weekday words of the PONTOCONF columns, Sunday first.
-const std::array<QString, 7> DiasDaSemana = {
-    QStringLiteral("DOMINGO"), QStringLiteral("SEGUNDA"), QStringLiteral("TERCA"), QStringLiteral("QUARTA"),
-    QStringLiteral("QUINTA"),  QStringLiteral("SEXTA"),   QStringLiteral("SABADO")};
 
 TPontoConf& EntradaDe(int turno) {
     if (turno < 0) throw Erro(QStringLiteral("Número de turno inválido em PONTOCONF: %1").arg(turno));
@@ -31,37 +27,52 @@ void PreencheTurnoPadrao(TPontoConf& turno) {
     }
 }
 
-// The PONTOCONF columns in the order LeTurno reads them: for each weekday HORA1..HORA4,
+using Papel = ColunaPontoconf::Papel;
+
+// The PONTOCONF columns in the order they are read (which matters only when a value is
+// unreadable: what came before it stays loaded): for each weekday, Sunday first, HORA1..HORA4,
 // TOTAL and the working-day flag; then the tolerances, FERIADOS and TURNO.
-const QStringList& ColunasPontoconf() {
-    static const QStringList colunas = [] {
-        QStringList nomes;
-        for (const QString& dia : DiasDaSemana) {
-            for (int k = 1; k <= 4; ++k) nomes << QStringLiteral("HORA%1_%2").arg(k).arg(dia);
-            nomes << QStringLiteral("TOTAL_") + dia << dia;
+const QList<ColunaPontoconf>& ColunasLidas() {
+    static const QList<ColunaPontoconf> colunas = [] {
+        QList<ColunaPontoconf> lidas;
+        for (int w = 0; w < 7; ++w) {
+            for (int k = 0; k < 4; ++k) lidas.append({Papel::Hora, w, k});
+            lidas.append({Papel::Total, w});
+            lidas.append({Papel::DiaUtil, w});
         }
-        return nomes << QStringLiteral("TOLERA_ACIMA") << QStringLiteral("TOLERA_ABAIXO") << QStringLiteral("FERIADOS")
-                     << QStringLiteral("TURNO");
+        for (const Papel papel : {Papel::ToleraAcima, Papel::ToleraAbaixo, Papel::Feriados, Papel::Turno}) lidas.append({papel});
+        return lidas;
     }();
     return colunas;
 }
 
-constexpr int ColunasPorDia = 6;
-// Places in ColunasPontoconf after the seven weekday groups.
-enum { ToleraAcima = 7 * ColunasPorDia, ToleraAbaixo, FlagFeriados, Numero };
+// Their names, for the look-up of their places in the result.
+const QStringList& ColunasPontoconf() {
+    static const QStringList nomes = [] {
+        QStringList lista;
+        for (const ColunaPontoconf& coluna : ColunasLidas()) lista << coluna.nome();
+        return lista;
+    }();
+    return nomes;
+}
+
+constexpr int Numero = 7 * 6 + 3;  // the place of TURNO in ColunasLidas, the last one
+
+void LeCampo(const TField& campo, const ColunaPontoconf& coluna, TPontoConf& turno) {
+    switch (coluna.papel) {
+    case Papel::Hora: turno.Horarios[coluna.hora * 7 + coluna.dia] = campo.AsDateTime(); break;
+    case Papel::Total: turno.Totais[coluna.dia] = campo.AsDateTime(); break;
+    case Papel::DiaUtil: turno.DiasUteis[coluna.dia] = campo.AsBoolean(); break;
+    case Papel::ToleraAcima: turno.ToleraAcima = campo.AsDateTime(); break;
+    case Papel::ToleraAbaixo: turno.ToleraAbaixo = campo.AsDateTime(); break;
+    case Papel::Feriados: turno.Feriados = campo.AsBoolean(); break;
+    case Papel::Turno: turno.Turno = campo.AsInteger(); break;
+    }
+}
 
 void LeTurno(const TXQuery& q, const std::vector<int>& pos, TPontoConf& turno) {
-    auto campo = [&](int i) { return q.Fields(pos[static_cast<size_t>(i)]); };
-    for (int w = 0; w < 7; ++w) {
-        const int base = w * ColunasPorDia;
-        for (int k = 0; k < 4; ++k) turno.Horarios[k * 7 + w] = campo(base + k).AsDateTime();
-        turno.Totais[w] = campo(base + 4).AsDateTime();
-        turno.DiasUteis[w] = campo(base + 5).AsBoolean();
-    }
-    turno.ToleraAcima = campo(ToleraAcima).AsDateTime();
-    turno.ToleraAbaixo = campo(ToleraAbaixo).AsDateTime();
-    turno.Feriados = campo(FlagFeriados).AsBoolean();
-    turno.Turno = campo(Numero).AsInteger();
+    const QList<ColunaPontoconf>& colunas = ColunasLidas();
+    for (qsizetype i = 0; i < colunas.size(); ++i) LeCampo(q.Fields(pos[static_cast<size_t>(i)]), colunas[i], turno);
 }
 
 }  // namespace

@@ -26,6 +26,24 @@ QString DiaColuna(int w) {
     return dias[w];
 }
 
+QString ColunaPontoconf::nome() const {
+    switch (papel) {
+    case Papel::Turno: return QStringLiteral("TURNO");
+    case Papel::DiaUtil: return DiaColuna(dia);
+    case Papel::Hora: return QStringLiteral("HORA%1_%2").arg(hora + 1).arg(DiaColuna(dia));
+    case Papel::Total: return QStringLiteral("TOTAL_") + DiaColuna(dia);
+    case Papel::ToleraAcima: return QStringLiteral("TOLERA_ACIMA");
+    case Papel::ToleraAbaixo: return QStringLiteral("TOLERA_ABAIXO");
+    case Papel::Feriados: return QStringLiteral("FERIADOS");
+    }
+    return {};
+}
+
+QString ColunaPontoconf::tipo() const {
+    if (papel == Papel::Turno) return QStringLiteral("AUTOINC");
+    return logica() ? Boolean : Time;
+}
+
 QList<ColunaVesk> ColunasPontos(const LayoutVesk& layout) {
     QList<ColunaVesk> colunas{{QStringLiteral("COD_USUARIO"), Integer}};
     if (layout.pontosComTurno) colunas.append({QStringLiteral("TURNO"), Smallint});
@@ -36,17 +54,24 @@ QList<ColunaVesk> ColunasPontos(const LayoutVesk& layout) {
     return colunas;
 }
 
+QList<ColunaPontoconf> DescricaoPontoconf(const LayoutVesk& layout) {
+    using Papel = ColunaPontoconf::Papel;
+    QList<ColunaPontoconf> colunas;
+    if (layout.pontoconfComTurno) colunas.append({Papel::Turno});
+    for (const int w : DiasNaOrdemDasColunas) {
+        if (layout.pontoconfComDiasUteis) colunas.append({Papel::DiaUtil, w});
+        for (int k = 0; k < 4; ++k) colunas.append({Papel::Hora, w, k});
+        colunas.append({Papel::Total, w});
+    }
+    colunas.append({Papel::ToleraAcima});
+    colunas.append({Papel::ToleraAbaixo});
+    if (layout.pontoconfComDiasUteis) colunas.append({Papel::Feriados});
+    return colunas;
+}
+
 QList<ColunaVesk> ColunasPontoconf(const LayoutVesk& layout) {
     QList<ColunaVesk> colunas;
-    if (layout.pontoconfComTurno) colunas.append({QStringLiteral("TURNO"), QStringLiteral("AUTOINC")});
-    for (const int w : DiasNaOrdemDasColunas) {
-        const QString dia = DiaColuna(w);
-        if (layout.pontoconfComDiasUteis) colunas.append({dia, Boolean});
-        for (int k = 1; k <= 4; ++k) colunas.append({QStringLiteral("HORA%1_%2").arg(k).arg(dia), Time});
-        colunas.append({QStringLiteral("TOTAL_") + dia, Time});
-    }
-    colunas.append({{QStringLiteral("TOLERA_ACIMA"), Time}, {QStringLiteral("TOLERA_ABAIXO"), Time}});
-    if (layout.pontoconfComDiasUteis) colunas.append({QStringLiteral("FERIADOS"), Boolean});
+    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout)) colunas.append({coluna.nome(), coluna.tipo()});
     return colunas;
 }
 
@@ -69,10 +94,14 @@ QList<ColunaVesk> ColunasFeriados() {
             {QStringLiteral("DESCRICAO"), Varchar(TamanhoDescricaoFeriado)}};
 }
 
+QString CriacaoPontoconf(const LayoutVesk& layout) {
+    return CreateTable(QStringLiteral("PONTOCONF"), ColunasPontoconf(layout),
+                       layout.pontoconfComTurno ? QStringLiteral("TURNO") : QString());
+}
+
 QStringList ComandosCriacao(const LayoutVesk& layout) {
     return {CreateTable(QStringLiteral("PONTOS"), ColunasPontos(layout)),
-            CreateTable(QStringLiteral("PONTOCONF"), ColunasPontoconf(layout),
-                        layout.pontoconfComTurno ? QStringLiteral("TURNO") : QString()),
+            CriacaoPontoconf(layout),
             CreateTable(QStringLiteral("USUARIOS"), ColunasUsuarios(layout)),
             CreateTable(QStringLiteral("FERIADOS"), ColunasFeriados()),
             QStringLiteral("CREATE INDEX PONTOS_USUARIO_DATA ON PONTOS (COD_USUARIO, DATA)"),

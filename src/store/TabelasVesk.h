@@ -1,11 +1,15 @@
 #pragma once
 
 // Column layouts of the four tables of the server system, current and older: the
-// administration tool creates them, and the station for a new embedded database.
+// administration tool creates them, the station for a new embedded database, and the
+// start-up upgrade brings the older ones up to the current one.
+
+#include "settings/uFormatos.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Which of the older forms the tables have; the current layout has them all.
 struct LayoutVesk {
@@ -30,16 +34,40 @@ struct ColunaVesk {
     QString tipo;  // as written in CREATE TABLE
 };
 
-// Weekday word of the PONTOCONF columns for w = 0 (DOMINGO) .. 6 (SABADO).
-QString DiaColuna(int w);
-// The weekdays in PONTOCONF column order: Monday first, Sunday last.
+// Weekdays are indexed w = 0 (Sunday) .. 6 (Saturday), as DayOfWeek() - 1 and the arrays of
+// a shift schedule. PONTOCONF holds one group of columns per weekday, in this order:
+// Monday first, Sunday last.
 constexpr int DiasNaOrdemDasColunas[7] = {1, 2, 3, 4, 5, 6, 0};
+// The word of weekday w (DOMINGO .. SABADO): its flag column and the suffix of its times.
+QString DiaColuna(int w);
+
+// What a PONTOCONF column holds: the shift number, a weekday's flag, scheduled time
+// (hora 0..3 for HORA1..HORA4) or total, a tolerance, or whether holidays are off.
+struct ColunaPontoconf {
+    enum class Papel { Turno, DiaUtil, Hora, Total, ToleraAcima, ToleraAbaixo, Feriados };
+    Papel papel;
+    int dia = -1;   // w, for DiaUtil, Hora and Total
+    int hora = -1;  // for Hora
+
+    QString nome() const;
+    QString tipo() const;
+    bool logica() const { return papel == Papel::DiaUtil || papel == Papel::Feriados; }  // BOOLEAN
+};
+// The columns of PONTOCONF in that layout, in table order.
+QList<ColunaPontoconf> DescricaoPontoconf(const LayoutVesk& layout);
+
+// A PONTOCONF without flags is read, and upgraded, with a weekday working when its total
+// is not zero (NULL counts as zero).
+inline bool DiaUtilPeloTotal(const std::optional<TDateTime>& total) { return total.value_or(0) != 0; }
 
 QList<ColunaVesk> ColunasPontos(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasPontoconf(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasUsuarios(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasFeriados();
 
+// "CREATE TABLE PONTOCONF(TURNO AUTOINC,...,PRIMARY KEY(TURNO))" (commas without spaces);
+// the key only when the layout has TURNO.
+QString CriacaoPontoconf(const LayoutVesk& layout);
 // The four CREATE TABLE statements and the two indexes on PONTOS, in order.
 QStringList ComandosCriacao(const LayoutVesk& layout);
 

@@ -2,6 +2,7 @@
 
 #include "attendance/DiarioPonto.h"
 #include "attendance/uPontos.h"
+#include "store/TabelasVesk.h"
 #include "store/uAtualizaComandos.h"
 #include "store/uAtualizaSQL.h"
 #include "users/uUsuario.h"
@@ -16,7 +17,7 @@ QList<TotaisDoTurno> TotaisDosTurnos(TXTable& tabela) {
     for (; !tabela.IsEmpty() && !tabela.Eof(); tabela.Next()) {
         TotaisDoTurno totais;
         for (int dia = 0; dia < 7; ++dia) {
-            const TField total = tabela.FieldByName(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
+            const TField total = tabela.FieldByName(ColunaPontoconf{ColunaPontoconf::Papel::Total, dia}.nome());
             if (!total.IsNull()) totais[dia] = total.AsDateTime();
         }
         turnos << totais;

@@ -21,13 +21,11 @@ QString SQLAdicionaDiasUteis();
 QString SQLMarcaDiasUteis(const std::array<bool, 7>& diasUteis);
 // The scheduled totals of an old shift, index 0 = Sunday .. 6 = Saturday; empty for NULL.
 using TotaisDoTurno = std::array<std::optional<TDateTime>, 7>;
-// A weekday works when its total is not zero (NULL counts as zero).
+// A weekday works when its total is not zero (DiaUtilPeloTotal).
 std::array<bool, 7> DiasUteisDosTotais(const TotaisDoTurno& totais);
 // The flags for the rows whose totals are `totais` (found by them, as the old table has
 // no key).
 QString SQLMarcaDiasUteisDosTotais(const TotaisDoTurno& totais);
-// Weekday name of the columns of a shift, index 0 = Sunday .. 6 = Saturday.
-QString NomeDiaPontoConf(int diaSemana);
 
 // Shift column of PONTOS.
 inline const QString SQLAdicionaTurnoPontos = QStringLiteral("ALTER TABLE PONTOS ADD TURNO SMALLINT");
@@ -36,10 +34,9 @@ inline const QString SQLTurnoUmPontos = QStringLiteral("UPDATE PONTOS SET TURNO 
 // PONTOCONF rebuilt with TURNO as its auto-incremented key.
 inline const QString SQLSelecionaPontoConf = QStringLiteral("SELECT * FROM PONTOCONF");
 inline const QString SQLApagaPontoConf = QStringLiteral("DROP TABLE PONTOCONF");
-QString SQLCriaPontoConf();
+QString SQLCriaPontoConf();  // the current layout
 // The 45 columns after TURNO, in layout order.
 QStringList ColunasCopiadasPontoConf();
-bool ColunaLogicaPontoConf(const QString& coluna);  // BOOLEAN; the others are TIME
 // One old row carried over: the texts of its values as read, in the order of
 // ColunasCopiadasPontoConf (empty for NULL; "True", "False" or their translations).
 QString SQLInserePontoConf(const QStringList& textos);

@@ -51,6 +51,8 @@ private slots:
     void adulteracaoEncontrada();
     void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
     void comprovantesDasUltimasHoras();
+    void textosGravadosComoDigitados_data() { AdicionaMotores(); }
+    void textosGravadosComoDigitados();
 };
 
 void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
@@ -129,6 +131,12 @@ void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     QTRY_VERIFY_WITH_TIMEOUT(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")).toInt() >= 40, 60000);
     ::kill(static_cast<pid_t>(filho.processId()), SIGKILL);
     QVERIFY(filho.waitForFinished(10000));
+    // The server may still be finishing the killed station's session (a commit it had
+    // sent): the counts below read the journal and PONTOS once it is gone.
+    if (c.base.motor() == MotorTeste::PostgreSQL)
+        QTRY_COMPARE_WITH_TIMEOUT(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                                              "current_database() AND pid <> pg_backend_pid()")),
+                                  QStringLiteral("0"), 10000);
 
     const QString marcacoes = c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL")), marcacoes);
@@ -174,6 +182,30 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     DataBaseVESK().Close();
     for (const QString& sql : adulteracao) c.base.executa(sql);
     QVERIFY2(VerificaDiario().quebra.startsWith(quebra), qPrintable(VerificaDiario().quebra));
+}
+
+// Texts go bound: quotes, backslashes and text shaped like SQL are stored as typed; a
+// control character becomes a blank.
+void TstRegistroDiario::textosGravadosComoDigitados() {
+    CENARIO_PONTO(c);
+    const QString nome = QStringLiteral("Joana D'Arc \\' Ribeiro'); DROP TABLE PONTOS; --");
+    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaUsuario(Funcionario(1, 1, nome));
+    c.carrega();
+    DefineEmpregado({1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});
+    Empregador empregador;
+    empregador.documento = QStringLiteral("11222333000181");
+    empregador.nome = QStringLiteral("Padaria \\ D'Ávila\nLtda");
+    DefineEmpregador(empregador);
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
+
+    QCOMPARE(LeEmpregado(1)->cargo, QStringLiteral("Chefe de cozinha d'água"));
+    QCOMPARE(LeEmpregador()->nome, QStringLiteral("Padaria \\ D'Ávila Ltda"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 1")), nome);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("Padaria \\ D'Ávila Ltda"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("3"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
+    QCOMPARE(VerificaDiario().quebra, QString());
 }
 
 void TstRegistroDiario::comprovantesDasUltimasHoras() {

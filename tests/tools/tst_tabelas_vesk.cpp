@@ -136,6 +136,8 @@ class TstTabelasVesk : public QObject {
 
 private slots:
     void criacaoDePontoconfEhADaEstacao();
+    void diaDaSemanaNaColunaDoSeuNome_data() { AdicionaMotores(); }
+    void diaDaSemanaNaColunaDoSeuNome();
     void colunasDeCadaLayout_data() { AdicionaLayouts(); }
     void colunasDeCadaLayout();
     void tabelaExistenteNaoCriaNenhuma_data() { AdicionaMotores(); }
@@ -153,6 +155,23 @@ private slots:
 
 void TstTabelasVesk::criacaoDePontoconfEhADaEstacao() {
     QCOMPARE(ComandosCriacao(LayoutVesk::Atual()).at(1), SQLCriaPontoConf());
+}
+
+// The weekday index of a shift is DayOfWeek() - 1, and each day of a week lands in the
+// columns of its own name: 1 to 7 February 2026 run from Sunday to Saturday.
+void TstTabelasVesk::diaDaSemanaNaColunaDoSeuNome() {
+    BASE_TESTE(base);
+    CriaTabelas();
+    TurnoNovo turno;
+    for (int w = 0; w < 7; ++w) turno.dias[w] = DiaTurno::Trabalho({HM(8, 0), HM(9 + w, 0)});
+    AdicionaTurno(turno);
+    const QStringList nomes{"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
+    for (int d = 0; d < 7; ++d) {
+        const int w = DayOfWeek(EncodeDate(2026, 2, 1 + d)) - 1;
+        QCOMPARE(DiaColuna(w), nomes[d]);
+        QCOMPARE(base.texto("SELECT HORA2_" + nomes[d] + " FROM PONTOCONF"), TimeToStr(HM(9 + d, 0)));
+        QCOMPARE(base.texto("SELECT TOTAL_" + nomes[d] + " FROM PONTOCONF"), TimeToStr(HM(1 + d, 0)));
+    }
 }
 
 void TstTabelasVesk::colunasDeCadaLayout() {

@@ -7,19 +7,28 @@
 
 namespace {
 
+using Papel = ColunaPontoconf::Papel;
+
+Parametro HoraOuNulo(const std::optional<TDateTime>& hora) { return ParamOuNulo(hora, ParamHora, TipoCampo::Hora); }
+
+Parametro ValorDaColuna(const TurnoNovo& turno, const ColunaPontoconf& coluna) {
+    switch (coluna.papel) {
+    case Papel::DiaUtil: return ParamLogico(turno.dias[coluna.dia].util);
+    case Papel::Hora: return HoraOuNulo(turno.dias[coluna.dia].horas[coluna.hora]);
+    case Papel::Total: return HoraOuNulo(turno.dias[coluna.dia].total);
+    case Papel::ToleraAcima: return HoraOuNulo(turno.toleraAcima);
+    case Papel::ToleraAbaixo: return HoraOuNulo(turno.toleraAbaixo);
+    case Papel::Feriados: return ParamOuNulo(turno.feriados, ParamLogico, TipoCampo::Logico);
+    case Papel::Turno: break;
+    }
+    return {};
+}
+
+// Every column of the layout but TURNO, which the table numbers itself.
 ValoresColunas ValoresTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
     ValoresColunas valores;
-    for (const int w : DiasNaOrdemDasColunas) {
-        const DiaTurno& dia = turno.dias[w];
-        const QString nome = DiaColuna(w);
-        if (layout.pontoconfComDiasUteis) valores.append({nome, ParamLogico(dia.util)});
-        for (int k = 0; k < 4; ++k)
-            valores.append({QStringLiteral("HORA%1_%2").arg(k + 1).arg(nome), ParamOuNulo(dia.horas[k], ParamHora, TipoCampo::Hora)});
-        valores.append({QStringLiteral("TOTAL_") + nome, ParamOuNulo(dia.total, ParamHora, TipoCampo::Hora)});
-    }
-    valores.append({QStringLiteral("TOLERA_ACIMA"), ParamOuNulo(turno.toleraAcima, ParamHora, TipoCampo::Hora)});
-    valores.append({QStringLiteral("TOLERA_ABAIXO"), ParamOuNulo(turno.toleraAbaixo, ParamHora, TipoCampo::Hora)});
-    if (layout.pontoconfComDiasUteis) valores.append({QStringLiteral("FERIADOS"), ParamOuNulo(turno.feriados, ParamLogico, TipoCampo::Logico)});
+    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout))
+        if (coluna.papel != Papel::Turno) valores.append({coluna.nome(), ValorDaColuna(turno, coluna)});
     return valores;
 }
 

@@ -10,22 +10,28 @@ std::optional<TDateTime> HoraOuVazio(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional<TDateTime>(TimeOf(campo.AsDateTime()));
 }
 
+using Papel = ColunaPontoconf::Papel;
+
+void LeCampo(const TField& campo, const ColunaPontoconf& coluna, TurnoNovo& turno) {
+    switch (coluna.papel) {
+    case Papel::DiaUtil: turno.dias[coluna.dia].util = campo.AsBoolean(); break;
+    case Papel::Hora: turno.dias[coluna.dia].horas[coluna.hora] = HoraOuVazio(campo); break;
+    case Papel::Total: turno.dias[coluna.dia].total = HoraOuVazio(campo); break;
+    case Papel::ToleraAcima: turno.toleraAcima = HoraOuVazio(campo); break;
+    case Papel::ToleraAbaixo: turno.toleraAbaixo = HoraOuVazio(campo); break;
+    case Papel::Feriados:
+        if (!campo.IsNull()) turno.feriados = campo.AsBoolean();
+        break;
+    case Papel::Turno: break;
+    }
+}
+
 TurnoNovo LeTurno(const TXQuery& consulta, const LayoutVesk& layout) {
     TurnoNovo turno;
-    for (int w = 0; w < 7; ++w) {
-        DiaTurno& dia = turno.dias[w];
-        const QString nome = DiaColuna(w);
-        for (int k = 0; k < 4; ++k) dia.horas[k] = HoraOuVazio(consulta.FieldByName(QStringLiteral("HORA%1_%2").arg(k + 1).arg(nome)));
-        dia.total = HoraOuVazio(consulta.FieldByName(QStringLiteral("TOTAL_") + nome));
-        // An old layout has no working-day flags: the station takes them from the totals.
-        dia.util = layout.pontoconfComDiasUteis ? consulta.FieldByName(nome).AsBoolean() : dia.total.value_or(0) != 0;
-    }
-    turno.toleraAcima = HoraOuVazio(consulta.FieldByName(QStringLiteral("TOLERA_ACIMA")));
-    turno.toleraAbaixo = HoraOuVazio(consulta.FieldByName(QStringLiteral("TOLERA_ABAIXO")));
-    if (layout.pontoconfComDiasUteis) {
-        const TField feriados = consulta.FieldByName(QStringLiteral("FERIADOS"));
-        if (!feriados.IsNull()) turno.feriados = feriados.AsBoolean();
-    }
+    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout)) LeCampo(consulta.FieldByName(coluna.nome()), coluna, turno);
+    // An old layout has no working-day flags: the station takes them from the totals.
+    if (!layout.pontoconfComDiasUteis)
+        for (DiaTurno& dia : turno.dias) dia.util = DiaUtilPeloTotal(dia.total);
     return turno;
 }
 

@@ -3,6 +3,7 @@
 #include "settings/Erro.h"
 #include "store/Banco.h"
 #include "store/ErroBanco.h"
+#include "store/Insercao.h"
 
 Parametro ParamTexto(const QString& texto) {
     for (const QChar c : texto)
@@ -17,16 +18,13 @@ Parametro ParamHora(TDateTime hora) { return {TipoCampo::Hora, hora}; }
 Parametro ParamLogico(bool valor) { return {TipoCampo::Logico, valor}; }
 
 void ExecutaInsert(const QString& tabela, const ValoresColunas& valores) {
-    QStringList colunas, marcadores;
+    QStringList colunas;
     Parametros parametros;
     for (const auto& [coluna, valor] : valores) {
         colunas << coluna;
         parametros.push_back(valor);
-        marcadores << QLatin1Char('$') + QString::number(parametros.size());
     }
-    ExecutaSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(tabela, colunas.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
-               parametros);
+    ExecutaSQL(ComandoInsert(tabela, colunas), parametros);
 }
 
 void ExecutaSQL(const QString& sql, const Parametros& parametros) {

@@ -5,14 +5,7 @@
 #include "store/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
-
-namespace {
-
-bool TemColuna(const QString& tabela, const QString& coluna) {
-    return Sonda(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(coluna, tabela));
-}
-
-}  // namespace
+#include "store/uAtualizaSQL.h"
 
 QStringList TabelasExistentes() {
     QStringList existentes;
@@ -22,11 +15,13 @@ QStringList TabelasExistentes() {
 }
 
 LayoutVesk DetectaLayout() {
+    // The start-up upgrade's own probes, on no row.
+    const auto tem = [](const QString& sonda) { return Sonda(sonda + QStringLiteral(" WHERE 1 = 0")); };
     LayoutVesk layout;
-    layout.pontoconfComDiasUteis = TemColuna(QStringLiteral("PONTOCONF"), QStringLiteral("SEGUNDA"));
-    layout.pontoconfComTurno = TemColuna(QStringLiteral("PONTOCONF"), QStringLiteral("TURNO"));
-    layout.pontosComTurno = TemColuna(QStringLiteral("PONTOS"), QStringLiteral("TURNO"));
-    layout.usuariosComTurno = TemColuna(QStringLiteral("USUARIOS"), QStringLiteral("TURNO"));
+    layout.pontoconfComDiasUteis = tem(SondaDiasUteis);
+    layout.pontoconfComTurno = tem(SondaTurnoPontoConf);
+    layout.pontosComTurno = tem(SondaTurnoPontos);
+    layout.usuariosComTurno = tem(SondaTurnoUsuarios);
     return layout;
 }
 

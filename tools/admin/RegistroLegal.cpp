@@ -1,6 +1,7 @@
 #include "RegistroLegal.h"
 
 #include "Csv.h"
+#include "EscritaSQL.h"
 #include "attendance/Documentos.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
@@ -13,13 +14,6 @@
 
 namespace {
 
-void Executa(const QString& sql) {
-    TXQuery q;
-    q.SQL.append(sql);
-    q.ExecSQL();
-}
-
-QString TextoOuNulo(const QString& texto) { return texto.isEmpty() ? QStringLiteral("NULL") : TextoSQL(texto); }
 
 QString ResponsavelOuPadrao(const QString& responsavel) {
     if (!responsavel.isEmpty()) return CpfConferido(responsavel, QStringLiteral("do responsável"));
@@ -52,13 +46,12 @@ void GravaEmpregado(const Empregado& e, const QString& responsavel) {
     if (NomeDoUsuario(e.codUsuario).isEmpty())
         throw Erro(QStringLiteral("Não existe usuário de código %1 em USUARIOS.").arg(e.codUsuario));
     const bool existia = LeEmpregado(e.codUsuario).has_value();
-    const QString admissao = e.admissao.isValid() ? SQLData(DeQDate(e.admissao)) : QStringLiteral("NULL");
+    const Parametro admissao = e.admissao.isValid() ? ParamData(DeQDate(e.admissao)) : Parametro{TipoCampo::Data, {}};
+    const Parametros valores{TextoOuNuloDoRegistro(e.cpf), admissao, TextoOuNuloDoRegistro(e.cargo), ParamInteiro(e.codUsuario)};
     if (existia)
-        Executa(QStringLiteral("UPDATE EMPREGADOS SET CPF = %1, ADMISSAO = %2, CARGO = %3 WHERE COD_USUARIO = %4")
-                    .arg(TextoOuNulo(e.cpf), admissao, TextoOuNulo(e.cargo)).arg(e.codUsuario));
+        ExecutaSQL(QStringLiteral("UPDATE EMPREGADOS SET CPF = $1, ADMISSAO = $2, CARGO = $3 WHERE COD_USUARIO = $4"), valores);
     else
-        Executa(QStringLiteral("INSERT INTO EMPREGADOS (COD_USUARIO,CPF,ADMISSAO,CARGO) VALUES (%1,%2,%3,%4)")
-                    .arg(e.codUsuario).arg(TextoOuNulo(e.cpf), admissao, TextoOuNulo(e.cargo)));
+        ExecutaSQL(QStringLiteral("INSERT INTO EMPREGADOS (CPF,ADMISSAO,CARGO,COD_USUARIO) VALUES ($1,$2,$3,$4)"), valores);
     JournalEmpregado(existia ? QStringLiteral("A") : QStringLiteral("I"), e.codUsuario, e.cpf, responsavel);
 }
 
@@ -81,7 +74,8 @@ Empregado EmpregadoDaLinha(const QStringList& campos, const QMap<QString, int>& 
 
 QString NomeDoUsuario(int codigo) {
     TXQuery q;
-    q.SQL.append(QStringLiteral("SELECT NOME FROM USUARIOS WHERE CODIGO = %1").arg(codigo));
+    q.SQL.append(QStringLiteral("SELECT NOME FROM USUARIOS WHERE CODIGO = $1"));
+    q.Params = {ParamInteiro(codigo)};
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString();
 }
@@ -90,15 +84,17 @@ void DefineEmpregador(const Empregador& e) {
     ConfereEmpregador(e);
     TransacaoDoDiario([&] {
         const bool existia = LeEmpregador().has_value();
-        const QString valores =
-            QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
-                .arg(QString::number(e.tipoDocumento), TextoSQL(e.documento), TextoOuNulo(e.cnoCaepf), TextoSQL(e.nome),
-                     TextoOuNulo(e.local), TextoOuNulo(e.registroPrograma), QString::number(e.tipoDocumentoDesenvolvedor),
-                     TextoOuNulo(e.documentoDesenvolvedor), TextoOuNulo(e.cpfResponsavel));
-        if (existia) Executa(QStringLiteral("DELETE FROM EMPREGADOR"));
-        Executa(QStringLiteral("INSERT INTO EMPREGADOR (TIPO_DOCUMENTO,DOCUMENTO,CNO_CAEPF,NOME,LOCAL_TRABALHO,"
-                               "REGISTRO_PROGRAMA,TIPO_DOCUMENTO_DESENVOLVEDOR,DOCUMENTO_DESENVOLVEDOR,CPF_RESPONSAVEL) "
-                               "VALUES (") + valores + QLatin1Char(')'));
+        if (existia) ExecutaSQL(QStringLiteral("DELETE FROM EMPREGADOR"));
+        ExecutaInsert(QStringLiteral("EMPREGADOR"),
+                      {{QStringLiteral("TIPO_DOCUMENTO"), ParamInteiro(e.tipoDocumento)},
+                       {QStringLiteral("DOCUMENTO"), TextoDoRegistro(e.documento)},
+                       {QStringLiteral("CNO_CAEPF"), TextoOuNuloDoRegistro(e.cnoCaepf)},
+                       {QStringLiteral("NOME"), TextoDoRegistro(e.nome)},
+                       {QStringLiteral("LOCAL_TRABALHO"), TextoOuNuloDoRegistro(e.local)},
+                       {QStringLiteral("REGISTRO_PROGRAMA"), TextoOuNuloDoRegistro(e.registroPrograma)},
+                       {QStringLiteral("TIPO_DOCUMENTO_DESENVOLVEDOR"), ParamInteiro(e.tipoDocumentoDesenvolvedor)},
+                       {QStringLiteral("DOCUMENTO_DESENVOLVEDOR"), TextoOuNuloDoRegistro(e.documentoDesenvolvedor)},
+                       {QStringLiteral("CPF_RESPONSAVEL"), TextoOuNuloDoRegistro(e.cpfResponsavel)}});
         RegistroDiario r;
         r.tipo = 2;
         r.operacao = existia ? QStringLiteral("A") : QStringLiteral("I");
@@ -121,7 +117,7 @@ void RemoveEmpregado(int codUsuario, const QString& responsavel) {
     TransacaoDoDiario([&] {
         const auto existente = LeEmpregado(codUsuario);
         if (!existente) throw Erro(QStringLiteral("O empregado de código %1 não está cadastrado.").arg(codUsuario));
-        Executa(QStringLiteral("DELETE FROM EMPREGADOS WHERE COD_USUARIO = %1").arg(codUsuario));
+        ExecutaSQL(QStringLiteral("DELETE FROM EMPREGADOS WHERE COD_USUARIO = $1"), {ParamInteiro(codUsuario)});
         JournalEmpregado(QStringLiteral("E"), codUsuario, existente->cpf, ResponsavelOuPadrao(responsavel));
     });
 }

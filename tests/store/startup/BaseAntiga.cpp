@@ -112,8 +112,8 @@ Retrato RetratoAposPassos(Retrato retrato, const LayoutVesk& layout, int passos)
     if (passos >= 1 && !layout.pontoconfComDiasUteis) {
         for (Linha& linha : retrato.pontoconf) {
             for (int dia = 0; dia < 7; ++dia) {
-                const QString total = linha.value(QStringLiteral("TOTAL_") + NomeDiaPontoConf(dia));
-                linha.insert(NomeDiaPontoConf(dia), Logico(total != QLatin1String("NULL") && total != QLatin1String("00:00:00")));
+                const QString total = linha.value(QStringLiteral("TOTAL_") + DiaColuna(dia));
+                linha.insert(DiaColuna(dia), Logico(total != QLatin1String("NULL") && total != QLatin1String("00:00:00")));
             }
             linha.insert(QStringLiteral("FERIADOS"), Logico(true));
         }
