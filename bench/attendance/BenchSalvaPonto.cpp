@@ -90,7 +90,7 @@ void Escrita(char* comando, size_t tamanho, const Batida& b, const Textos& t, bo
 QByteArray InsercaoDiario(long long ultimo, const QByteArray& anterior, const Batida& b, const Textos& t) {
     char dataHora[32];
     snprintf(dataHora, sizeof dataHora, "%.10sT%.8s-0300", t.data + 1, t.hora + 1);
-    char corpo[80];
+    char corpo[128];
     snprintf(corpo, sizeof corpo, "%09lld7%s000000000000%s030", ultimo + 1, dataHora, dataHora);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(corpo));
