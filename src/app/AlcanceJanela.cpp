@@ -88,10 +88,13 @@ bool AlcanceJanela::eventFilter(QObject* objeto, QEvent* evento) {
 // Just before the tick asks for the window (so that one shown from the tray is not
 // mapped twice): on Wayland the window comes up as at the user's call, and where it may
 // not come up by itself the warning goes out as a notification too, unless the user has
-// the window in front already. Once the window is in front the notification goes.
+// the window in front already. Once the window is in front the notification goes. A
+// window the station minimised is not in front, even where the compositor left it on
+// the screen with the focus (X11 windows under some Wayland compositors).
 void AlcanceJanela::Avisa() {
     const Desktop desktop = Desktop::Atual();
     if (PlataformaWayland(desktop.plataforma)) AtendeChamada(janela_, {});
-    if (AvisaPorNotificacao(desktop) && !janela_.isActiveWindow() && UsuarioAtual)
+    const bool naFrente = janela_.isActiveWindow() && !janela_.isMinimized();
+    if (AvisaPorNotificacao(desktop) && !naFrente && UsuarioAtual)
         notificacao_->Envia(janela_.windowTitle(), TextoAviso(UsuarioAtual->Nome, PontoOpcoes.TempoAviso.toInt()));
 }

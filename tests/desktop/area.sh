@@ -43,7 +43,7 @@ inicia_tela() {
   esac
   pid_gerenciador=$!
   espera 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || falha "$gerenciador não iniciou"
+    || falha "$gerenciador não iniciou em $DISPLAY: $(cat "$trabalho/gerenciador.log" "$trabalho/xvfb.log")"
 }
 
 inicia_bandeja() {

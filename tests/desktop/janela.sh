@@ -57,7 +57,8 @@ segunda_estacao() { timeout 20 "$vozer" || falha "a segunda estação não termi
 aviso() { relogio "$antes_do_turno"; }  # a second before the warning's second
 
 # Not yet the title-bar minimise with a tray: a window the window manager iconified and
-# the station then withdrew into the tray comes back only about nine times in ten.
+# the station then withdrew into the tray now and then stays unmapped, without WM_STATE,
+# after the click that should bring it back (seen once in a few hundred rounds, on icewm).
 for esconde in minimizar registrar; do
   rodada $esconde clica_icone
   rodada $esconde menu_restaurar

@@ -8,9 +8,8 @@
 #    click on the notification brings the window up;
 #  - a StatusNotifierItem tray host (KDE Plasma): the window hides into the tray and comes
 #    back with a click on the icon, a second start, and the warning (also a notification);
-# The station run through XWayland (the warning as a notification there too) is not among
-# the checks yet: since the window rules of the X11 desktops came in, its warning no longer
-# reaches the notification server here.
+#  - the station run through XWayland, where its X11 requests to come up are up to the
+#    compositor: the warning goes out as a notification as well.
 #   wayland.sh VOZER VESK-ADMIN SERVIDOR-NOTIFICACOES PASTA-DAS-TELAS
 set -euo pipefail
 vozer=$1
@@ -110,6 +109,11 @@ servidor_notificacoes() {
   servidor_pid=$!
   espera "servidor pronto" 100 "$notificacoes" || { cat "$trabalho/servidor.log"; falha "servidor de notificações"; }
 }
+# Gone for good, its bus name free for the next one.
+para_servidor() {
+  kill "$servidor_pid"
+  wait "$servidor_pid" 2>/dev/null || true
+}
 
 # The station, with the clock at $1 (its warning comes at 07:59:00), driven through its
 # test commands on a pipe; its output in $saida.
@@ -188,7 +192,7 @@ janela clique 1
 [ "$(grep -c '^notificacao ' "$notificacoes")" = 1 ] || falha "mais de uma notificação para um aviso"
 echo "ok: um clique na notificação traz a janela"
 encerra_estacao
-kill $servidor_pid
+para_servidor
 
 echo "== Com bandeja (um host StatusNotifierItem, como no KDE Plasma)"
 servidor_notificacoes com-bandeja --bandeja
@@ -213,5 +217,18 @@ confere_aviso
 janela aviso-bandeja 1
 echo "ok: escondida na bandeja, o aviso traz a janela e chega como notificação"
 encerra_estacao
-kill $servidor_pid
+para_servidor
 
+# Minimizar asks the compositor to minimise the window, which it may leave on the screen
+# (weston does so for X11 windows): the station no longer counts it as in front, and the
+# warning goes out as a notification as well.
+echo "== X11 pelo XWayland (QT_QPA_PLATFORM=xcb), sem bandeja"
+servidor_notificacoes xwayland
+DISPLAY=$tela_x QT_QPA_PLATFORM=xcb inicia_estacao 07:58:35 xwayland
+janela inicio-xwayland 1
+comando "codigo 1"
+comando minimiza
+confere_aviso
+janela aviso-xwayland 1
+echo "ok: pelo XWayland o aviso também chega como notificação"
+encerra_estacao
