@@ -20,6 +20,9 @@ public:
     void Envia(const QString& resumo, const QString& texto);
     // Takes the warning off the screen once the user has the window.
     void Retira();
+    // The server has not yet answered with the id of the last one sent: a click on it
+    // cannot be told from a click on another program's notification until then.
+    bool AguardaResposta() const { return respostaPendente_; }
 
 signals:
     void clicada(const QString& tokenAtivacao);

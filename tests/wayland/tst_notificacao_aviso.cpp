@@ -68,6 +68,7 @@ private slots:
         QTRY_COMPARE(Recebidas().size(), 2);
         QVERIFY2(Recebidas().last().startsWith(QStringLiteral("notificacao id=1 ")), qPrintable(Recebidas().last()));
 
+        QTRY_VERIFY(!notificacao.AguardaResposta());  // a user clicks on what the station knows
         Clica(7, QStringLiteral("token-de-outra"));  // another program's notification
         Clica(1, QStringLiteral("token-do-clique"));
         QTRY_COMPARE(cliques.size(), 1);
@@ -78,6 +79,7 @@ private slots:
         notificacao.Envia(QStringLiteral("Vozer - Marcação de Vozer"), QStringLiteral("Chegou o horário."));
         QTRY_COMPARE(Recebidas().size(), 3);
         QVERIFY2(Recebidas().last().startsWith(QStringLiteral("notificacao id=2 ")), qPrintable(Recebidas().last()));
+        QTRY_VERIFY(!notificacao.AguardaResposta());
         Clica(2, QString());
         QTRY_COMPARE(cliques.size(), 2);
         QCOMPARE(cliques.last().first().toString(), QString());
