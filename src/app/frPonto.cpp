@@ -181,8 +181,11 @@ void TfrmPonto::Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)(
 
 void TfrmPonto::LigaEventos() {
     Liga(tmPonto, &QTimer::timeout, &TfrmPonto::tmPontoTimer);
+    // The toolkit reports the second click of a double click as DoubleClick, not Trigger:
+    // each left click brings the window, and a double click does nothing more.
     connect(tiIcone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason razao) {
-        if (razao == QSystemTrayIcon::Trigger) Protege([this] { tiIconeClick(); });
+        if (razao == QSystemTrayIcon::Trigger || razao == QSystemTrayIcon::DoubleClick)
+            Protege([this] { tiIconeClick(); });
     });
     Liga(pmSobre, &QAction::triggered, &TfrmPonto::pmSobreClick);
     Liga(pmRestaurar, &QAction::triggered, &TfrmPonto::pmRestaurarClick);

@@ -12,6 +12,7 @@
 #include "windows/ArvorePastas.h"
 #include <QLabel>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -475,6 +476,28 @@ private slots:
         QVERIFY(!janela.isMinimized());
         janela.MostraJanela();  // a second one only brings it to the front
         QVERIFY(janela.isVisible());
+    }
+
+    // Each left click on the tray icon brings the window back; the toolkit reports the
+    // second of two quick clicks as a double click. The middle button does nothing.
+    void cliqueNoIcone_data() {
+        QTest::addColumn<int>("razao");
+        QTest::addColumn<bool>("volta");
+        QTest::newRow("clique") << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("segundo clique de um duplo") << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("botão do meio") << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+    void cliqueNoIcone() {
+        QFETCH(int, razao);
+        QFETCH(bool, volta);
+        Estacao estacao(MotorTeste::SQLite);
+        TfrmPonto& janela = estacao.abreNaFrente();
+        ControlesPonto(janela).btnSair->click();
+        QVERIFY(janela.isHidden());
+        auto* icone = janela.findChild<QSystemTrayIcon*>(QStringLiteral("tiIcone"));
+        QVERIFY(icone);
+        emit icone->activated(QSystemTrayIcon::ActivationReason(razao));
+        QCOMPARE(janela.isVisible(), volta);
     }
 
     // However the window comes back, the code field holds the focus with its text

@@ -56,10 +56,7 @@ minimizar_pela_barra() { xdotool windowminimize "$(janela_principal)"; }
 segunda_estacao() { timeout 20 "$vozer" || falha "a segunda estação não terminou com 0"; }
 aviso() { relogio "$antes_do_turno"; }  # a second before the warning's second
 
-# Not yet the title-bar minimise with a tray: a window the window manager iconified and
-# the station then withdrew into the tray now and then stays unmapped, without WM_STATE,
-# after the click that should bring it back (seen once in a few hundred rounds, on icewm).
-for esconde in minimizar registrar; do
+for esconde in minimizar registrar minimizar_pela_barra; do
   rodada $esconde clica_icone
   rodada $esconde menu_restaurar
 done
