@@ -31,7 +31,7 @@ inicia_tela() {
   exec {fd_tela}>"$trabalho/tela"
   Xvfb -displayfd "$fd_tela" -screen 0 1024x768x24 -nolisten tcp >"$trabalho/xvfb.log" 2>&1 &
   pid_xvfb=$!
-  espera 10 test -s "$trabalho/tela" || falha "o Xvfb não iniciou"
+  espera 30 test -s "$trabalho/tela" || falha "o Xvfb não iniciou"
   export DISPLAY=":$(head -1 "$trabalho/tela")"
   case $gerenciador in
     openbox) openbox >"$trabalho/gerenciador.log" 2>&1 & ;;
@@ -42,14 +42,14 @@ inicia_tela() {
     *) falha "gerenciador desconhecido: $gerenciador" ;;
   esac
   pid_gerenciador=$!
-  espera 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+  espera 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
     || falha "$gerenciador não iniciou em $DISPLAY: $(cat "$trabalho/gerenciador.log" "$trabalho/xvfb.log")"
 }
 
 inicia_bandeja() {
   trayer --expand false --widthtype request --heighttype request --align right >"$trabalho/trayer.log" 2>&1 &
   pid_bandeja=$!
-  espera 10 bash -c 'xdotool search --classname "^panel$"' || falha "o trayer não iniciou"
+  espera 30 bash -c 'xdotool search --classname "^panel$"' || falha "o trayer não iniciou"
 }
 
 para_bandeja() {
