@@ -32,9 +32,12 @@ constexpr ColunaDiario ColunasDoDiario[] = {
     {"CNO_CAEPF", "VARCHAR(14)"}, {"LOCAL_TRABALHO", "VARCHAR(100)"}, {"CPF_RESPONSAVEL", "VARCHAR(11)"},
     {"MARCACAO", "SMALLINT"}, {"HASH_SHA256", "VARCHAR(64)"}};
 
-QStringList NomesDoDiario() {
-    QStringList nomes;
-    for (const ColunaDiario& coluna : ColunasDoDiario) nomes << QLatin1String(coluna.nome);
+const QStringList& NomesDoDiario() {
+    static const QStringList nomes = [] {
+        QStringList lista;
+        for (const ColunaDiario& coluna : ColunasDoDiario) lista << QLatin1String(coluna.nome);
+        return lista;
+    }();
     return nomes;
 }
 
@@ -154,7 +157,10 @@ RegistroDiario LeRegistro(const TXQuery& q) {
     return r;
 }
 
-QString SelecaoDiario() { return QStringLiteral("SELECT %1 FROM DIARIO_PONTO ").arg(NomesDoDiario().join(QLatin1Char(','))); }
+const QString& SelecaoDiario() {
+    static const QString selecao = QStringLiteral("SELECT %1 FROM DIARIO_PONTO ").arg(NomesDoDiario().join(QLatin1Char(',')));
+    return selecao;
+}
 
 }  // namespace
 
@@ -257,7 +263,8 @@ void AcrescentaAoDiario(RegistroDiario& r) {
                              TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
                              TextoOuNuloDoRegistro(r.cpfResponsavel), InteiroSe(r.marcacao >= 0, r.marcacao),
                              TextoOuNuloDoRegistro(r.hash)};
-    Executa(ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario()), valores);
+    static const QString insercao = ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario());
+    Executa(insercao, valores);
 }
 
 namespace {

@@ -56,8 +56,6 @@ const QStringList& ColunasPontoconf() {
     return nomes;
 }
 
-constexpr int Numero = 7 * 6 + 3;  // the place of TURNO in ColunasLidas, the last one
-
 void LeCampo(const TField& campo, const ColunaPontoconf& coluna, TPontoConf& turno) {
     switch (coluna.papel) {
     case Papel::Hora: turno.Horarios[coluna.hora * 7 + coluna.dia] = campo.AsDateTime(); break;
@@ -90,7 +88,7 @@ void CarregaTurnos() {
         q.Open();
         if (q.IsEmpty()) return;
         const std::vector<int> pos = PosicoesColunas(q, ColunasPontoconf());
-        for (; !q.Eof(); q.Next()) LeTurno(q, pos, EntradaDe(q.Fields(pos[Numero]).AsInteger()));
+        for (; !q.Eof(); q.Next()) LeTurno(q, pos, EntradaDe(q.Fields(pos.back()).AsInteger()));  // TURNO is read last
     });
 }
 
