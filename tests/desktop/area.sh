@@ -128,11 +128,18 @@ clica_icone() {
   clica "$icone" 8 8 "${1:-1}"
 }
 
+# popup CONTEXTO SEGUNDOS: sets $popup to "id x y width height" of the station's open menu
+# or list, waiting that long for it (a failure's reason must not pass for the geometry).
+popup() {
+  popup=$(tela popup "$2") || falha "$1 não abriu: $popup"
+}
+
 # The tray menu's middle item, "Restaurar".
 menu_restaurar() {
-  local menu x y largura altura
+  local menu largura altura
   clica_icone 3
-  read -r menu x y largura altura < <(tela popup 5) || falha "o menu da bandeja não abriu"
+  popup "o menu da bandeja" 5
+  read -r menu _ _ largura altura <<<"$popup"
   clica "$menu" $(( largura / 2 )) $(( altura / 2 ))
 }
 

@@ -56,8 +56,9 @@ for lista in clica_nome clica_marcacao; do
   xdotool key Escape
   espera 3 bash -c "! /usr/bin/python3 '$aqui/tela.py' popup 0" || falha "$lista: Esc não fechou a lista"
   $lista
-  read -r popup _ _ largura _ < <(tela popup 3) || falha "$lista: a lista não abriu de novo"
-  clica "$popup" $(( largura / 2 )) 8  # the first item
+  popup "$lista: a lista, de novo," 3
+  read -r aberta _ _ largura _ <<<"$popup"
+  clica "$aberta" $(( largura / 2 )) 8  # the first item
   espera 3 bash -c "! /usr/bin/python3 '$aqui/tela.py' popup 0" || falha "$lista: a escolha não fechou a lista"
 done
 clica_registrar
