@@ -112,8 +112,15 @@ responde() {
   tela escondida "$caixa" >/dev/null || falha "a caixa não fechou com $1"
 }
 
-# clica JANELA X Y [BOTÃO]: a click of the mouse at that point of the window.
-clica() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
+# clica JANELA X Y [BOTÃO]: a click of the mouse at that point of the window, the button
+# held for a moment as a person's finger holds it. Menus and lists open on the press; a
+# release in the same millisecond, handled before the menu is on screen (as happened
+# right after a title-bar minimise), closed the tray menu at once; a held click never
+# did, in hundreds of rounds.
+clica() {
+  local botao=${4:-1}
+  xdotool mousemove --window "$1" "$2" "$3" mousedown "$botao" sleep 0.1 mouseup "$botao"
+}
 
 # Where the controls of the main window are (its client area is 345 x 115).
 clica_minimizar() { clica "$(janela_principal)" 300 91; }
