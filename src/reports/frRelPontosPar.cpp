@@ -33,6 +33,7 @@ Controle* Cria(QWidget* pai, const char* nome, Argumentos&&... argumentos) {
 }  // namespace
 
 TfrmRelPontosPar::TfrmRelPontosPar(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("frmRelPontosPar"));
     setWindowTitle(QStringLiteral("Relatório das Marcaçãos de Vozer"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

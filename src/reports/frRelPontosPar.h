@@ -18,6 +18,18 @@ class TfrmRelPontosPar : public QDialog {
 public:
     explicit TfrmRelPontosPar(QWidget* pai = nullptr);
 
+    bool Ocupado = false;  // set while a report is being built
+
+    void bbtnVisualizarClick();
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    void CriaFiltros();
+    void CriaBotoes();
+    void CarregaParametrosPontos();  // the controls into RelPontosPar
+
     QGroupBox* grpbFiltro;
     QRadioButton* rbtnDia;
     QRadioButton* rbtnSemana;
@@ -32,18 +44,6 @@ public:
     QPushButton* btnnLimpar;
     QPushButton* bbtnVisualizar;
     QPushButton* btnSair;
-
-    bool Ocupado = false;  // set while a report is being built
-
-    void CarregaParametrosPontos();  // the controls into RelPontosPar
-    void bbtnVisualizarClick();
-
-protected:
-    bool event(QEvent* evento) override;
-
-private:
-    void CriaFiltros();
-    void CriaBotoes();
 };
 
 extern QPointer<TfrmRelPontosPar> frmRelPontosPar;  // made ahead by the main block, or open; else null

@@ -22,6 +22,7 @@ TfrmPasta::TfrmPasta(QWidget* parent)
                               QStringLiteral("Selecione a pasta desejada e clique em OK."));
 
     Pastas = new ArvorePastas(this);
+    Pastas->setObjectName(QStringLiteral("Pastas"));
 
     ShellTreeView = Controle<QTreeView>(this, "ShellTreeView", QRect(4, 30, 267, 195));
     ShellTreeView->setModel(Pastas);

@@ -16,12 +16,6 @@ class TfrmPasta : public QDialog {
 public:
     explicit TfrmPasta(QWidget* parent = nullptr);
 
-    QLabel* lPasta;
-    QTreeView* ShellTreeView;
-    ArvorePastas* Pastas;
-    QPushButton* bbtnOk;
-    QPushButton* bbtnCancelar;
-
     QString PastaSelecionada;  // empty until OK confirms a folder
 
     void bbtnOkClick();
@@ -29,6 +23,12 @@ public:
 
 private:
     void EscolheSobPonteiro(const QPoint& ponto);
+
+    QLabel* lPasta;
+    QTreeView* ShellTreeView;
+    ArvorePastas* Pastas;  // the tree's model
+    QPushButton* bbtnOk;
+    QPushButton* bbtnCancelar;
 };
 
 extern QPointer<TfrmPasta> frmPasta;  // the picker while SelecionaPasta shows it, else null

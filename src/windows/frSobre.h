@@ -14,6 +14,14 @@ class TfrmSobre : public QDialog {
 public:
     explicit TfrmSobre(QWidget* parent = nullptr);
 
+    void bbtnOkClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;  // FormShow: appends the versions
+
+private:
+    void AlinhaVersoes();
+
     QFrame* Panel1;
     QLabel* ProgramIcon;
     QLabel* lNome;
@@ -22,14 +30,6 @@ public:
     QLabel* lCompativel;
     QLabel* Label2;
     QPushButton* bbtnOk;
-
-    void bbtnOkClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;  // FormShow: appends the versions
-
-private:
-    void AlinhaVersoes();
 };
 
 extern QPointer<TfrmSobre> frmSobre;  // made ahead by the main block, or shown by MostraSobre; else null

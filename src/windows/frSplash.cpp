@@ -103,6 +103,10 @@ void TfrmSplash::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
 }
 
+void TfrmSplash::DefineAcao(const QString& acao) {
+    lbAcao->setText(QStringLiteral("Iniciando ") + acao + QStringLiteral("..."));
+}
+
 std::unique_ptr<TfrmSplash> MostraSplash() {
     auto splash = std::make_unique<TfrmSplash>();
     frmSplash = splash.get();
@@ -114,7 +118,7 @@ std::unique_ptr<TfrmSplash> MostraSplash() {
 
 void MostraAcao(const QString& acao) {
     if (!frmSplash) return;
-    frmSplash->lbAcao->setText(QStringLiteral("Iniciando ") + acao + QStringLiteral("..."));
+    frmSplash->DefineAcao(acao);
     if (frmSplash->isHidden()) return;  // a box of the start-up is up
     EsperaExposicao(*frmSplash);        // back after a box
     frmSplash->repaint();

@@ -13,11 +13,14 @@ class TfrmSplash : public QWidget {
 public:
     explicit TfrmSplash(QWidget* parent = nullptr);
 
-    QLabel* imSplash;
-    QLabel* lbAcao;
+    void DefineAcao(const QString& acao);  // "Iniciando " + acao + "..."
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;  // FormResize: the picture follows the size
+
+private:
+    QLabel* imSplash;
+    QLabel* lbAcao;
 };
 
 extern QPointer<TfrmSplash> frmSplash;  // the splash on screen, null while there is none

@@ -7,6 +7,7 @@
 // decides (the users read at the start-up, the punches written and read back).
 
 #include "CenarioPonto.h"  // EstadoDeTeste, HM
+#include "ControlesDaJanela.h"
 #include "SpinEdit.h"
 #include "frPonto.h"
 #include "settings/uUtil.h"
@@ -45,21 +46,9 @@ inline TurnoNovo Manha() {
 
 // The window's controls, found by the object names they carry, as a script of the
 // desktop would find them.
-class ControlesPonto {
+class ControlesPonto : public ControlesDe {
 public:
-    explicit ControlesPonto(const QWidget& janela) : janela_(janela) {}
-
-private:
-    template <typename Tipo>
-    Tipo* Acha(const char* nome) const {
-        auto* controle = janela_.findChild<Tipo*>(QLatin1String(nome));
-        if (!controle) qFatal("A janela não tem o controle %s", nome);
-        return controle;
-    }
-    const QWidget& janela_;
-
-public:
-#define CONTROLE(Tipo, nome) Tipo* const nome = Acha<Tipo>(#nome)
+    using ControlesDe::ControlesDe;
     CONTROLE(QComboBox, cmbMarcacao);
     CONTROLE(QLineEdit, eCodigo);
     CONTROLE(QComboBox, cmbNome);
@@ -77,7 +66,6 @@ public:
     CONTROLE(QPushButton, btnSair);
     CONTROLE(QMenu, pmIcone);
     CONTROLE(QAction, pmSair);
-#undef CONTROLE
 };
 
 // An item picked in a list, as a click on it does.

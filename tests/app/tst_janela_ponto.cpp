@@ -389,7 +389,7 @@ private slots:
         bool abriu = false;
         QuandoAbrir([&abriu] {
             abriu = frmRelPontosPar && QApplication::activeModalWidget() == frmRelPontosPar;
-            if (frmRelPontosPar) frmRelPontosPar->btnSair->click();
+            if (frmRelPontosPar) ControleDaJanela<QPushButton>(*frmRelPontosPar, "btnSair")->click();
         });
         tela.btnRelatorio->click();
         QVERIFY(abriu);
@@ -678,8 +678,10 @@ private slots:
         const ControlesPonto tela(janela);
         janela.btnOpcoesClick();
         QuandoAbrir([nova] {
-            frmPasta->ShellTreeView->selectionModel()->select(frmPasta->Pastas->index(nova),
-                                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            const QModelIndex indice = ControleDaJanela<ArvorePastas>(*frmPasta, "Pastas")->index(nova);
+            ControleDaJanela<QTreeView>(*frmPasta, "ShellTreeView")
+                ->selectionModel()
+                ->select(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             frmPasta->bbtnOkClick();
         });
         janela.bbtnBaseDadosClick();

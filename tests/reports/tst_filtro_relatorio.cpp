@@ -1,6 +1,7 @@
 // The report filter dialog: its controls, the rows each choice previews, the failure box,
 // and a fresh dialog at every opening.
 
+#include "ControlesDaJanela.h"
 #include "MensagensRoteiro.h"
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
@@ -40,12 +41,24 @@ QStringList DatasDe(const PreviaCapturada& previa) {
     return datas;
 }
 
-template <typename T>
-T* Controle(QWidget& janela, const char* nome) {
-    T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
-    if (!controle) qFatal("controle %s não encontrado", nome);
-    return controle;
-}
+class ControlesFiltro : public ControlesDe {
+public:
+    using ControlesDe::ControlesDe;
+    CONTROLE(QGroupBox, grpbFiltro);
+    CONTROLE(QRadioButton, rbtnDia);
+    CONTROLE(QRadioButton, rbtnSemana);
+    CONTROLE(QRadioButton, rbtnMes);
+    CONTROLE(QRadioButton, rbtnDe);
+    CONTROLE(QLineEdit, eDe);
+    CONTROLE(QLabel, Label2);
+    CONTROLE(QLineEdit, eAte);
+    CONTROLE(QCheckBox, ckbAtrasado);
+    CONTROLE(QCheckBox, ckbAdiantado);
+    CONTROLE(QFrame, pnBotoes);
+    CONTROLE(QPushButton, btnnLimpar);
+    CONTROLE(QPushButton, bbtnVisualizar);
+    CONTROLE(QPushButton, btnSair);
+};
 
 }  // namespace
 
@@ -68,6 +81,7 @@ private:
 
 void TesteFiltroRelatorio::controles() {
     TfrmRelPontosPar janela;
+    const ControlesFiltro c(janela);
     QCOMPARE(janela.windowTitle(), QStringLiteral("Relatório das Marcaçãos de Vozer"));
     QCOMPARE(janela.size(), QSize(348, 106));
     QCOMPARE(janela.minimumSize(), janela.maximumSize());
@@ -77,19 +91,19 @@ void TesteFiltroRelatorio::controles() {
         QString dica;
     };
     const Texto textos[] = {
-        {janela.grpbFiltro, QStringLiteral(" Filtros "), {}},
-        {janela.rbtnDia, QStringLiteral("Dia atual"), {}},
-        {janela.rbtnSemana, QStringLiteral("Semana atual"), {}},
-        {janela.rbtnMes, QStringLiteral("Mês atual"), {}},
-        {janela.rbtnDe, QStringLiteral("De"), {}},
-        {janela.eDe, {}, QStringLiteral("Colocar o Intervalo Dia inicial para a consulta")},
-        {janela.Label2, QStringLiteral("até"), {}},
-        {janela.eAte, {}, QStringLiteral("Colocar o Intervalo a Dia final para a consulta")},
-        {janela.ckbAtrasado, QStringLiteral("Atrasado"), {}},
-        {janela.ckbAdiantado, QStringLiteral("Adiantado"), {}},
-        {janela.btnnLimpar, QStringLiteral("&Limpar"), QStringLiteral("Limpar Itens Selecionados")},
-        {janela.bbtnVisualizar, QStringLiteral("&Visualizar"), QStringLiteral("Visualizar o Relatório")},
-        {janela.btnSair, QStringLiteral("Sai&r"), QStringLiteral("Sair da Seleção")},
+        {c.grpbFiltro, QStringLiteral(" Filtros "), {}},
+        {c.rbtnDia, QStringLiteral("Dia atual"), {}},
+        {c.rbtnSemana, QStringLiteral("Semana atual"), {}},
+        {c.rbtnMes, QStringLiteral("Mês atual"), {}},
+        {c.rbtnDe, QStringLiteral("De"), {}},
+        {c.eDe, {}, QStringLiteral("Colocar o Intervalo Dia inicial para a consulta")},
+        {c.Label2, QStringLiteral("até"), {}},
+        {c.eAte, {}, QStringLiteral("Colocar o Intervalo a Dia final para a consulta")},
+        {c.ckbAtrasado, QStringLiteral("Atrasado"), {}},
+        {c.ckbAdiantado, QStringLiteral("Adiantado"), {}},
+        {c.btnnLimpar, QStringLiteral("&Limpar"), QStringLiteral("Limpar Itens Selecionados")},
+        {c.bbtnVisualizar, QStringLiteral("&Visualizar"), QStringLiteral("Visualizar o Relatório")},
+        {c.btnSair, QStringLiteral("Sai&r"), QStringLiteral("Sair da Seleção")},
     };
     for (const Texto& t : textos) {
         QString texto = t.controle->property("text").toString();
@@ -97,34 +111,34 @@ void TesteFiltroRelatorio::controles() {
         QCOMPARE(texto, t.texto);
         QCOMPARE(t.controle->toolTip(), t.dica);
     }
-    QVERIFY(janela.rbtnMes->isChecked());
-    QVERIFY(!janela.rbtnDia->isChecked() && !janela.rbtnSemana->isChecked() && !janela.rbtnDe->isChecked());
-    QVERIFY(!janela.ckbAtrasado->isChecked() && !janela.ckbAdiantado->isChecked());
-    QCOMPARE(janela.eDe->maxLength(), 10);
-    QCOMPARE(janela.eAte->maxLength(), 10);
-    QVERIFY(janela.eDe->isEnabled() && janela.eAte->isEnabled());
+    QVERIFY(c.rbtnMes->isChecked());
+    QVERIFY(!c.rbtnDia->isChecked() && !c.rbtnSemana->isChecked() && !c.rbtnDe->isChecked());
+    QVERIFY(!c.ckbAtrasado->isChecked() && !c.ckbAdiantado->isChecked());
+    QCOMPARE(c.eDe->maxLength(), 10);
+    QCOMPARE(c.eAte->maxLength(), 10);
+    QVERIFY(c.eDe->isEnabled() && c.eAte->isEnabled());
     // Three buttons stacked from the top in an 86-pixel panel on the right.
-    QCOMPARE(janela.pnBotoes->geometry(), QRect(262, 0, 86, 106));
+    QCOMPARE(c.pnBotoes->geometry(), QRect(262, 0, 86, 106));
     // The style's icons, put on when the dialog is first polished (shown or drawn).
     janela.ensurePolished();
-    const std::pair<QPushButton*, QStyle::StandardPixmap> icones[] = {{janela.btnnLimpar, QStyle::SP_DialogResetButton},
-                                                                      {janela.bbtnVisualizar, QStyle::SP_FileDialogContentsView},
-                                                                      {janela.btnSair, QStyle::SP_DialogCloseButton}};
+    const std::pair<QPushButton*, QStyle::StandardPixmap> icones[] = {{c.btnnLimpar, QStyle::SP_DialogResetButton},
+                                                                      {c.bbtnVisualizar, QStyle::SP_FileDialogContentsView},
+                                                                      {c.btnSair, QStyle::SP_DialogCloseButton}};
     for (const auto& [botao, figura] : icones)
         QCOMPARE(botao->icon().pixmap(16).toImage(), janela.style()->standardIcon(figura).pixmap(16).toImage());
-    QVERIFY(janela.btnnLimpar->y() < janela.bbtnVisualizar->y() && janela.bbtnVisualizar->y() < janela.btnSair->y());
-    QVERIFY(janela.grpbFiltro->geometry().right() < janela.pnBotoes->x());
-    janela.grpbFiltro->layout()->activate();
-    for (QWidget* escolha : std::initializer_list<QWidget*>{janela.rbtnDia, janela.rbtnSemana, janela.rbtnMes, janela.rbtnDe,
-                                                           janela.ckbAtrasado, janela.ckbAdiantado})
+    QVERIFY(c.btnnLimpar->y() < c.bbtnVisualizar->y() && c.bbtnVisualizar->y() < c.btnSair->y());
+    QVERIFY(c.grpbFiltro->geometry().right() < c.pnBotoes->x());
+    c.grpbFiltro->layout()->activate();
+    for (QWidget* escolha : std::initializer_list<QWidget*>{c.rbtnDia, c.rbtnSemana, c.rbtnMes, c.rbtnDe,
+                                                           c.ckbAtrasado, c.ckbAdiantado})
         QVERIFY2(escolha->width() >= escolha->sizeHint().width(), qPrintable(escolha->objectName() + QStringLiteral(" cortado: %1 < %2").arg(escolha->width()).arg(escolha->sizeHint().width())));
     // "&Limpar" changes nothing.
-    janela.rbtnDe->setChecked(true);
-    janela.eDe->setText(QStringLiteral("01/03/2024"));
-    janela.ckbAtrasado->setChecked(true);
-    QTest::mouseClick(janela.btnnLimpar, Qt::LeftButton);
-    QVERIFY(janela.rbtnDe->isChecked() && janela.ckbAtrasado->isChecked());
-    QCOMPARE(janela.eDe->text(), QStringLiteral("01/03/2024"));
+    c.rbtnDe->setChecked(true);
+    c.eDe->setText(QStringLiteral("01/03/2024"));
+    c.ckbAtrasado->setChecked(true);
+    QTest::mouseClick(c.btnnLimpar, Qt::LeftButton);
+    QVERIFY(c.rbtnDe->isChecked() && c.ckbAtrasado->isChecked());
+    QCOMPARE(c.eDe->text(), QStringLiteral("01/03/2024"));
     QVERIFY(janela.grab().save(PastaSaida() + QStringLiteral("/filtro-relatorio.png")));
 }
 
@@ -166,13 +180,14 @@ void TesteFiltroRelatorio::filtros() {
     MensagensRoteiro mensagens;
     CapturaPrevia captura(pasta_.path());
     TfrmRelPontosPar janela;
-    Controle<QRadioButton>(janela, qPrintable(escolha))->setChecked(true);
-    QTest::keyClicks(janela.eDe, de);
-    QTest::keyClicks(janela.eAte, ate);
-    janela.ckbAtrasado->setChecked(atrasado);
-    janela.ckbAdiantado->setChecked(adiantado);
+    const ControlesFiltro c(janela);
+    ControleDaJanela<QRadioButton>(janela, qPrintable(escolha))->setChecked(true);
+    QTest::keyClicks(c.eDe, de);
+    QTest::keyClicks(c.eAte, ate);
+    c.ckbAtrasado->setChecked(atrasado);
+    c.ckbAdiantado->setChecked(adiantado);
 
-    QTest::mouseClick(janela.bbtnVisualizar, Qt::LeftButton);
+    QTest::mouseClick(c.bbtnVisualizar, Qt::LeftButton);
 
     QCOMPARE(mensagens.textos(), QStringList());
     QCOMPARE(captura.previas.size(), 1);
@@ -192,8 +207,9 @@ void TesteFiltroRelatorio::mesAtualDeImediato() {
     bool aberto = false;
     QTimer::singleShot(0, [&] {
         aberto = frmRelPontosPar && frmRelPontosPar->isVisible() && frmRelPontosPar->isModal();
-        QTest::mouseClick(frmRelPontosPar->bbtnVisualizar, Qt::LeftButton);
-        QTest::mouseClick(frmRelPontosPar->btnSair, Qt::LeftButton);
+        const ControlesFiltro c(*frmRelPontosPar);
+        QTest::mouseClick(c.bbtnVisualizar, Qt::LeftButton);
+        QTest::mouseClick(c.btnSair, Qt::LeftButton);
     });
 
     MostraParametrosRelatorio();
@@ -214,9 +230,10 @@ void TesteFiltroRelatorio::falhaNaoComeOProximoClique() {
     MensagensRoteiro mensagens;
     CapturaPrevia captura(pasta_.path());
     TfrmRelPontosPar janela;
+    const ControlesFiltro c(janela);
     base.executa(QStringLiteral("ALTER TABLE PONTOS RENAME TO PONTOS_FORA"));
 
-    QTest::mouseClick(janela.bbtnVisualizar, Qt::LeftButton);
+    QTest::mouseClick(c.bbtnVisualizar, Qt::LeftButton);
 
     QCOMPARE(mensagens.mostradas.size(), 1);
     QCOMPARE(mensagens.mostradas[0].tipo, MensagemMostrada::Erro);
@@ -228,7 +245,7 @@ void TesteFiltroRelatorio::falhaNaoComeOProximoClique() {
     QVERIFY(!frmRelPontos);  // a failed report frees its window as well
     base.executa(QStringLiteral("ALTER TABLE PONTOS_FORA RENAME TO PONTOS"));
 
-    QTest::mouseClick(janela.bbtnVisualizar, Qt::LeftButton);
+    QTest::mouseClick(c.bbtnVisualizar, Qt::LeftButton);
 
     QCOMPARE(mensagens.mostradas.size(), 1);
     QCOMPARE(captura.previas.size(), 1);
@@ -245,13 +262,14 @@ void TesteFiltroRelatorio::reabreComoNovo() {
     QString ateDigitado;
     QTimer::singleShot(0, [&] {
         primeira = frmRelPontosPar;
-        frmRelPontosPar->rbtnDe->setChecked(true);
-        QTest::keyClicks(frmRelPontosPar->eDe, QStringLiteral("01/03/2024"));
-        QTest::keyClicks(frmRelPontosPar->eAte, QStringLiteral("31/03/2024 e mais"));
-        frmRelPontosPar->ckbAtrasado->setChecked(true);
-        frmRelPontosPar->ckbAdiantado->setChecked(true);
-        ateDigitado = frmRelPontosPar->eAte->text();
-        QTest::mouseClick(frmRelPontosPar->btnSair, Qt::LeftButton);
+        const ControlesFiltro c(*frmRelPontosPar);
+        c.rbtnDe->setChecked(true);
+        QTest::keyClicks(c.eDe, QStringLiteral("01/03/2024"));
+        QTest::keyClicks(c.eAte, QStringLiteral("31/03/2024 e mais"));
+        c.ckbAtrasado->setChecked(true);
+        c.ckbAdiantado->setChecked(true);
+        ateDigitado = c.eAte->text();
+        QTest::mouseClick(c.btnSair, Qt::LeftButton);
     });
     MostraParametrosRelatorio();
     QVERIFY(primeira);
@@ -261,8 +279,9 @@ void TesteFiltroRelatorio::reabreComoNovo() {
     bool novo = false;
     QTimer::singleShot(0, [&] {
         TfrmRelPontosPar& janela = *frmRelPontosPar;
-        novo = janela.rbtnMes->isChecked() && !janela.rbtnDe->isChecked() && janela.eDe->text().isEmpty() &&
-               janela.eAte->text().isEmpty() && !janela.ckbAtrasado->isChecked() && !janela.ckbAdiantado->isChecked() &&
+        const ControlesFiltro c(janela);
+        novo = c.rbtnMes->isChecked() && !c.rbtnDe->isChecked() && c.eDe->text().isEmpty() &&
+               c.eAte->text().isEmpty() && !c.ckbAtrasado->isChecked() && !c.ckbAdiantado->isChecked() &&
                !janela.Ocupado;
         janela.reject();
     });

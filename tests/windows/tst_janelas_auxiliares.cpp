@@ -4,7 +4,9 @@
 #include "windows/frSobre.h"
 #include "windows/frSplash.h"
 
+#include "ControlesDaJanela.h"
 #include "windows/ArvorePastas.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -19,10 +21,13 @@ namespace {
 // the checks come after the window returns, so a failed one cannot leave it open.
 void QuandoAbrir(std::function<void()> acao) { QTimer::singleShot(0, std::move(acao)); }
 
+QTreeView* Arvore() { return ControleDaJanela<QTreeView>(*frmPasta, "ShellTreeView"); }
+ArvorePastas* Pastas() { return ControleDaJanela<ArvorePastas>(*frmPasta, "Pastas"); }
+
 // Selects the folder in the tree; false when the tree does not know it.
 bool Seleciona(const QString& pasta) {
-    const QModelIndex indice = frmPasta->Pastas->index(pasta);
-    frmPasta->ShellTreeView->selectionModel()->select(indice, QItemSelectionModel::ClearAndSelect |
+    const QModelIndex indice = Pastas()->index(pasta);
+    Arvore()->selectionModel()->select(indice, QItemSelectionModel::ClearAndSelect |
                                                                    QItemSelectionModel::Rows);
     return indice.isValid();
 }
@@ -43,9 +48,9 @@ private slots:
         QCOMPARE(frmSplash->size(), QSize(150, 99));
         QVERIFY(frmSplash->windowFlags() & Qt::FramelessWindowHint);
         MostraAcao(QStringLiteral("pontos"));
-        QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando pontos..."));
+        QCOMPARE(ControleDaJanela<QLabel>(*frmSplash, "lbAcao")->text(), QStringLiteral("Iniciando pontos..."));
         MostraAcao(QStringLiteral("/home/ana/Dados"));
-        QCOMPARE(frmSplash->lbAcao->text(), QStringLiteral("Iniciando /home/ana/Dados..."));
+        QCOMPARE(ControleDaJanela<QLabel>(*frmSplash, "lbAcao")->text(), QStringLiteral("Iniciando /home/ana/Dados..."));
 
         splash.reset();  // closed with its owner
         QVERIFY(!frmSplash);
@@ -62,7 +67,8 @@ private slots:
         QStringList textos;
         const auto leEFecha = [&] {
             mostradas << frmSobre;
-            textos << frmSobre->lVersao->text() << frmSobre->lCompativel->text();
+            textos << ControleDaJanela<QLabel>(*frmSobre, "lVersao")->text()
+                   << ControleDaJanela<QLabel>(*frmSobre, "lCompativel")->text();
             frmSobre->bbtnOkClick();
         };
         QuandoAbrir(leEFecha);
@@ -121,8 +127,8 @@ private slots:
     void cliqueDireitoEscolheAPasta() {
         bool raizAberta = false;
         QuandoAbrir([&raizAberta] {
-            QTreeView* arvore = frmPasta->ShellTreeView;
-            const QModelIndex raiz = frmPasta->Pastas->index(QStringLiteral("/"));
+            QTreeView* arvore = Arvore();
+            const QModelIndex raiz = Pastas()->index(QStringLiteral("/"));
             raizAberta = arvore->isExpanded(raiz);
             emit arvore->customContextMenuRequested(arvore->visualRect(raiz).center());
             frmPasta->bbtnOkClick();
@@ -147,8 +153,8 @@ private slots:
         bool abertas = false, semEscolha = false, arquivoFora = false;
         QString oculta;
         QuandoAbrir([&] {
-            ArvorePastas& pastas = *frmPasta->Pastas;
-            QTreeView* arvore = frmPasta->ShellTreeView;
+            ArvorePastas& pastas = *Pastas();
+            QTreeView* arvore = Arvore();
             for (int linha = 0; linha < pastas.rowCount(); ++linha) topo << pastas.filePath(pastas.index(linha, 0));
             abertas = arvore->isExpanded(pastas.index(0, 0)) && arvore->isExpanded(pastas.index(1, 0));
             semEscolha = arvore->selectionModel()->selectedRows().isEmpty();
@@ -183,7 +189,7 @@ private slots:
         bool semEscolha = false;
         QuandoAbrir([&semEscolha] {
             semEscolha = frmPasta->PastaSelecionada.isEmpty() &&
-                         frmPasta->ShellTreeView->selectionModel()->selectedRows().isEmpty();
+                         Arvore()->selectionModel()->selectedRows().isEmpty();
             frmPasta->bbtnOkClick();
         });
         QVERIFY(!SelecionaPasta(pasta));
