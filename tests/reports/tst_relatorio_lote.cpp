@@ -2,6 +2,7 @@
 // list gets the report the station would preview for the period, on both back ends; one
 // PDF of them all on request; clear errors that write nothing.
 
+#include "ExecucaoPrograma.h"
 #include "LayoutVesk.h"
 #include "LeitoresSaida.h"
 #include "RelatorioTeste.h"
@@ -16,22 +17,11 @@
 
 namespace {
 
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erro;
-};
-
 // Without any display: the command must not need one.
 Execucao Relatorio(const QString& pasta, const QStringList& argumentos) {
-    QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(QString::fromLatin1(variavel));
-    processo.setProcessEnvironment(ambiente);
-    processo.start(QStringLiteral(VESK_ADMIN), QStringList{QStringLiteral("relatorio"), pasta} + argumentos);
-    if (!processo.waitForFinished(120000)) processo.kill();
-    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
-            QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
+    return VeskAdmin(QStringList{QStringLiteral("relatorio"), pasta} + argumentos, ambiente);
 }
 
 const QStringList Marco{QStringLiteral("--de"), QStringLiteral("01/03/2024"), QStringLiteral("--ate"),

@@ -3,28 +3,12 @@
 // import of employees.
 
 #include "BaseTeste.h"
+#include "ExecucaoPrograma.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erro;
-};
-
-Execucao Executa(const QString& programa, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    processo.waitForFinished(300000);
-    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
-            QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
-}
-
-Execucao VeskAdmin(const QStringList& argumentos) { return Executa(QStringLiteral(VESK_ADMIN), argumentos); }
 
 #define EXIGE_OK(execucao)                                            \
     do {                                                              \

@@ -1,29 +1,15 @@
 // The vesk-admin program: its commands, exit codes and messages, run as a user runs them.
 
 #include "BaseTeste.h"
+#include "ExecucaoPrograma.h"
 #include "Cadastros.h"
 #include "PastaVesk.h"
 #include "store/uPellarDB.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erro;
-};
-
-Execucao VeskAdmin(const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(QStringLiteral(VESK_ADMIN), argumentos);
-    processo.waitForFinished(120000);
-    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
-            QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
-}
 
 #define EXECUTA_OK(...)                                                                         \
     [&] {                                                                                       \
