@@ -76,8 +76,11 @@ QStringList ColunasCopiadasPontoConf() {
 
 QString SQLInserePontoConf(const QStringList& textos) {
     const QList<ColunaPontoconf> colunas = Copiadas();
-    QStringList valores;
-    for (int i = 0; i < colunas.size(); ++i) valores << ValorInserido(colunas[i], textos.value(i));
-    return NormalizaValores(QStringLiteral("INSERT INTO PONTOCONF(") + ColunasCopiadasPontoConf().join(QStringLiteral(", ")) +
+    QStringList nomes, valores;
+    for (int i = 0; i < colunas.size(); ++i) {
+        nomes << colunas[i].nome();
+        valores << ValorInserido(colunas[i], textos.value(i));
+    }
+    return NormalizaValores(QStringLiteral("INSERT INTO PONTOCONF(") + nomes.join(QStringLiteral(", ")) +
                             QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
 }
