@@ -1,6 +1,6 @@
 #include "BaseGrande.h"
 
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "store/Banco.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "settings/Falhas.h"
 #include "attendance/PosicoesColunas.h"
 #include "store/Banco.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "store/uPellarDB.h"
 
 namespace {

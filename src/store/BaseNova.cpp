@@ -2,7 +2,7 @@
 
 #include "store/Banco.h"
 #include "store/Conexao.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 #include "store/Consulta.h"
 
 #include "store/ErroBanco.h"
+#include "store/HoraDoDia.h"
 #include "store/ValoresLidos.h"
 
 #include <cmath>
@@ -22,11 +23,17 @@ bool TField::IsNull() const { return !valor_ || !valor_->isValid(); }
 TDateTime TField::AsDateTime() const {
     if (IsNull()) return 0;
     if (Numerico(*valor_)) return valor_->toDouble();
+    switch (valor_->typeId()) {
+    case QMetaType::QDate: return DeQDate(valor_->toDate());
+    case QMetaType::QDateTime: return DeQDateTime(valor_->toDateTime());
+    default:
+        if (valor_->metaType() == QMetaType::fromType<HoraDoDia>()) return valor_->value<HoraDoDia>().ms / MSegPorDia;
+    }
     const QString texto = valor_->toString();
     const QByteArray bytes = texto.toUtf8();
     TDateTime data = 0;
-    if (const auto iso = DataHoraIsoDe(bytes)) return *iso;
-    if (const auto hora = HoraDe(bytes)) return *hora;
+    if (const auto iso = DataHoraIsoDe(bytes)) return DeQDateTime(*iso);
+    if (const auto hora = HoraDe(bytes)) return hora->ms / MSegPorDia;
     if (TryStrToDate(texto, data)) return data;
     throw ErroBanco(QStringLiteral("O valor \"%1\" do campo %2 não é uma data ou hora.").arg(texto, nome_));
 }

@@ -4,6 +4,7 @@
 // walks it. Column kinds come from the declared types of the back end.
 
 #include "settings/uFormatos.h"
+#include "store/Parametros.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -13,16 +14,6 @@
 class TDatabase;
 struct ResultadoConsulta;
 
-enum class TipoCampo { Inteiro, Real, Data, Hora, DataHora, Logico, Texto };
-
-// A value bound to the placeholder $n of a statement (n = its position from 1), of a
-// column kind: Inteiro (qint64), Data / Hora (TDateTime), Logico (bool), Texto (QString).
-// Bound values are stored as given: no literal rules apply to them.
-struct Parametro {
-    TipoCampo tipo;
-    QVariant valor;  // invalid: NULL
-};
-using Parametros = std::vector<Parametro>;
 
 // One column of the current row. Readings of a NULL: 0, false, 0, empty text.
 // As text: a time "HH:MM:SS", a date "dd/MM/yyyy", a boolean "True"/"False".

@@ -53,19 +53,17 @@ QString NomeDaColuna(const char* nome) {
 }
 
 // texto ends with a NUL, as libpq gives every value.
-QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo) {
-    std::optional<double> data;
+QVariant ValorDoServidor(QByteArrayView texto, TipoCampo tipo) {
     switch (tipo) {
     case TipoCampo::Logico: return QVariant(texto == "t");
     case TipoCampo::Inteiro: return QVariant(static_cast<qint64>(std::strtoll(texto.data(), nullptr, 10)));
     case TipoCampo::Real: return QVariant(std::strtod(texto.data(), nullptr));
-    case TipoCampo::Data: data = DataIsoDe(texto); break;
-    case TipoCampo::Hora: data = HoraDe(texto); break;
-    case TipoCampo::DataHora: data = DataHoraIsoDe(texto); break;
-    default: return QVariant(QString::fromUtf8(texto));
+    case TipoCampo::Texto: return QVariant(QString::fromUtf8(texto));
+    default: break;
     }
     // Kept as text when the station cannot read it ('infinity'): the row fails when it is read.
-    return data ? QVariant(*data) : QVariant(QString::fromUtf8(texto));
+    const QVariant lido = ValorDoTexto(texto, tipo);
+    return lido.isValid() ? lido : QVariant(QString::fromUtf8(texto));
 }
 
 struct LiberaResultado {
@@ -262,7 +260,7 @@ private:
                     continue;
                 }
                 const QByteArrayView texto(PQgetvalue(origem, l, c), PQgetlength(origem, l, c));
-                resultado->valores.push_back(ValorDoTexto(texto, resultado->colunas[static_cast<size_t>(c)].tipo));
+                resultado->valores.push_back(ValorDoServidor(texto, resultado->colunas[static_cast<size_t>(c)].tipo));
             }
         }
         return resultado;

@@ -80,17 +80,8 @@ TipoCampo TipoNatural(sqlite3_stmt* comando, int coluna) {
 QVariant ValorDeTexto(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
     const QByteArrayView texto = TextoDaColuna(comando, coluna);
     if (texto.isEmpty() && tipo != TipoCampo::Texto) return QVariant();
-    std::optional<double> data;
-    switch (tipo) {
-    case TipoCampo::Data: data = DataIsoDe(texto); break;
-    case TipoCampo::Hora: data = HoraDe(texto); break;
-    case TipoCampo::DataHora: data = DataHoraIsoDe(texto); break;
-    case TipoCampo::Logico:
-        if (const auto logico = LogicoDe(texto)) return *logico;
-        break;
-    default: break;
-    }
-    return data ? QVariant(*data) : ValorNatural(comando, coluna);
+    const QVariant lido = ValorDoTexto(texto, tipo);
+    return lido.isValid() ? lido : ValorNatural(comando, coluna);
 }
 
 // The value of a column declared with a kind, in the form of that kind.
@@ -103,9 +94,12 @@ QVariant ValorDeclarado(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
     case SQLITE_INTEGER:
         if (tipo == TipoCampo::Logico) return QVariant(sqlite3_column_int64(comando, coluna) != 0);
         if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Texto) return ValorNatural(comando, coluna);
-        return QVariant(sqlite3_column_double(comando, coluna));
+        if (tipo == TipoCampo::Real) return QVariant(sqlite3_column_double(comando, coluna));
+        return ValorDoNumero(sqlite3_column_double(comando, coluna), tipo);
     default:
         if (tipo == TipoCampo::Logico) return QVariant(sqlite3_column_double(comando, coluna) != 0);
+        if (tipo == TipoCampo::Data || tipo == TipoCampo::Hora || tipo == TipoCampo::DataHora)
+            return ValorDoNumero(sqlite3_column_double(comando, coluna), tipo);
         return ValorNatural(comando, coluna);
     }
 }

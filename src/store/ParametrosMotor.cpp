@@ -1,17 +1,33 @@
 #include "store/ParametrosMotor.h"
 
+#include "store/HoraDoDia.h"
+
+namespace {
+
+QDate DataDe(const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::QDate: return valor.toDate();
+    case QMetaType::QDateTime: return valor.toDateTime().date();
+    default: return ParaQDate(valor.toDouble());
+    }
+}
+
+qint64 MilissegundosDe(const QVariant& valor) {
+    if (valor.metaType() == QMetaType::fromType<HoraDoDia>()) return valor.value<HoraDoDia>().ms;
+    if (valor.typeId() == QMetaType::QTime) return valor.toTime().msecsSinceStartOfDay();
+    return ParaQTime(valor.toDouble()).msecsSinceStartOfDay();
+}
+
+}  // namespace
+
 QByteArray TextoDoParametro(const Parametro& parametro) {
     const QVariant& valor = parametro.valor;
     switch (parametro.tipo) {
-    case TipoCampo::Data: {
-        int ano = 0, mes = 0, dia = 0;
-        DecodeDate(valor.toDouble(), ano, mes, dia);
-        return QString::asprintf("%04d-%02d-%02d", ano, mes, dia).toLatin1();
-    }
+    case TipoCampo::Data: return DataDe(valor).toString(Qt::ISODate).toLatin1();
     case TipoCampo::Hora: {
-        int h = 0, m = 0, s = 0, ms = 0;
-        DecodeTime(valor.toDouble(), h, m, s, ms);
-        return QString::asprintf("%02d:%02d:%02d", h, m, s).toLatin1();
+        constexpr qint64 MsPorDia = 86400000;  // a time of day: a whole day wraps to midnight
+        const qint64 segundos = (MilissegundosDe(valor) % MsPorDia + MsPorDia) % MsPorDia / 1000;
+        return QString::asprintf("%02lld:%02lld:%02lld", segundos / 3600, segundos / 60 % 60, segundos % 60).toLatin1();
     }
     case TipoCampo::Logico: return valor.toBool() ? "true" : "false";
     case TipoCampo::Inteiro: return QByteArray::number(valor.toLongLong());

@@ -1,7 +1,7 @@
 #include "store/ValoresLidos.h"
 
-#include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -20,16 +20,16 @@ int Numero(QByteArrayView texto, qsizetype inicio, qsizetype tamanho) {
 
 }  // namespace
 
-std::optional<TDateTime> DataIsoDe(QByteArrayView texto) {
+std::optional<QDate> DataIsoDe(QByteArrayView texto) {
     if (texto.size() < 10 || texto[4] != '-' || texto[7] != '-') return {};
     const int ano = Numero(texto, 0, 4), mes = Numero(texto, 5, 2), dia = Numero(texto, 8, 2);
     const QDate data(ano, mes, dia);
     if (ano < 0 || !data.isValid()) return {};
-    return DeQDate(data);
+    return data;
 }
 
 // The hour may have one digit, as other programs write it ("8:00:00", "8:00").
-std::optional<TDateTime> HoraDe(QByteArrayView texto) {
+std::optional<HoraDoDia> HoraDe(QByteArrayView texto) {
     const qsizetype digitosHora = texto.size() > 2 && texto[1] == ':' ? 1 : 2;
     const qsizetype m = digitosHora + 1;  // where the minutes begin
     if (texto.size() < m + 2 || texto[m - 1] != ':') return {};
@@ -47,17 +47,18 @@ std::optional<TDateTime> HoraDe(QByteArrayView texto) {
         return {};
     }
     if (hora < 0 || hora > 24 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59) return {};
-    return (hora * 3600.0 + minuto * 60.0 + segundo + fracao) / 86400.0;
+    const qint64 ms = (hora * 3600 + minuto * 60 + segundo) * qint64{1000} + std::llround(fracao * 1000);
+    return HoraDoDia{ms};
 }
 
-std::optional<TDateTime> DataHoraIsoDe(QByteArrayView texto) {
+std::optional<QDateTime> DataHoraIsoDe(QByteArrayView texto) {
     const auto data = DataIsoDe(texto);
     if (!data) return {};
-    if (texto.size() == 10) return data;
+    if (texto.size() == 10) return QDateTime(*data, QTime(0, 0));
     if (texto[10] != ' ' && texto[10] != 'T') return {};
     const auto hora = HoraDe(texto.sliced(11));
     if (!hora) return {};
-    return *data + *hora;
+    return QDateTime(*data, QTime(0, 0)).addMSecs(hora->ms);
 }
 
 std::optional<bool> LogicoDe(QByteArrayView texto) {
@@ -69,6 +70,26 @@ std::optional<bool> LogicoDe(QByteArrayView texto) {
         return false;
     default:
         return {};
+    }
+}
+
+QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo) {
+    auto valor = [](const auto& lido) { return lido ? QVariant::fromValue(*lido) : QVariant(); };
+    switch (tipo) {
+    case TipoCampo::Data: return valor(DataIsoDe(texto));
+    case TipoCampo::Hora: return valor(HoraDe(texto));
+    case TipoCampo::DataHora: return valor(DataHoraIsoDe(texto));
+    case TipoCampo::Logico: return valor(LogicoDe(texto));
+    default: return {};
+    }
+}
+
+QVariant ValorDoNumero(double dias, TipoCampo tipo) {
+    switch (tipo) {
+    case TipoCampo::Data: return ParaQDate(dias);
+    case TipoCampo::Hora: return QVariant::fromValue(HoraDoDia{std::llround(dias * MSegPorDia)});
+    case TipoCampo::DataHora: return ParaQDateTime(dias);
+    default: return dias;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "attendance/DiarioPonto.h"
 #include "attendance/uPontos.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "store/uAtualizaComandos.h"
 #include "store/uAtualizaSQL.h"
 #include "users/uUsuario.h"

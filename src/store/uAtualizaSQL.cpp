@@ -1,7 +1,7 @@
 #include "store/uAtualizaSQL.h"
 
 #include "settings/uUtil.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "store/uPellarDB.h"
 
 #include <QPair>

@@ -4,7 +4,7 @@
 #include "Cadastros.h"
 #include "EscritaSQL.h"
 #include "LayoutVesk.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/uAtualizaSQL.h"
 
@@ -255,9 +255,9 @@ void TstTabelasVesk::textosComAspasGravadosComoSao() {
 }
 
 void TstTabelasVesk::textoComCaractereDeControleRecusado() {
-    QCOMPARE(ParamTexto(QStringLiteral("D'Arc")).valor.toString(), QStringLiteral("D'Arc"));
-    QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QStringLiteral("linha\nnova")));
-    QVERIFY_THROWS_EXCEPTION(Erro, ParamTexto(QString(QChar(0)) + QStringLiteral("x")));
+    QCOMPARE(ParamTextoCadastro(QStringLiteral("D'Arc")).valor.toString(), QStringLiteral("D'Arc"));
+    QVERIFY_THROWS_EXCEPTION(Erro, ParamTextoCadastro(QStringLiteral("linha\nnova")));
+    QVERIFY_THROWS_EXCEPTION(Erro, ParamTextoCadastro(QString(QChar(0)) + QStringLiteral("x")));
 }
 
 void TstTabelasVesk::remocoesRecusadas() {

@@ -2,14 +2,14 @@
 
 #include "Cadastros.h"
 #include "EscritaSQL.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 
 namespace {
 
 using Papel = ColunaPontoconf::Papel;
 
-Parametro HoraOuNulo(const std::optional<TDateTime>& hora) { return ParamOuNulo(hora, ParamHora, TipoCampo::Hora); }
+Parametro HoraOuNulo(const std::optional<TDateTime>& hora) { return hora ? ParamHora(*hora) : ParamNulo(TipoCampo::Hora); }
 
 Parametro ValorDaColuna(const TurnoNovo& turno, const ColunaPontoconf& coluna) {
     switch (coluna.papel) {
@@ -38,9 +38,9 @@ void AdicionaUsuario(const UsuarioNovo& usuario) { AdicionaUsuario(usuario, Dete
 
 void AdicionaUsuario(const UsuarioNovo& usuario, const LayoutVesk& layout) {
     ValoresColunas valores{{QStringLiteral("CODIGO"), ParamInteiro(usuario.codigo)},
-                           {QStringLiteral("LOGIN"), ParamTexto(usuario.login)},
-                           {QStringLiteral("SENHACRY"), ParamTexto(usuario.senhaCry)},
-                           {QStringLiteral("NOME"), ParamTexto(usuario.nome)},
+                           {QStringLiteral("LOGIN"), ParamTextoCadastro(usuario.login)},
+                           {QStringLiteral("SENHACRY"), ParamTextoCadastro(usuario.senhaCry)},
+                           {QStringLiteral("NOME"), ParamTextoCadastro(usuario.nome)},
                            {QStringLiteral("CATEGORIA"), ParamInteiro(usuario.categoria)},
                            {QStringLiteral("TIPO"), ParamInteiro(usuario.tipo)},
                            {QStringLiteral("RAMAL"), ParamInteiro(usuario.ramal)},
@@ -68,7 +68,7 @@ void AdicionaFeriado(TDateTime data) { AdicionaFeriado(data, QString()); }
 
 void AdicionaFeriado(TDateTime data, const QString& descricao) {
     ExecutaInsert(QStringLiteral("FERIADOS"), {{QStringLiteral("DATA"), ParamData(data)},
-                                               {QStringLiteral("DESCRICAO"), ParamTexto(descricao)}});
+                                               {QStringLiteral("DESCRICAO"), ParamTextoCadastro(descricao)}});
 }
 
 void RemoveUsuario(int codigo, bool comPontos) {

@@ -7,7 +7,7 @@
 #include "EscritaSQL.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 
 #include <QDir>
 

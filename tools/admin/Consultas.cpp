@@ -1,7 +1,7 @@
 // Reading back the tables of the server system.
 
 #include "Cadastros.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "EscritaSQL.h"
 
 namespace {

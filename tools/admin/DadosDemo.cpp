@@ -6,7 +6,7 @@
 #include "Horas.h"
 #include "PontosDemo.h"
 #include "RegistroDemo.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 

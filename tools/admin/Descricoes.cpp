@@ -1,6 +1,6 @@
 #include "Descricoes.h"
 
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 
 namespace {
 

@@ -5,17 +5,15 @@
 #include "store/ErroBanco.h"
 #include "store/Insercao.h"
 
-Parametro ParamTexto(const QString& texto) {
+Parametro ParamTextoCadastro(const QString& texto) {
     for (const QChar c : texto)
         if (c.category() == QChar::Other_Control)
             throw Erro(QStringLiteral("O texto \"%1\" contém um caractere de controle.").arg(texto.simplified()));
     return {TipoCampo::Texto, texto};
 }
 
-Parametro ParamInteiro(qint64 valor) { return {TipoCampo::Inteiro, valor}; }
 Parametro ParamData(TDateTime data) { return {TipoCampo::Data, data}; }
 Parametro ParamHora(TDateTime hora) { return {TipoCampo::Hora, hora}; }
-Parametro ParamLogico(bool valor) { return {TipoCampo::Logico, valor}; }
 
 void ExecutaInsert(const QString& tabela, const ValoresColunas& valores) {
     QStringList colunas;

@@ -14,17 +14,9 @@
 #include <optional>
 
 // Raises Erro for a control character, which no name or login may hold.
-Parametro ParamTexto(const QString& texto);
-Parametro ParamInteiro(qint64 valor);
+Parametro ParamTextoCadastro(const QString& texto);
 Parametro ParamData(TDateTime data);
 Parametro ParamHora(TDateTime hora);
-Parametro ParamLogico(bool valor);
-
-// The value through its maker (ParamHora, ParamLogico, ...), or a NULL of that kind.
-template <typename T, typename Fabrica>
-Parametro ParamOuNulo(const std::optional<T>& valor, Fabrica faz, TipoCampo tipo) {
-    return valor ? faz(*valor) : Parametro{tipo, QVariant()};
-}
 
 using ValoresColunas = QList<QPair<QString, Parametro>>;  // column name, value
 

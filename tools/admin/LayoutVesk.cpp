@@ -2,7 +2,7 @@
 
 #include "EscritaSQL.h"
 #include "Horas.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
 #include "store/uAtualizaSQL.h"

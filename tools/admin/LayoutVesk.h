@@ -5,7 +5,7 @@
 // Everything runs on DataBaseVESK ("BASEVESK" through the alias "VESK").
 
 #include "settings/uFormatos.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 
 #include <QList>
 #include <QString>

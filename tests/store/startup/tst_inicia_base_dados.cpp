@@ -7,7 +7,7 @@
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
 #include "store/Conexao.h"
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 #include "store/uDatabase.h"
 
 #include <QDir>

@@ -58,7 +58,8 @@ QList<ColunaPontoconf> DescricaoPontoconf(const LayoutVesk& layout);
 
 // A PONTOCONF without flags is read, and upgraded, with a weekday working when its total
 // is not zero (NULL counts as zero).
-inline bool DiaUtilPeloTotal(const std::optional<TDateTime>& total) { return total.value_or(0) != 0; }
+template <typename Duracao>
+bool DiaUtilPeloTotal(const std::optional<Duracao>& total) { return total.value_or(0) != 0; }
 
 QList<ColunaVesk> ColunasPontos(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasPontoconf(const LayoutVesk& layout);

@@ -1,4 +1,4 @@
-#include "store/TabelasVesk.h"
+#include "data/TabelasVesk.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+#pragma once
+
+// A row of FERIADOS.
+
+#include <QDate>
+#include <QString>
+
+struct Feriado {
+    QDate data;
+    QString descricao;
+};

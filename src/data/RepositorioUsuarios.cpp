@@ -1,0 +1,69 @@
+#include "data/RepositorioUsuarios.h"
+
+#include "store/Conexao.h"
+#include "store/Linha.h"
+
+#include <algorithm>
+
+namespace {
+
+// The columns of the layout, in table order (TURNO last, when present).
+enum Coluna { Codigo, Login, SenhaCry, Nome, Categoria, Tipo, Ramal, Contato, Usuario, Turno };
+
+QStringList Nomes(const LayoutVesk& layout) {
+    QStringList nomes;
+    for (const ColunaVesk& coluna : ColunasUsuarios(layout)) nomes << coluna.nome;
+    return nomes;
+}
+
+TUsuario LeUsuario(const Linha& linha, bool comTurno) {
+    TUsuario u;
+    u.Codigo = static_cast<int>(linha.Inteiro(Codigo));
+    u.Login = linha.Texto(Login);
+    u.SenhaCry = linha.Texto(SenhaCry);
+    u.Nome = linha.Texto(Nome);
+    u.Categoria = static_cast<int>(linha.Inteiro(Categoria));
+    u.Tipo = static_cast<int>(linha.Inteiro(Tipo));
+    u.Ramal = static_cast<int>(linha.Inteiro(Ramal));
+    u.Contato = linha.Logico(Contato);
+    u.Usuario = static_cast<int>(linha.Inteiro(Usuario));
+    if (comTurno && !linha.Nulo(Turno)) u.Turno = static_cast<int>(linha.Inteiro(Turno));
+    return u;
+}
+
+}  // namespace
+
+void RepositorioUsuarios::Percorre(const std::function<void(TUsuario&&)>& trata) const {
+    const auto resultado = conexao_.Consulta(
+        QStringLiteral("SELECT %1 FROM USUARIOS").arg(Nomes(layout_).join(QStringLiteral(", "))));
+    for (int l = 0; l < resultado->linhas; ++l) trata(LeUsuario(Linha(*resultado, l), layout_.usuariosComTurno));
+}
+
+std::vector<TUsuario> RepositorioUsuarios::LeTodos() const {
+    std::vector<TUsuario> usuarios;
+    Percorre([&usuarios](TUsuario&& u) { usuarios.push_back(std::move(u)); });
+    std::stable_sort(usuarios.begin(), usuarios.end(), [](const TUsuario& a, const TUsuario& b) { return a.Codigo < b.Codigo; });
+    return usuarios;
+}
+
+bool RepositorioUsuarios::Existe(int codigo) const {
+    const auto resultado =
+        conexao_.Consulta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE CODIGO = $1"), {ParamInteiro(codigo)});
+    return Linha(*resultado, 0).Inteiro(0) > 0;
+}
+
+void RepositorioUsuarios::Insere(const TUsuario& u) const {
+    Parametros valores{ParamInteiro(u.Codigo),    ParamTexto(u.Login),   ParamTexto(u.SenhaCry),
+                       ParamTexto(u.Nome),        ParamInteiro(u.Categoria), ParamInteiro(u.Tipo),
+                       ParamInteiro(u.Ramal),     ParamLogico(u.Contato), ParamInteiro(u.Usuario)};
+    if (layout_.usuariosComTurno) valores.push_back(ParamOuNulo(u.Turno, ParamInteiro, TipoCampo::Inteiro));
+    QStringList marcadores;
+    for (size_t i = 1; i <= valores.size(); ++i) marcadores << QStringLiteral("$%1").arg(i);
+    conexao_.Executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)")
+                         .arg(Nomes(layout_).join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
+                     valores);
+}
+
+void RepositorioUsuarios::Remove(int codigo) const {
+    conexao_.Executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = $1"), {ParamInteiro(codigo)});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// USUARIOS: the users of the server system, in any of the layouts the table may have.
+
+#include "data/TabelasVesk.h"
+#include "data/Usuario.h"
+
+#include <functional>
+#include <vector>
+
+class Conexao;
+
+class RepositorioUsuarios {
+public:
+    explicit RepositorioUsuarios(Conexao& conexao, const LayoutVesk& layout = LayoutVesk::Atual())
+        : conexao_(conexao), layout_(layout) {}
+
+    // Every row in the table's order, each handed to trata; a value that cannot be read
+    // raises ErroBanco after the rows before it were handed over.
+    void Percorre(const std::function<void(TUsuario&&)>& trata) const;
+    std::vector<TUsuario> LeTodos() const;  // by code
+    bool Existe(int codigo) const;
+
+    void Insere(const TUsuario& usuario) const;
+    void Remove(int codigo) const;
+
+private:
+    Conexao& conexao_;
+    LayoutVesk layout_;
+};
