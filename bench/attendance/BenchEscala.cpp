@@ -49,12 +49,7 @@ int Estacao(const QStringList& a) {
     CarregaTurnos();
     CarregaUsuarios();
     DormeAte(instante);
-    TPonto ponto;
-    ponto.CodUsuario = codigo;
-    ponto.Marcacao = 0;
-    ponto.Data = Date();
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-    ponto.Hora = Time();
+    TPonto ponto = PontoEm(codigo, 0, ParaQDateTime(Now()));
     QElapsedTimer relogio;
     relogio.start();
     const bool ok = SalvaPonto(ponto);

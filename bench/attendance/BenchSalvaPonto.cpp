@@ -41,12 +41,7 @@ struct Batida {
 long proxima = 0;
 
 void PorSalvaPonto(const Batida& b) {
-    TPonto ponto;
-    ponto.CodUsuario = b.usuario;
-    ponto.Marcacao = static_cast<quint8>(b.marcacao);
-    ponto.Data = b.data;
-    ponto.Hora = b.hora;
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(b.data));
+    TPonto ponto = PontoEm(b.usuario, b.marcacao, ParaQDateTime(DateOf(b.data) + TimeOf(b.hora)));
     if (!SalvaPonto(ponto)) throw std::runtime_error("SalvaPonto falhou");
 }
 

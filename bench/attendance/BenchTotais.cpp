@@ -20,9 +20,9 @@ constexpr int UsuarioMedido = 250;
 const char* const Colunas = "SELECT TURNO,DATA,CREDITO,DEBITO,COD_USUARIO,TOTAL_DIA,ATRASADO,ADIANTADO FROM PONTOS ";
 
 // Twelve holidays of 2023, as the station's list holds them.
-QStringList FeriadosDoAno() {
-    QStringList feriados;
-    for (int mes = 1; mes <= 12; ++mes) feriados << DateToStr(EncodeDate(2023, mes, 15));
+QList<QDate> FeriadosDoAno() {
+    QList<QDate> feriados;
+    for (int mes = 1; mes <= 12; ++mes) feriados << QDate(2023, mes, 15);
     return feriados;
 }
 
@@ -53,7 +53,7 @@ struct Soma {
 
 QSet<QDate> FeriadosComoDatas() {
     QSet<QDate> datas;
-    for (const QString& texto : FeriadosDoAno()) datas.insert(QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")));
+    for (const QDate& data : FeriadosDoAno()) datas.insert(data);
     return datas;
 }
 

@@ -140,7 +140,7 @@ void Relatorio(benchmark::State& estado, FormatoExportacao formato) {
         paginas = static_cast<int>(janela.Relatorio().paginas.size());
         janela.Salva(arquivo, formato);
     });
-    for (auto _ : estado) MostraRelatorio(MontaSQLPontos());
+    for (auto _ : estado) MostraRelatorio(MontaConsultaPontos());
     DefineExibicaoVisualizacao({});
     estado.counters["paginas"] = paginas;
 }
@@ -149,7 +149,7 @@ void Relatorio(benchmark::State& estado, FormatoExportacao formato) {
 void Exportacao(benchmark::State& estado, FormatoExportacao formato) {
     const QString arquivo = Base().Arquivo(Descricao(formato).extensao);
     TfrmRelPontos janela;
-    janela.AbreConsulta(MontaSQLPontos());
+    janela.AbreConsulta(MontaConsultaPontos());
     const RelatorioPreparado relatorio = janela.Prepara();
     for (auto _ : estado) ExportaRelatorio(relatorio, formato, arquivo);
 }
@@ -157,12 +157,10 @@ void Exportacao(benchmark::State& estado, FormatoExportacao formato) {
 // Only the query and the pages laid out, with the rules (the totals query among them).
 void Preparacao(benchmark::State& estado) {
     TfrmRelPontos janela;
-    janela.qPontos.SQL[0] = QStringLiteral("SELECT * FROM PONTOS WHERE ") + MontaSQLPontos();
+    const ConsultaPontos consulta = MontaConsultaPontos();
     for (auto _ : estado) {
-        janela.qPontos.Close();
-        janela.qPontos.Open();
-        FonteConsulta fonte(janela.qPontos);
-        benchmark::DoNotOptimize(PreparaRelatorio(janela.qrRelatorio, fonte).paginas.size());
+        janela.AbreConsulta(consulta);
+        benchmark::DoNotOptimize(janela.Prepara().paginas.size());
     }
 }
 
@@ -229,7 +227,7 @@ struct FormatoBruto {
 
 void ReferenciaPlanilha(benchmark::State& estado) {
     TfrmRelPontos janela;
-    janela.AbreConsulta(MontaSQLPontos());
+    janela.AbreConsulta(MontaConsultaPontos());
     const RelatorioPreparado relatorio = janela.Prepara();
     const GradeRelatorio grade = GradeDoRelatorio(relatorio);
     std::vector<CelulaBruta> celulas;
@@ -291,12 +289,12 @@ void SalvarDaPrevia(benchmark::State& estado, FormatoExportacao formato, bool co
     const QString arquivo = Base().Arquivo(QStringLiteral("mes.") + Descricao(formato).extensao);
     if (comPrevia) {
         DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) { janela.Salva(arquivo, formato); });
-        for (auto _ : estado) MostraRelatorio(MontaSQLPontos());
+        for (auto _ : estado) MostraRelatorio(MontaConsultaPontos());
     } else {
         DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
             for (auto _ : estado) janela.Salva(arquivo, formato);
         });
-        MostraRelatorio(MontaSQLPontos());
+        MostraRelatorio(MontaConsultaPontos());
     }
     DefineExibicaoVisualizacao({});
     RelPontosPar = anterior;

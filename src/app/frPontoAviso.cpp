@@ -12,5 +12,5 @@ bool TfrmPonto::VerificaAviso() {
     if (!PontoOpcoes.Aviso || !UsuarioAtual) return false;
     const TPontoConf* turno = TurnoExistente(UsuarioAtual->Turno);
     if (!turno) return false;  // no schedules loaded
-    return HoraDoAviso(*turno, PontoOpcoes.TempoAviso, Now());
+    return HoraDoAviso(*turno, PontoOpcoes.TempoAviso, ParaQDateTime(Now()));
 }

@@ -77,12 +77,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
         return Registro::Incompleto;
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
-        TPonto ponto;
-        ponto.Marcacao = static_cast<quint8>(cmbMarcacao->currentIndex());
-        ponto.CodUsuario = UsuarioAtual->Codigo;
-        ponto.Data = Date();
-        ponto.Hora = Time();
-        ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+        TPonto ponto = PontoEm(UsuarioAtual->Codigo, cmbMarcacao->currentIndex(), ParaQDateTime(Now()));
         // A punch that was not stored has had its own error box: no confirmation, the
         // window stays up for another try.
         if (!SalvaPonto(ponto)) return Registro::NaoGravado;

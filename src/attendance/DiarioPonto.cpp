@@ -283,7 +283,7 @@ void RegistraMarcacaoNoDiario(const TPonto& ponto, bool repetida) {
     RegistroDiario r;
     r.tipo = 7;
     r.codUsuario = ponto.CodUsuario;
-    r.dataHora = Afd::DataHora(MomentoLocal(DateOf(ponto.Data) + TimeOf(ponto.Hora)));
+    r.dataHora = Afd::DataHora(MomentoLocal(DeQDate(ponto.Data) + ponto.Hora / MSegPorDia));
     r.coletor = QStringLiteral("03");
     r.marcacao = ponto.Marcacao;
     if (repetida && MarcacaoJaNoDiario(r)) return;

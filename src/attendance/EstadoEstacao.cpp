@@ -27,7 +27,7 @@ void RestauraEstadoEstacao() {
 
 TPontoOpcoes& PontoOpcoes = EstadoDaEstacao().opcoes;
 std::vector<std::unique_ptr<TPontoConf>>& Turnos = EstadoDaEstacao().turnos;
-QStringList& ListaFeriados = EstadoDaEstacao().feriados;
+QList<QDate>& ListaFeriados = EstadoDaEstacao().feriados;
 TRelPontosPar& RelPontosPar = EstadoDaEstacao().filtroRelatorio;
 std::unique_ptr<TListaUsuarios>& ListaUsuarios = EstadoDaEstacao().usuarios;
 TUsuario*& UsuarioAtual = EstadoDaEstacao().usuarioAtual;

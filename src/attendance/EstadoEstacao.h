@@ -40,7 +40,7 @@ struct EstadoEstacao {
     TPontoOpcoes opcoes;
     std::atomic<bool> opcoesCarregadas{false};  // read by the signal handler's thread
     std::vector<std::unique_ptr<TPontoConf>> turnos;
-    QStringList feriados;
+    QList<QDate> feriados;
     TRelPontosPar filtroRelatorio;
     std::unique_ptr<TListaUsuarios> usuarios;
     TUsuario* usuarioAtual = nullptr;  // refers into usuarios

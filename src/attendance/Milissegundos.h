@@ -1,13 +1,11 @@
 #pragma once
 
-// The attendance rules compare and add times in whole milliseconds, so that a punch
-// exactly on a limit is judged by the clock's reading and not by rounding noise.
-
-#include "settings/uFormatos.h"
+// Times of day and durations in whole milliseconds, so that a punch exactly on a limit is
+// judged by the clock's reading and not by rounding noise.
 
 #include <QtGlobal>
-#include <cmath>
 
-inline qint64 Milissegundos(TDateTime valor) { return std::llround(valor * MSegPorDia); }
-inline qint64 MilissegundosDoDia(TDateTime valor) { return Milissegundos(TimeOf(valor)); }
-inline TDateTime DeMilissegundos(qint64 ms) { return ms / MSegPorDia; }
+constexpr qint64 MsPorDia = 86400000;
+
+// The time of day of a stored time: a whole day (24:00:00) is midnight.
+constexpr qint64 MsDoDia(qint64 ms) { return (ms % MsPorDia + MsPorDia) % MsPorDia; }

@@ -1,12 +1,14 @@
-#include "uAviso.h"
+#include "attendance/uAviso.h"
 
-bool HoraDoAviso(const TPontoConf& turno, const QString& antecedencia, TDateTime agora) {
+#include "settings/uFormatos.h"
+
+bool HoraDoAviso(const TPontoConf& turno, const QString& antecedencia, const QDateTime& agora) {
     TDateTime minutos = 0;
     if (!TryStrToTime(QStringLiteral("00:") + antecedencia + QStringLiteral(":00"), minutos)) return false;
-    const int dia = DayOfWeek(agora) - 1;
-    if (!turno.DiasUteis[dia]) return false;
-    const QString momento = TimeToStr(TimeOf(agora) + minutos);
+    const int dia = DayOfWeek(agora.date()) - 1;
+    if (!turno.DiaUtil(dia)) return false;
+    const QString momento = TimeToStr(qint64{agora.time().msecsSinceStartOfDay()} + ParaQTime(minutos).msecsSinceStartOfDay());
     for (int k = 0; k < 4; ++k)
-        if (TimeToStr(turno.Horarios[k * 7 + dia]) == momento) return true;
+        if (TimeToStr(turno.Horario(k, dia)) == momento) return true;
     return false;
 }

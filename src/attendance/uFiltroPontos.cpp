@@ -2,46 +2,43 @@
 
 #include "settings/Falhas.h"
 #include "settings/Relogio.h"
-#include "store/uPellarDB.h"
 
 namespace {
 
-QString Intervalo(const QString& maiorIgual, TDateTime de, const QString& menorIgual, TDateTime ate) {
-    return maiorIgual + SQLData(de) + menorIgual + SQLData(ate);
+// Each bound narrows what the ones before it left: the filters add up as conditions do.
+void Limita(ConsultaPontos& consulta, const QDate& de, const QDate& ate) {
+    if (de.isValid() && (!consulta.de || de > *consulta.de)) consulta.de = de;
+    if (ate.isValid() && (!consulta.ate || ate < *consulta.ate)) consulta.ate = ate;
 }
 
 // A bound of the range that does not read as a date is left out without a word.
-QString LimiteDoPeriodo(const QString& texto, const QString& condicao) {
+QDate LimiteDoPeriodo(const QString& texto) {
     TDateTime data = 0;
     if (texto.isEmpty() || !TryStrToDate(texto, data)) return {};
-    return condicao + SQLData(data);
-}
-
-QString Condicao(const TRelPontosPar& par) {
-    QString texto = par.CodUsuario == -1 ? QStringLiteral(" (1 = 1)")
-                                         : QStringLiteral(" COD_USUARIO = ") + SQLInteiro(par.CodUsuario);
-    if (par.Atrasado) texto += QStringLiteral(" AND ATRASADO = TRUE");
-    if (par.Adiantado) texto += QStringLiteral(" AND ADIANTADO = TRUE");
-    const TDateTime hoje = Date();
-    if (par.Dia) texto += QStringLiteral(" AND DATA = ") + SQLData(hoje);
-    const QString de = QStringLiteral(" AND DATA >= "), ate = QStringLiteral(" AND DATA <= ");
-    if (par.Semana) {
-        const TDateTime segunda = StartOfTheWeek(hoje);
-        texto += Intervalo(de, segunda, ate, segunda + 6);
-    }
-    if (par.Mes) {
-        const TDateTime primeiro = StartOfTheMonth(hoje);
-        texto += Intervalo(de, primeiro, ate, primeiro + DaysInMonth(hoje) - 1);
-    }
-    if (par.Periodo) {
-        texto += LimiteDoPeriodo(par.DataDe, QStringLiteral(" AND  DATA >= "));
-        texto += LimiteDoPeriodo(par.DataAte, QStringLiteral(" AND  DATA <= "));
-    }
-    return texto + QStringLiteral(" ORDER BY DATA");
+    return ParaQDate(data);
 }
 
 }  // namespace
 
-QString MontaSQLPontos() {
-    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"), [] { return Condicao(RelPontosPar); });
+ConsultaPontos ConsultaDoFiltro(const TRelPontosPar& par, const QDate& hoje) {
+    ConsultaPontos consulta;
+    if (par.CodUsuario != -1) consulta.codUsuario = par.CodUsuario;
+    consulta.soAtrasados = par.Atrasado;
+    consulta.soAdiantados = par.Adiantado;
+    if (par.Dia) Limita(consulta, hoje, hoje);
+    if (par.Semana) {
+        const QDate segunda = hoje.addDays(1 - hoje.dayOfWeek());
+        Limita(consulta, segunda, segunda.addDays(6));
+    }
+    if (par.Mes) {
+        const QDate primeiro(hoje.year(), hoje.month(), 1);
+        Limita(consulta, primeiro, primeiro.addDays(hoje.daysInMonth() - 1));
+    }
+    if (par.Periodo) Limita(consulta, LimiteDoPeriodo(par.DataDe), LimiteDoPeriodo(par.DataAte));
+    return consulta;
+}
+
+ConsultaPontos MontaConsultaPontos() {
+    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"),
+                       [] { return ConsultaDoFiltro(RelPontosPar, ParaQDate(Date())); });
 }

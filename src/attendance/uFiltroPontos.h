@@ -1,7 +1,9 @@
 #pragma once
 
 // The filter of the punch queries, shared by the report and the summary, and the
-// condition it gives the PONTOS queries.
+// PONTOS rows it selects.
+
+#include "data/ConsultaPontos.h"
 
 #include <QString>
 
@@ -22,6 +24,7 @@ public:
 
 extern TRelPontosPar& RelPontosPar;  // held by the station's state (attendance/EstadoEstacao)
 
-// What follows "WHERE " in a PONTOS query, ending " ORDER BY DATA".
+// The rows the filter selects, the current clock's day for the day, week and month.
 // Raises "Erro ao montar SQL pontos\r\nErro: ...".
-QString MontaSQLPontos();
+ConsultaPontos MontaConsultaPontos();
+ConsultaPontos ConsultaDoFiltro(const TRelPontosPar& par, const QDate& hoje);

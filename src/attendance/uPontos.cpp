@@ -3,23 +3,19 @@
 #include "attendance/DiarioPonto.h"
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
+#include "data/RepositorioPontos.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
 #include "users/uUsuario.h"
-
-#include <cmath>
 
 namespace {
 
-QString OndeDia(const TPonto& ponto) {
-    return QStringLiteral(" WHERE DATA = ") + SQLData(ponto.Data) + QStringLiteral(" AND COD_USUARIO = ") +
-           SQLInteiro(ponto.CodUsuario);
-}
-
 // One key per employee and day: two stations punching the same day of the same
-// employee take turns, every other punch goes on at once.
+// employee take turns, every other punch goes on at once. The day counts from 30
+// December 1899, as every station of the shared database counts it.
 qint64 ChaveDoDia(const TPonto& ponto) {
-    const qint64 dia = std::llround(DateOf(ponto.Data));
+    static const qint64 origem = QDate(1899, 12, 30).toJulianDay();
+    const qint64 dia = ponto.Data.toJulianDay() - origem;
     return (dia << 32) | static_cast<quint32>(ponto.CodUsuario);
 }
 
@@ -28,76 +24,75 @@ int TurnoDoUsuario(int codUsuario) {
     return usuario ? usuario->Turno : 0;
 }
 
-void LeDia(const TXQuery& q, TPonto& ponto) {
-    auto hora = [&q](const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsDateTime(); };
-    ponto.Entrada1 = hora("ENTRADA1");
-    ponto.Saida1 = hora("SAIDA1");
-    ponto.Entrada2 = hora("ENTRADA2");
-    ponto.Saida2 = hora("SAIDA2");
-    ponto.Extra1 = hora("EXTRA1");
-    ponto.Extra2 = hora("EXTRA2");
-    ponto.TotalDia = hora("TOTAL_DIA");
-    ponto.Credito = hora("CREDITO");
-    ponto.Debito = hora("DEBITO");
-    ponto.Atrasado = q.FieldByName(QStringLiteral("ATRASADO")).AsBoolean();
-    ponto.Adiantado = q.FieldByName(QStringLiteral("ADIANTADO")).AsBoolean();
-    // A row written elsewhere without a weekday (NULL, 0) is judged by the weekday of its date.
-    const int dia = q.FieldByName(QStringLiteral("DIA_SEMANA")).AsInteger();
-    ponto.DiaSemana = static_cast<quint8>(dia >= 1 && dia <= 7 ? dia : DayOfWeek(ponto.Data));
+// The day's row as stored, into the punch. A row written elsewhere without a weekday
+// (NULL, 0) is judged by the weekday of its date.
+void LeDia(const DiaPonto& dia, TPonto& ponto) {
+    ponto.Entrada1 = dia.Marcacoes[0].value_or(0);
+    ponto.Saida1 = dia.Marcacoes[1].value_or(0);
+    ponto.Entrada2 = dia.Marcacoes[2].value_or(0);
+    ponto.Saida2 = dia.Marcacoes[3].value_or(0);
+    ponto.Extra1 = dia.Marcacoes[4].value_or(0);
+    ponto.Extra2 = dia.Marcacoes[5].value_or(0);
+    ponto.TotalDia = dia.TotalDia.value_or(0);
+    ponto.Credito = dia.Credito.value_or(0);
+    ponto.Debito = dia.Debito.value_or(0);
+    ponto.Atrasado = dia.Atrasado.value_or(false);
+    ponto.Adiantado = dia.Adiantado.value_or(false);
+    const int semana = dia.DiaSemana.value_or(0);
+    ponto.DiaSemana = static_cast<quint8>(semana >= 1 && semana <= 7 ? semana : DayOfWeek(ponto.Data));
 }
 
-void Executa(const QString& sql) {
-    TXQuery q;
-    q.SQL.append(AjustaSQL(sql));
-    q.ExecSQL();
+// What the punch writes into the day's row: its slot, the totals and the flags, and for a
+// new row the shift and the weekday of its date.
+DiaPonto Escrita(const TPonto& ponto) {
+    DiaPonto dia;
+    dia.CodUsuario = ponto.CodUsuario;
+    dia.Data = ponto.Data;
+    dia.DiaSemana = DayOfWeek(ponto.Data);
+    dia.Turno = ponto.Turno;
+    dia.Marcacoes[ponto.Marcacao] = ponto.Hora;
+    dia.TotalDia = ponto.TotalDia;
+    dia.Credito = ponto.Credito;
+    dia.Debito = ponto.Debito;
+    dia.Atrasado = ponto.Atrasado;
+    dia.Adiantado = ponto.Adiantado;
+    return dia;
 }
 
 // Looks for the day's row and inserts or updates it. Answers whether a statement was
 // sent; a failed analysis leaves its text in falhaAnalise.
-bool GravaDia(TPonto& ponto, QString& falhaAnalise) {
-    bool primeiro = false;
-    {
-        TXQuery leitura;
-        leitura.SQL.append(AjustaSQL(SQLLePonto(ponto)));
-        leitura.Open();
-        primeiro = leitura.IsEmpty();
-        if (primeiro)
-            ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-        else
-            LeDia(leitura, ponto);
-    }
+bool GravaDia(const RepositorioPontos& pontos, TPonto& ponto, QString& falhaAnalise) {
+    const std::optional<DiaPonto> dia = pontos.LeDia(ponto.CodUsuario, ponto.Data);
+    if (dia)
+        LeDia(*dia, ponto);
+    else
+        ponto.DiaSemana = DayOfWeek(ponto.Data);
     ponto.Turno = TurnoDoUsuario(ponto.CodUsuario);
     const QString coluna = AplicaPonto(ponto, falhaAnalise);
-    // A first punch is inserted whatever the analysis gave: the store refuses an empty column.
-    if (primeiro)
-        Executa(SQLInserePonto(ponto, coluna));
-    else if (!coluna.isEmpty())
-        Executa(SQLAtualizaPonto(ponto, coluna));
+    if (coluna.isEmpty()) {
+        // A later punch that could not be judged leaves the day's row as it was; a first
+        // one has no row to leave, and is refused as a failure of its own.
+        if (dia) return false;
+        throw Erro(QStringLiteral("A marcação não pôde ser analisada; o dia não foi gravado."));
+    }
+    const auto marcacao = static_cast<MarcacaoDoDia>(ponto.Marcacao);
+    if (dia)
+        pontos.AtualizaMarcacao(Escrita(ponto), marcacao);
     else
-        return false;
+        pontos.InsereDia(Escrita(ponto), marcacao);
     return true;
 }
 
 }  // namespace
 
-QString SQLLePonto(const TPonto& ponto) { return QStringLiteral("SELECT * FROM PONTOS") + OndeDia(ponto); }
-
-QString SQLInserePonto(const TPonto& ponto, const QString& coluna) {
-    const QStringList valores = {SQLInteiro(ponto.CodUsuario), SQLInteiro(ponto.Turno),     SQLData(ponto.Data),
-                                 SQLInteiro(DayOfWeek(ponto.Data)), SQLHora(ponto.Hora),     SQLHora(ponto.TotalDia),
-                                 SQLHora(ponto.Credito),           SQLHora(ponto.Debito),   SQLLogico(ponto.Atrasado),
-                                 SQLLogico(ponto.Adiantado)};
-    return QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,") + coluna +
-           QStringLiteral(",TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO)") + QStringLiteral(" VALUES (") +
-           valores.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
-QString SQLAtualizaPonto(const TPonto& ponto, const QString& coluna) {
-    return QStringLiteral("UPDATE PONTOS SET ") + coluna + QStringLiteral(" = ") + SQLHora(ponto.Hora) +
-           QStringLiteral(",TOTAL_DIA = ") + SQLHora(ponto.TotalDia) + QStringLiteral(",CREDITO = ") +
-           SQLHora(ponto.Credito) + QStringLiteral(",DEBITO = ") + SQLHora(ponto.Debito) +
-           QStringLiteral(",ATRASADO = ") + SQLLogico(ponto.Atrasado) + QStringLiteral(",ADIANTADO = ") +
-           SQLLogico(ponto.Adiantado) + OndeDia(ponto);
+TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
+    TPonto ponto;
+    ponto.CodUsuario = codUsuario;
+    ponto.Marcacao = static_cast<quint8>(marcacao);
+    ponto.Data = momento.date();
+    ponto.Hora = momento.time().msecsSinceStartOfDay();
+    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+    return ponto;
 }
 
 // The look-then-write runs as one serialised transaction, so two stations punching the
@@ -110,11 +105,13 @@ bool SalvaPonto(TPonto& ponto) {
         bool enviou = false;
         const TPonto pedido = ponto;
         int execucoes = 0;
-        DataBaseVESK().TransacaoSerializada(ChaveDoDia(ponto), [&] {
+        Conexao& conexao = DataBaseVESK().conexao();
+        const RepositorioPontos pontos(conexao);
+        conexao.Transacao(TipoTransacao::Serializada, ChaveDoDia(ponto), [&] {
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
             GaranteDiario();  // also in a file put in the place of the one that went
-            enviou = GravaDia(ponto, falhaAnalise);
+            enviou = GravaDia(pontos, ponto, falhaAnalise);
             // the legal record, in the same transaction
             if (enviou) RegistraMarcacaoNoDiario(ponto, ++execucoes > 1);
         });

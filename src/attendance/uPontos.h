@@ -7,31 +7,36 @@
 #include "attendance/uResumoMes.h"
 #include "attendance/uTotaisPeriodo.h"
 #include "attendance/uTurnos.h"
-#include "settings/uFormatos.h"
+#include "data/DiaPonto.h"
 
+#include <QDateTime>
 #include <QString>
 
-// One punch together with the day's row it lands in.
+// One punch together with the day's row it lands in. Times of day and durations in
+// milliseconds from midnight; an empty column of the row reads as 0 or false.
 class TPonto {
 public:
     int CodUsuario = 0;
     quint8 Marcacao = 0;  // 0..5: Entrada1, Saida1, Entrada2, Saida2, Extra1, Extra2
-    TDateTime Hora = 0;
-    TDateTime Data = 0;
+    qint64 Hora = 0;      // of the punch
+    QDate Data;
     quint8 DiaSemana = 0;  // 1 = Sunday
     bool Atrasado = false;
     bool Adiantado = false;
     int Turno = 0;
-    TDateTime Entrada1 = 0;
-    TDateTime Saida1 = 0;
-    TDateTime Entrada2 = 0;
-    TDateTime Saida2 = 0;
-    TDateTime Extra1 = 0;
-    TDateTime Extra2 = 0;
-    TDateTime TotalDia = 0;
-    TDateTime Credito = 0;
-    TDateTime Debito = 0;
+    qint64 Entrada1 = 0;
+    qint64 Saida1 = 0;
+    qint64 Entrada2 = 0;
+    qint64 Saida2 = 0;
+    qint64 Extra1 = 0;
+    qint64 Extra2 = 0;
+    qint64 TotalDia = 0;
+    qint64 Credito = 0;
+    qint64 Debito = 0;
 };
+
+// The punch of that employee in that slot at that moment, before its day's row is read.
+TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento);
 
 // Records the punch; shows its own error box and answers whether the punch was stored.
 bool SalvaPonto(TPonto& ponto);
@@ -42,8 +47,3 @@ QString AnalisaDefasagem(TPonto& ponto);
 void VerificaHorario(int k, int s, TPonto& ponto);
 void CalculaTotalDia(TPonto& ponto, const QString& coluna);
 void CalculaCreditoDebito(TPonto& ponto);
-
-// The statements of a punch, as SalvaPonto sends them.
-QString SQLLePonto(const TPonto& ponto);
-QString SQLInserePonto(const TPonto& ponto, const QString& coluna);
-QString SQLAtualizaPonto(const TPonto& ponto, const QString& coluna);

@@ -4,7 +4,8 @@
 #include "attendance/PontoOpcoes.h"
 #include "attendance/uTotaisPeriodo.h"
 #include "settings/Relogio.h"
-#include "store/uPellarDB.h"
+#include "data/RepositorioPontos.h"
+#include "store/Banco.h"
 #include "users/uUsuario.h"
 
 #include <QDate>
@@ -21,16 +22,16 @@ void FiltraSo(bool TRelPontosPar::*filtro, int codUsuario) {
 }
 
 // Today's row: the weekday and date, then the four punches of the normal shift.
-QString ParteDeHoje(TDateTime hoje) {
-    TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM PONTOS WHERE ") + MontaSQLPontos()));
-    q.Open();
-    if (q.IsEmpty()) return {};
-    auto linha = [&q](const char* rotulo, const char* coluna) {
-        return QLatin1String(rotulo) + TimeToStr(q.FieldByName(QLatin1String(coluna)).AsDateTime()) + Quebra;
+QString ParteDeHoje(const QDate& hoje) {
+    const std::vector<DiaPonto> dias = RepositorioPontos(DataBaseVESK().conexao()).Le(MontaConsultaPontos());
+    if (dias.empty()) return {};
+    const DiaPonto& dia = dias.front();
+    auto linha = [&dia](const char* rotulo, MarcacaoDoDia marcacao) {
+        return QLatin1String(rotulo) + TimeToStr(dia.Marcacao(marcacao).value_or(0)) + Quebra;
     };
-    return NomeDiaSemana(hoje) + QStringLiteral("  ") + DateToStr(hoje) + Quebra + linha("Entra1: ", "ENTRADA1") +
-           linha("Saida1: ", "SAIDA1") + linha("Entra2: ", "ENTRADA2") + linha("Saida2: ", "SAIDA2");
+    return NomeDiaSemana(hoje) + QStringLiteral("  ") + DateToStr(hoje) + Quebra +
+           linha("Entra1: ", MarcacaoDoDia::Entrada1) + linha("Saida1: ", MarcacaoDoDia::Saida1) +
+           linha("Entra2: ", MarcacaoDoDia::Entrada2) + linha("Saida2: ", MarcacaoDoDia::Saida2);
 }
 
 // The period that begins in the month of `mes` begins on day n, or, when that month has
@@ -49,7 +50,7 @@ QString Totais() {
 }
 
 QString MontaResumo(int codUsuario) {
-    const TDateTime hoje = Date();
+    const QDate hoje = ParaQDate(Date());
     FiltraSo(&TRelPontosPar::Dia, codUsuario);
     QString texto = ParteDeHoje(hoje);
     if (!UsuarioAtual) throw Erro(QStringLiteral("Nenhum usuário escolhido."));
@@ -62,7 +63,7 @@ QString MontaResumo(int codUsuario) {
 
 }  // namespace
 
-QString NomeDiaSemana(TDateTime data) {
+QString NomeDiaSemana(const QDate& data) {
     static const std::array<QString, 7> nomes = {QStringLiteral("Domingo"), QStringLiteral("Segunda"),
                                                  QStringLiteral("Terça"),   QStringLiteral("Quarta"),
                                                  QStringLiteral("Quinta"),  QStringLiteral("Sexta"),
@@ -70,9 +71,8 @@ QString NomeDiaSemana(TDateTime data) {
     return nomes[DayOfWeek(data) - 1];
 }
 
-QString InicioPeriodoResumo(TDateTime hoje, const QString& iniciaMes) {
+QString InicioPeriodoResumo(const QDate& data, const QString& iniciaMes) {
     const int n = StrToInt(iniciaMes);
-    const QDate data = ParaQDate(hoje);
     QDate inicio = data;  // a day below 1 is no date: the period keeps no lower bound
     if (n >= 1) {
         inicio = InicioNoMes(data, n);

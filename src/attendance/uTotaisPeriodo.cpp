@@ -2,9 +2,10 @@
 
 #include "settings/Falhas.h"
 #include "attendance/Milissegundos.h"
-#include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"
-#include "store/uPellarDB.h"
+#include "data/RepositorioPontos.h"
+#include "settings/uFormatos.h"
+#include "store/Banco.h"
 
 #include <optional>
 
@@ -29,10 +30,10 @@ const TPontoConf& TurnoDoPeriodo(int turno) {
 
 // Expected hours count only on a working day of the shift that is no holiday, and only
 // when the shift's holiday flag is set.
-qint64 PrevistoDoDia(const TPontoConf& turno, TDateTime data) {
+qint64 PrevistoDoDia(const TPontoConf& turno, const QDate& data) {
     const int w = DayOfWeek(data) - 1;
-    if (!turno.Feriados || !turno.DiasUteis[w] || EhFeriado(data)) return 0;
-    return MilissegundosDoDia(turno.Totais[w]);
+    if (!turno.ComFeriados() || !turno.DiaUtil(w) || EhFeriado(data)) return 0;
+    return MsDoDia(turno.Total(w));
 }
 
 void FechaSaldo(Somas& s) {
@@ -44,24 +45,15 @@ void FechaSaldo(Somas& s) {
 QString Horas(qint64 ms) { return FormataDecimal(static_cast<double>(ms) / MSegPorHora, 2, 2); }
 
 std::optional<Somas> SomaPeriodo() {
-    TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT TURNO,DATA,CREDITO,DEBITO,COD_USUARIO,TOTAL_DIA,ATRASADO,ADIANTADO "
-                                          "FROM PONTOS WHERE ") +
-                           MontaSQLPontos()));
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
-    enum { Turno, TotalDia, Credito, Debito, Data };
-    static const QStringList colunas = {QStringLiteral("TURNO"), QStringLiteral("TOTAL_DIA"), QStringLiteral("CREDITO"),
-                                        QStringLiteral("DEBITO"), QStringLiteral("DATA")};
-    const std::vector<int> pos = PosicoesColunas(q, colunas);
-    auto campo = [&](int c) { return q.Fields(pos[static_cast<size_t>(c)]); };
-    const TPontoConf& turno = TurnoDoPeriodo(campo(Turno).AsInteger());
+    const std::vector<DiaPonto> dias = RepositorioPontos(DataBaseVESK().conexao()).Le(MontaConsultaPontos());
+    if (dias.empty()) return std::nullopt;
+    const TPontoConf& turno = TurnoDoPeriodo(dias.front().Turno.value_or(0));
     Somas s;
-    for (; !q.Eof(); q.Next()) {
-        s.trabalhado += MilissegundosDoDia(campo(TotalDia).AsDateTime());
-        s.credito += MilissegundosDoDia(campo(Credito).AsDateTime());
-        s.debito += MilissegundosDoDia(campo(Debito).AsDateTime());
-        s.previsto += PrevistoDoDia(turno, campo(Data).AsDateTime());
+    for (const DiaPonto& dia : dias) {
+        s.trabalhado += MsDoDia(dia.TotalDia.value_or(0));
+        s.credito += MsDoDia(dia.Credito.value_or(0));
+        s.debito += MsDoDia(dia.Debito.value_or(0));
+        s.previsto += PrevistoDoDia(turno, dia.Data);
     }
     FechaSaldo(s);
     return s;

@@ -1,12 +1,13 @@
 #pragma once
 
-// A row of PONTOS: one employee's punches on one day, with the day's worked total,
-// credit and debit and the late and early flags. Times of day and durations are
-// milliseconds from midnight; a slot not punched (NULL) holds 0.
+// A row of PONTOS, as stored: one employee's punches on one day, with the day's worked
+// total, credit and debit and the late and early flags. Times of day and durations are
+// milliseconds from midnight; an empty column (NULL) is absent.
 
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The six punch slots of a day, in the order of their columns.
 enum class MarcacaoDoDia : quint8 { Entrada1, Saida1, Entrada2, Saida2, Extra1, Extra2 };
@@ -18,20 +19,17 @@ QString ColunaDaMarcacao(MarcacaoDoDia marcacao);
 struct DiaPonto {
     int CodUsuario = 0;
     QDate Data;
-    int DiaSemana = 0;  // 1 = Sunday .. 7; 0 when the row was stored without one
-    int Turno = 0;
-    qint64 Entrada1 = 0;
-    qint64 Saida1 = 0;
-    qint64 Entrada2 = 0;
-    qint64 Saida2 = 0;
-    qint64 Extra1 = 0;
-    qint64 Extra2 = 0;
-    qint64 TotalDia = 0;
-    qint64 Credito = 0;
-    qint64 Debito = 0;
-    bool Atrasado = false;
-    bool Adiantado = false;
+    std::optional<int> DiaSemana;  // 1 = Sunday .. 7
+    std::optional<int> Turno;
+    std::array<std::optional<qint64>, QuantidadeMarcacoes> Marcacoes;  // ENTRADA1 .. EXTRA2
+    std::optional<qint64> TotalDia;
+    std::optional<qint64> Credito;
+    std::optional<qint64> Debito;
+    std::optional<bool> Atrasado;
+    std::optional<bool> Adiantado;
 
-    qint64& HoraDe(MarcacaoDoDia marcacao);
-    qint64 HoraDe(MarcacaoDoDia marcacao) const;
+    std::optional<qint64>& Marcacao(MarcacaoDoDia marcacao) { return Marcacoes[static_cast<size_t>(marcacao)]; }
+    const std::optional<qint64>& Marcacao(MarcacaoDoDia marcacao) const {
+        return Marcacoes[static_cast<size_t>(marcacao)];
+    }
 };

@@ -12,21 +12,34 @@ const QString Selecao = QStringLiteral(
     "SELECT COD_USUARIO, DATA, DIA_SEMANA, TURNO, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2, EXTRA1, EXTRA2, TOTAL_DIA, "
     "CREDITO, DEBITO, ATRASADO, ADIANTADO FROM PONTOS");
 
+std::optional<int> InteiroOuNulo(const Linha& linha, int coluna) {
+    return linha.Nulo(coluna) ? std::nullopt : std::optional<int>(static_cast<int>(linha.Inteiro(coluna)));
+}
+
+std::optional<bool> LogicoOuNulo(const Linha& linha, int coluna) {
+    return linha.Nulo(coluna) ? std::nullopt : std::optional<bool>(linha.Logico(coluna));
+}
+
 DiaPonto LeLinha(const Linha& linha) {
     DiaPonto dia;
     dia.CodUsuario = static_cast<int>(linha.Inteiro(CodUsuario));
     dia.Data = linha.Data(Data);
-    dia.DiaSemana = static_cast<int>(linha.Inteiro(DiaSemana));
-    dia.Turno = static_cast<int>(linha.Inteiro(Turno));
-    for (int m = 0; m < QuantidadeMarcacoes; ++m)
-        dia.HoraDe(static_cast<MarcacaoDoDia>(m)) = linha.Hora(PrimeiraMarcacao + m).value_or(0);
-    dia.TotalDia = linha.Hora(TotalDia).value_or(0);
-    dia.Credito = linha.Hora(Credito).value_or(0);
-    dia.Debito = linha.Hora(Debito).value_or(0);
-    dia.Atrasado = linha.Logico(Atrasado);
-    dia.Adiantado = linha.Logico(Adiantado);
+    dia.DiaSemana = InteiroOuNulo(linha, DiaSemana);
+    dia.Turno = InteiroOuNulo(linha, Turno);
+    for (int m = 0; m < QuantidadeMarcacoes; ++m) dia.Marcacoes[static_cast<size_t>(m)] = linha.Hora(PrimeiraMarcacao + m);
+    dia.TotalDia = linha.Hora(TotalDia);
+    dia.Credito = linha.Hora(Credito);
+    dia.Debito = linha.Hora(Debito);
+    dia.Atrasado = LogicoOuNulo(linha, Atrasado);
+    dia.Adiantado = LogicoOuNulo(linha, Adiantado);
     return dia;
 }
+
+Parametro Hora(const std::optional<qint64>& valor) { return ParamOuNulo(valor, ParamHora, TipoCampo::Hora); }
+Parametro Inteiro(const std::optional<int>& valor) {
+    return valor ? ParamInteiro(*valor) : ParamNulo(TipoCampo::Inteiro);
+}
+Parametro Logico(const std::optional<bool>& valor) { return ParamOuNulo(valor, ParamLogico, TipoCampo::Logico); }
 
 // One statement per slot: the slot's column is part of the text, never a value.
 template <typename Monta>
@@ -69,10 +82,9 @@ void RepositorioPontos::InsereDia(const DiaPonto& dia, MarcacaoDoDia marcacao) c
                               "ADIANTADO) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10)")
             .arg(coluna);
     });
-    conexao_.Executa(comando, {ParamInteiro(dia.CodUsuario), ParamInteiro(dia.Turno), ParamData(dia.Data),
-                               ParamInteiro(dia.DiaSemana), ParamHora(dia.HoraDe(marcacao)), ParamHora(dia.TotalDia),
-                               ParamHora(dia.Credito), ParamHora(dia.Debito), ParamLogico(dia.Atrasado),
-                               ParamLogico(dia.Adiantado)});
+    conexao_.Executa(comando, {ParamInteiro(dia.CodUsuario), Inteiro(dia.Turno), ParamData(dia.Data),
+                               Inteiro(dia.DiaSemana), Hora(dia.Marcacao(marcacao)), Hora(dia.TotalDia),
+                               Hora(dia.Credito), Hora(dia.Debito), Logico(dia.Atrasado), Logico(dia.Adiantado)});
 }
 
 void RepositorioPontos::AtualizaMarcacao(const DiaPonto& dia, MarcacaoDoDia marcacao) const {
@@ -81,9 +93,9 @@ void RepositorioPontos::AtualizaMarcacao(const DiaPonto& dia, MarcacaoDoDia marc
                               "ADIANTADO = $6 WHERE DATA = $7 AND COD_USUARIO = $8")
             .arg(coluna);
     });
-    conexao_.Executa(comando, {ParamHora(dia.HoraDe(marcacao)), ParamHora(dia.TotalDia), ParamHora(dia.Credito),
-                               ParamHora(dia.Debito), ParamLogico(dia.Atrasado), ParamLogico(dia.Adiantado),
-                               ParamData(dia.Data), ParamInteiro(dia.CodUsuario)});
+    conexao_.Executa(comando, {Hora(dia.Marcacao(marcacao)), Hora(dia.TotalDia), Hora(dia.Credito), Hora(dia.Debito),
+                               Logico(dia.Atrasado), Logico(dia.Adiantado), ParamData(dia.Data),
+                               ParamInteiro(dia.CodUsuario)});
 }
 
 void RepositorioPontos::Percorre(const ConsultaPontos& consulta, const std::function<void(const DiaPonto&)>& trata) const {

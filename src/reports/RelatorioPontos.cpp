@@ -1,7 +1,9 @@
 #include "reports/RelatorioPontos.h"
 
 #include "attendance/uPontos.h"
-#include "reports/FonteRelatorio.h"
+#include "data/RepositorioPontos.h"
+#include "reports/FontePontos.h"
+#include "store/Banco.h"
 #include "reports/LayoutRelPontos.h"
 #include "users/uUsuario.h"
 
@@ -14,13 +16,11 @@ RelatorioPontos::RelatorioPontos() {
         [this](QString& valor) { qrDebitoPrint(valor); },
         [this](QString& valor) { qrTotalPrint(valor); },
     });
-    qPontos.DatabaseName = QStringLiteral("BASEVESK");
-    qPontos.SQL << QStringLiteral("SELECT * FROM PONTOS");
 }
 
 void RelatorioPontos::qrtSemanaPrint(QString& valor) const {
     // The stored weekday n is the weekday of the date n days after 30/12/1899.
-    if (!valor.isEmpty()) valor = NomeDiaSemana(valor.toInt());
+    if (!valor.isEmpty()) valor = NomeDiaSemana(QDate(1899, 12, 30).addDays(valor.toInt()));
 }
 
 void RelatorioPontos::qrtNomePrint(QString& valor) const {
@@ -36,13 +36,11 @@ void RelatorioPontos::qrDebitoPrint(QString& valor) const { valor = DebitoHoras;
 
 void RelatorioPontos::qrTotalPrint(QString& valor) const { valor = TotalHoras; }
 
-void RelatorioPontos::AbreConsulta(const QString& condicao) {
-    qPontos.Close();
-    qPontos.SQL[0] = QStringLiteral("SELECT * FROM PONTOS WHERE ") + condicao;
-    qPontos.Open();
+void RelatorioPontos::AbreConsulta(const ConsultaPontos& consulta) {
+    pontos = RepositorioPontos(DataBaseVESK().conexao()).Le(consulta);
 }
 
 RelatorioPreparado RelatorioPontos::Prepara() {
-    FonteConsulta fonte(qPontos);
+    FontePontos fonte(pontos);
     return PreparaRelatorio(qrRelatorio, fonte);
 }

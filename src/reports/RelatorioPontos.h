@@ -1,12 +1,15 @@
 #pragma once
 
-// The punch report without a window: its layout, the query that feeds it, the print-time
+// The punch report without a window: its layout, the rows that feed it, the print-time
 // rules and the period totals they fill in. The station's report window and the admin
 // tool's batch both prepare their pages here.
 
+#include "data/ConsultaPontos.h"
+#include "data/DiaPonto.h"
 #include "reports/LayoutRelatorio.h"
 #include "reports/RelatorioPreparado.h"
-#include "store/Consulta.h"
+
+#include <vector>
 
 class RelatorioPontos {
 public:
@@ -15,7 +18,7 @@ public:
     RelatorioPontos& operator=(const RelatorioPontos&) = delete;
 
     LayoutRelatorio qrRelatorio;
-    TQuery qPontos;  // on "BASEVESK"
+    std::vector<DiaPonto> pontos;  // the rows of the report, in date order
     // The period's hours, filled while the title prints and printed by the summary.
     QString TotalHoras;
     QString DebitoHoras;
@@ -28,9 +31,8 @@ public:
     void qrDebitoPrint(QString& valor) const;
     void qrTotalPrint(QString& valor) const;
 
-    // Opens qPontos on the rows that the condition selects (text after WHERE, as
-    // MontaSQLPontos makes it), handed to the database unchanged.
-    void AbreConsulta(const QString& condicao);
-    // The pages of the rows of the open qPontos.
+    // Reads the rows that consulta selects from the station's database.
+    void AbreConsulta(const ConsultaPontos& consulta);
+    // The pages of the rows read.
     RelatorioPreparado Prepara();
 };

@@ -9,8 +9,8 @@ TfrmRelPontos::TfrmRelPontos(QWidget* pai) : QWidget(pai) { setWindowTitle(QStri
 
 void TfrmRelPontos::Visualiza() { VisualizaRelatorio(Prepara()); }
 
-void MostraRelatorio(const QString& condicao) {
+void MostraRelatorio(const ConsultaPontos& consulta) {
     const auto janela = TomaJanela(frmRelPontos);
-    janela->AbreConsulta(condicao);
+    janela->AbreConsulta(consulta);
     janela->Visualiza();
 }

@@ -13,13 +13,13 @@ class TfrmRelPontos : public QWidget, public RelatorioPontos {
 public:
     explicit TfrmRelPontos(QWidget* pai = nullptr);
 
-    // Prepares the pages from the open qPontos and shows them in the modal preview.
+    // Prepares the pages from the rows read and shows them in the modal preview.
     void Visualiza();
 };
 
 extern QPointer<TfrmRelPontos> frmRelPontos;  // made ahead by the main block, or in MostraRelatorio; else null
 
-// Builds and previews the report of the rows that the condition selects (text after WHERE,
-// as MontaSQLPontos makes it); returns when the preview closes. The report window lives
-// for this call alone, a failure reaching the caller included.
-void MostraRelatorio(const QString& condicao);
+// Builds and previews the report of the rows that consulta selects; returns when the
+// preview closes. The report window lives for this call alone, a failure reaching the
+// caller included.
+void MostraRelatorio(const ConsultaPontos& consulta);

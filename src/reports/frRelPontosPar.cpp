@@ -131,7 +131,7 @@ void TfrmRelPontosPar::bbtnVisualizarClick() {
     Ocupado = true;
     MostraFalhaColada(QStringLiteral("Erro ao Visualizar o Relatório.\r\nErro:"), [this] {
         CarregaParametrosPontos();
-        MostraRelatorio(MontaSQLPontos());
+        MostraRelatorio(MontaConsultaPontos());
     });
     // Also after a failure, so that the next click previews again.
     Ocupado = false;

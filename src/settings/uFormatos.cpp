@@ -127,6 +127,15 @@ QString DateToStr(TDateTime valor) { return ParaQDate(valor).toString(QStringLit
 
 QString TimeToStr(TDateTime valor) { return ParaQTime(valor).toString(QStringLiteral("HH:mm:ss")); }
 
+QString DateToStr(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString TimeToStr(qint64 ms) {
+    constexpr qint64 MsPorDia = 86400000;
+    return QTime(0, 0).addMSecs(static_cast<int>((ms % MsPorDia + MsPorDia) % MsPorDia)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+int DayOfWeek(const QDate& data) { return data.dayOfWeek() % 7 + 1; }
+
 QString DateTimeToStr(TDateTime valor) {
     return MsDoDia(valor) == 0 ? DateToStr(valor) : DateToStr(valor) + QLatin1Char(' ') + TimeToStr(valor);
 }

@@ -38,6 +38,11 @@ TDateTime DeQDateTime(const QDateTime& momento);
 // Short date "dd/MM/yyyy" and long time "HH:mm:ss" of the Brazilian locale.
 QString DateToStr(TDateTime valor);
 QString TimeToStr(TDateTime valor);
+// The same for the station's own values: a date, and a time of day in milliseconds from
+// midnight (a whole day wraps to midnight).
+QString DateToStr(const QDate& data);
+QString TimeToStr(qint64 ms);
+int DayOfWeek(const QDate& data);  // 1 = Sunday .. 7 = Saturday
 QString DateTimeToStr(TDateTime valor);  // "dd/MM/yyyy HH:mm:ss", time left out at midnight
 // Raise Erro with "'texto' não é uma data válida" / "... hora válida" for bad text.
 TDateTime StrToDate(const QString& texto);

@@ -100,8 +100,7 @@ QString SubstituiTexto(const QString& padrao, const QString& novo, const QString
     return resultado.append(QStringView(texto).mid(inicio));
 }
 
-TDateTime DiferencaHoras(TDateTime fim, TDateTime inicio) {
-    const long double f = fim;
-    const long double i = inicio;
-    return static_cast<TDateTime>(f >= i ? f - i : 1.0L - (i - f));
+qint64 DiferencaHoras(qint64 fim, qint64 inicio) {
+    constexpr qint64 MsPorDia = 86400000;
+    return fim >= inicio ? fim - inicio : MsPorDia - (inicio - fim);
 }

@@ -22,6 +22,6 @@ void FiltraTeclaNumerica(void* sender, QChar& tecla);  // keeps digits, backspac
 bool ExisteImpressora();                 // at least one printer installed
 QString SubstituiTexto(const QString& padrao, const QString& novo, const QString& texto);
 
-// Span from inicio to fim (the end comes first) as a time of day; past midnight when
-// fim is earlier than inicio.
-TDateTime DiferencaHoras(TDateTime fim, TDateTime inicio);
+// Span in milliseconds from inicio to fim, times of day in milliseconds (the end comes
+// first); past midnight when fim is earlier than inicio.
+qint64 DiferencaHoras(qint64 fim, qint64 inicio);

@@ -47,14 +47,24 @@ bool Linha::Logico(int coluna) const {
 
 QString Linha::Texto(int coluna) const { return Nulo(coluna) ? QString() : Valor(coluna).toString(); }
 
+// A column declared as text may still hold a date or a time written by another program:
+// ISO dates and date-times, times with one-digit hours, Brazilian short dates.
 QDate Linha::Data(int coluna) const {
     const QVariant& valor = Valor(coluna);
     switch (valor.typeId()) {
     case QMetaType::UnknownType: return {};
     case QMetaType::QDate: return valor.toDate();
     case QMetaType::QDateTime: return valor.toDateTime().date();
-    default: Recusa(coluna, QStringLiteral("uma data"));
+    case QMetaType::QString: {
+        const QString texto = valor.toString();
+        if (const auto data = DataIsoDe(texto.toUtf8())) return *data;
+        TDateTime curta = 0;
+        if (TryStrToDate(texto, curta)) return ParaQDate(curta);
+        break;
     }
+    default: break;
+    }
+    Recusa(coluna, QStringLiteral("uma data"));
 }
 
 std::optional<qint64> Linha::Hora(int coluna) const {
@@ -62,6 +72,11 @@ std::optional<qint64> Linha::Hora(int coluna) const {
     if (!valor.isValid()) return std::nullopt;
     if (valor.metaType() == QMetaType::fromType<HoraDoDia>()) return valor.value<HoraDoDia>().ms;
     if (valor.typeId() == QMetaType::QDateTime) return valor.toDateTime().time().msecsSinceStartOfDay();
+    if (valor.typeId() == QMetaType::QString) {
+        const QByteArray texto = valor.toString().toUtf8();
+        if (const auto hora = HoraDe(texto)) return hora->ms;
+        if (const auto momento = DataHoraIsoDe(texto)) return momento->time().msecsSinceStartOfDay();
+    }
     Recusa(coluna, QStringLiteral("uma hora"));
 }
 

@@ -14,6 +14,8 @@
 #include "users/uUsuario.h"
 
 inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
+// A time of day as the rules and the schedules hold it: milliseconds from midnight.
+inline qint64 Ms(TDateTime hora) { return std::llround(TimeOf(hora) * MSegPorDia); }
 
 class CenarioPonto {
 public:
@@ -68,11 +70,6 @@ inline void InsereLinha(BaseTeste& base, const LinhaPonto& l) {
 
 // One punch of the station: SalvaPonto with the record the punch entry builds.
 inline bool BatePonto(int codigo, int marcacao, TDateTime data, TDateTime hora) {
-    TPonto ponto;
-    ponto.CodUsuario = codigo;
-    ponto.Marcacao = static_cast<quint8>(marcacao);
-    ponto.Data = data;
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(data));
-    ponto.Hora = hora;
+    TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(DateOf(data) + TimeOf(hora)));
     return SalvaPonto(ponto);
 }

@@ -4,17 +4,15 @@
 
 #include "attendance/uPontos.h"
 
-inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
+// A time of day in milliseconds from midnight.
+inline qint64 HM(int hora, int minuto, int segundo = 0, int ms = 0) {
+    return ((hora * 60 + minuto) * 60 + segundo) * qint64{1000} + ms;
+}
 
 // 08:00, 12:00, 14:00, 18:00 and eight hours every day, with the given tolerances.
-inline TPontoConf TurnoComercial(TDateTime acima = 0, TDateTime abaixo = 0) {
+inline TPontoConf TurnoComercial(qint64 acima = 0, qint64 abaixo = 0) {
     TPontoConf turno;
-    const TDateTime horas[4] = {HM(8, 0), HM(12, 0), HM(14, 0), HM(18, 0)};
-    for (int w = 0; w < 7; ++w) {
-        for (int k = 0; k < 4; ++k) turno.Horarios[k * 7 + w] = horas[k];
-        turno.Totais[w] = HM(8, 0);
-        turno.DiasUteis[w] = true;
-    }
+    for (DiaDoTurno& dia : turno.Dias) dia = DiaDoTurno::Trabalho({HM(8, 0), HM(12, 0), HM(14, 0), HM(18, 0)});
     turno.ToleraAcima = acima;
     turno.ToleraAbaixo = abaixo;
     turno.Turno = 1;

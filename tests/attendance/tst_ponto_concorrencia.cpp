@@ -32,12 +32,7 @@ int BatePonto(const QStringList& argumentos) {
     for (int rodada = 0; rodada < Rodadas; ++rodada) {
         EsperaAte(inicio + rodada * PassoMs);
         for (int codigo = 1; codigo <= Funcionarios; ++codigo) {
-            TPonto ponto;
-            ponto.CodUsuario = codigo;
-            ponto.Marcacao = static_cast<quint8>(marcacao);
-            ponto.Data = PrimeiroDia() + rodada;
-            ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-            ponto.Hora = HM(8 + 3 * marcacao, codigo);
+            TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(PrimeiroDia() + rodada + HM(8 + 3 * marcacao, codigo)));
             if (!SalvaPonto(ponto)) return 1;
         }
     }

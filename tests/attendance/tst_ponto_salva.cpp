@@ -12,13 +12,7 @@ namespace {
 TDateTime Segunda() { return EncodeDate(2004, 3, 15); }
 
 TPonto Batida(int codUsuario, int marcacao, TDateTime hora, TDateTime data = Segunda()) {
-    TPonto ponto;
-    ponto.CodUsuario = codUsuario;
-    ponto.Marcacao = static_cast<quint8>(marcacao);
-    ponto.Hora = hora;
-    ponto.Data = data;
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(data));
-    return ponto;
+    return PontoEm(codUsuario, marcacao, ParaQDateTime(data + hora));
 }
 
 bool Bate(int codUsuario, int marcacao, TDateTime hora, TDateTime data = Segunda()) {
@@ -154,7 +148,7 @@ void TstPontoSalva::turnoEDiaDaPrimeiraBatidaFicam() {
     PreparaFuncionario12(c);
     QVERIFY(Bate(12, 0, HM(8, 0)));
     ListaUsuarios->LocalizaCodigo(12)->Turno = 0;
-    Turnos[0]->Totais[DayOfWeek(Segunda()) - 1] = HM(4, 0);
+    Turnos[0]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));
     QVERIFY(Bate(12, 1, HM(12, 0)));
     QCOMPARE(Coluna(c.base, "TURNO"), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "DIA_SEMANA"), QStringLiteral("2"));
@@ -177,7 +171,7 @@ void TstPontoSalva::linhaSemDiaDaSemanaValido() {
     QFETCH(QString, diaSemana);
     c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (12,1,%1,%2,'08:00:00')")
                        .arg(SQLData(Segunda()), diaSemana));
-    Turnos[1]->Totais[DayOfWeek(Segunda()) - 1] = HM(4, 0);  // only Monday expects four hours
+    Turnos[1]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));  // only Monday expects four hours
     QVERIFY(Bate(12, 1, HM(12, 0)));
     QCOMPARE(c.caixas.textos(), QStringList());
     QCOMPARE(Coluna(c.base, "SAIDA1"), QStringLiteral("12:00:00"));

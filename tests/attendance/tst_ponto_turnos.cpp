@@ -6,6 +6,13 @@
 
 namespace {
 
+// The holidays loaded, as short dates.
+QStringList TextosDosFeriados() {
+    QStringList textos;
+    for (const QDate& data : ListaFeriados) textos << DateToStr(data);
+    return textos;
+}
+
 // A shift whose every value is different, to catch a column read into the wrong field:
 // on weekday w punch k is at (6 + w):(10k + 1), the total (w + 1) hours.
 TurnoNovo TurnoDistinto() {
@@ -70,16 +77,16 @@ void TstPontoTurnos::turnoPadraoComTabelaVazia() {
     QCOMPARE(Turnos.size(), size_t(1));
     const TPontoConf& padrao = *Turnos[0];
     for (int w = 0; w < 7; ++w) {
-        QCOMPARE(padrao.Horarios[0 * 7 + w], HM(8, 0));
-        QCOMPARE(padrao.Horarios[1 * 7 + w], HM(12, 0));
-        QCOMPARE(padrao.Horarios[2 * 7 + w], HM(14, 0));
-        QCOMPARE(padrao.Horarios[3 * 7 + w], HM(18, 0));
-        QCOMPARE(padrao.Totais[w], HM(8, 0));
-        QVERIFY(padrao.DiasUteis[w]);
+        QCOMPARE(padrao.Horario(0, w), Ms(HM(8, 0)));
+        QCOMPARE(padrao.Horario(1, w), Ms(HM(12, 0)));
+        QCOMPARE(padrao.Horario(2, w), Ms(HM(14, 0)));
+        QCOMPARE(padrao.Horario(3, w), Ms(HM(18, 0)));
+        QCOMPARE(padrao.Total(w), Ms(HM(8, 0)));
+        QVERIFY(padrao.DiaUtil(w));
     }
-    QCOMPARE(padrao.ToleraAcima, 0.0);
-    QCOMPARE(padrao.ToleraAbaixo, 0.0);
-    QVERIFY(!padrao.Feriados);
+    QCOMPARE(padrao.Acima(), qint64{0});
+    QCOMPARE(padrao.Abaixo(), qint64{0});
+    QVERIFY(!padrao.ComFeriados());
     QCOMPARE(padrao.Turno, 0);
     QVERIFY(c.caixas.mostradas.isEmpty());
 }
@@ -92,16 +99,16 @@ void TstPontoTurnos::cadaColunaNoSeuCampo() {
     QCOMPARE(Turnos.size(), size_t(3));
     const TPontoConf& turno = *Turnos[2];
     for (int w = 0; w < 7; ++w) {
-        for (int k = 0; k < 4; ++k) QCOMPARE(TimeToStr(turno.Horarios[k * 7 + w]), TimeToStr(HM(6 + w, 10 * k + 1)));
-        QCOMPARE(TimeToStr(turno.Totais[w]), TimeToStr(HM(w + 1, 0)));
-        QCOMPARE(turno.DiasUteis[w], w % 2 == 0);
+        for (int k = 0; k < 4; ++k) QCOMPARE(TimeToStr(turno.Horario(k, w)), TimeToStr(HM(6 + w, 10 * k + 1)));
+        QCOMPARE(TimeToStr(turno.Total(w)), TimeToStr(HM(w + 1, 0)));
+        QCOMPARE(turno.DiaUtil(w), w % 2 == 0);
     }
-    QCOMPARE(TimeToStr(turno.ToleraAcima), QStringLiteral("00:07:00"));
-    QCOMPARE(TimeToStr(turno.ToleraAbaixo), QStringLiteral("00:03:00"));
-    QVERIFY(turno.Feriados);
+    QCOMPARE(TimeToStr(turno.Acima()), QStringLiteral("00:07:00"));
+    QCOMPARE(TimeToStr(turno.Abaixo()), QStringLiteral("00:03:00"));
+    QVERIFY(turno.ComFeriados());
     QCOMPARE(turno.Turno, 2);
     QCOMPARE(Turnos[1]->Turno, 1);
-    QCOMPARE(Turnos[0]->Totais[0], HM(8, 0));  // the default stays when no row has TURNO 0
+    QCOMPARE(Turnos[0]->Total(0), Ms(HM(8, 0)));  // the default stays when no row has TURNO 0
 }
 
 void TstPontoTurnos::lacunaDeixaEntradaVazia() {
@@ -124,12 +131,12 @@ void TstPontoTurnos::linhaDeTurnoZeroSubstituiOPadrao() {
     CarregaTurnos();
     QCOMPARE(Turnos.size(), size_t(1));
     const TPontoConf& zero = *Turnos[0];
-    QCOMPARE(zero.Horarios[1], HM(9, 0));
-    QCOMPARE(zero.Horarios[0], 0.0);  // Sunday: NULL, no longer the default 08:00
-    QCOMPARE(zero.Totais[1], HM(6, 0));
-    QVERIFY(zero.DiasUteis[1] && !zero.DiasUteis[0]);
-    QCOMPARE(zero.ToleraAcima, HM(0, 15));
-    QVERIFY(zero.Feriados);
+    QCOMPARE(zero.Horario(0, 1), Ms(HM(9, 0)));
+    QCOMPARE(zero.Horario(0, 0), qint64{0});  // Sunday: NULL, no longer the default 08:00
+    QCOMPARE(zero.Total(1), Ms(HM(6, 0)));
+    QVERIFY(zero.DiaUtil(1) && !zero.DiaUtil(0));
+    QCOMPARE(zero.Acima(), Ms(HM(0, 15)));
+    QVERIFY(zero.ComFeriados());
 }
 
 void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
@@ -141,9 +148,9 @@ void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
     turno.feriados.reset();
     AdicionaTurno(turno);
     CarregaTurnos();
-    QCOMPARE(Turnos[1]->Horarios[2 * 7 + 6], 0.0);
-    QCOMPARE(Turnos[1]->Horarios[3 * 7 + 6], HM(17, 0));
-    QCOMPARE(Turnos[1]->ToleraAcima, 0.0);
+    QCOMPARE(Turnos[1]->Horario(2, 6), qint64{0});
+    QCOMPARE(Turnos[1]->Horario(3, 6), Ms(HM(17, 0)));
+    QCOMPARE(Turnos[1]->Acima(), qint64{0});
     QVERIFY(!Turnos[1]->Feriados);
 }
 
@@ -169,7 +176,7 @@ void TstPontoTurnos::horaEscritaPorOutroPrograma() {
     ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA1_SEGUNDA"));
     c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = '%1'").arg(hora));
     CarregaTurnos();
-    QCOMPARE(TimeToStr(Turnos[1]->Horarios[0 * 7 + 1]), QStringLiteral("08:00:00"));
+    QCOMPARE(TimeToStr(Turnos[1]->Horario(0, 1)), QStringLiteral("08:00:00"));
     QVERIFY(c.caixas.mostradas.isEmpty());
 }
 
@@ -206,12 +213,12 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
         if (horaIlegivel) QVERIFY2(MensagemDe(e).contains(QLatin1String("abc")), qPrintable(MensagemDe(e)));
     }
     QTEST(static_cast<int>(Turnos.size()), "entradas");
-    QCOMPARE(Turnos[0]->Totais[0], HM(8, 0));
+    QCOMPARE(Turnos[0]->Total(0), Ms(HM(8, 0)));
     if (!horaIlegivel) return;
-    QCOMPARE(Turnos[1]->Horarios[2 * 7 + 1], HM(14, 0));
-    QCOMPARE(Turnos[1]->ToleraAcima, HM(0, 0));
-    QCOMPARE(Turnos[2]->Horarios[1 * 7 + 1], HM(12, 0));  // read before the bad value
-    QCOMPARE(Turnos[2]->Horarios[2 * 7 + 1], 0.0);
+    QCOMPARE(Turnos[1]->Horario(2, 1), Ms(HM(14, 0)));
+    QCOMPARE(Turnos[1]->Acima(), Ms(HM(0, 0)));
+    QCOMPARE(Turnos[2]->Horario(1, 1), Ms(HM(12, 0)));  // read before the bad value
+    QCOMPARE(Turnos[2]->Horario(2, 1), qint64{0});
 }
 
 void TstPontoTurnos::feriadosPorDataDoCalendario() {
@@ -220,21 +227,20 @@ void TstPontoTurnos::feriadosPorDataDoCalendario() {
     AdicionaFeriado(EncodeDate(2024, 1, 1));
     AdicionaFeriado(EncodeDate(2023, 12, 25));
     CarregaFeriados();
-    QCOMPARE(ListaFeriados, (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
-    QVERIFY(EhFeriado(EncodeDate(2023, 12, 25)));
-    QVERIFY(EhFeriado(EncodeDate(2023, 12, 25) + HM(15, 30)));
-    QVERIFY(!EhFeriado(EncodeDate(2024, 12, 25)));
-    QVERIFY(!EhFeriado(EncodeDate(2023, 12, 26)));
-    QVERIFY(EhFeriado(EncodeDate(2024, 1, 1)));
+    QCOMPARE(TextosDosFeriados(), (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
+    QVERIFY(EhFeriado(QDate(2023, 12, 25)));
+    QVERIFY(!EhFeriado(QDate(2024, 12, 25)));
+    QVERIFY(!EhFeriado(QDate(2023, 12, 26)));
+    QVERIFY(EhFeriado(QDate(2024, 1, 1)));
     QVERIFY(c.caixas.mostradas.isEmpty());
 }
 
 void TstPontoTurnos::semFeriados() {
     CENARIO_PONTO(c);
-    ListaFeriados << QStringLiteral("antigo");
+    ListaFeriados << QDate(2023, 12, 25);
     CarregaFeriados();
     QVERIFY(ListaFeriados.isEmpty());
-    QVERIFY(!EhFeriado(EncodeDate(2023, 12, 25)));
+    QVERIFY(!EhFeriado(QDate(2023, 12, 25)));
 }
 
 void TstPontoTurnos::falhaNaCargaDosFeriados_data() {
@@ -258,8 +264,8 @@ void TstPontoTurnos::falhaNaCargaDosFeriados() {
     QFETCH(QStringList, preparo);
     for (const QString& sql : preparo) c.base.executa(sql);
     CarregaFeriados();
-    QTEST(ListaFeriados, "lidos");
-    QCOMPARE(EhFeriado(EncodeDate(2024, 3, 6)), !ListaFeriados.isEmpty());
+    QTEST(TextosDosFeriados(), "lidos");
+    QCOMPARE(EhFeriado(QDate(2024, 3, 6)), !ListaFeriados.isEmpty());
     QCOMPARE(c.caixas.mostradas.size(), 1);
     QCOMPARE(c.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
     QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")));

@@ -103,15 +103,12 @@ void TstRegistroDiario::marcacaoRepetidaAposConexaoPerdida() {
     PreparaFuncionarios();
     c.carrega();
     QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
-    TPonto ponto;
-    ponto.CodUsuario = 1;
-    ponto.Data = Dia();
-    ponto.Hora = HM(8, 0);
+    TPonto ponto = PontoEm(1, 0, ParaQDateTime(Dia() + HM(8, 0)));
     TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("1"));
 
     ponto.Marcacao = 1;
-    ponto.Hora = HM(12, 0);
+    ponto.Hora = Ms(HM(12, 0));
     TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("2"));
     QCOMPARE(VerificaDiario().quebra, QString());

@@ -128,7 +128,7 @@ void TesteRelatorioExportacao::initTestCase() {
             arquivos_[descricao.formato] = arquivo;
         }
     });
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
     QCOMPARE(captura.previas.size(), 1);
     previa_ = captura.previas[0];
     QCOMPARE(previa_.paginas, Paginas);
@@ -309,7 +309,7 @@ void TesteRelatorioExportacao::arquivoQueNaoSeGrava() {
             }
         }
     });
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
     QCOMPARE(captura.previas.size(), 1);
 }
 

@@ -96,7 +96,7 @@ void TesteRelatorioLote::todosDaLista() {
         RelPontosPar.DataDe = QStringLiteral("01/03/2024");
         RelPontosPar.DataAte = QStringLiteral("31/03/2024");
         CapturaPrevia captura(saida.path());
-        MostraRelatorio(MontaSQLPontos());
+        MostraRelatorio(MontaConsultaPontos());
         const QString arquivo = saida.filePath(arquivos.filter(QStringLiteral(" - %1.").arg(codigo)).value(0));
         QCOMPARE(LinhasSemMomento(arquivo), LinhasSemMomento(captura.previas.at(0).pdf));
     }

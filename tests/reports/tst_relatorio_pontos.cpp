@@ -106,7 +106,7 @@ void TesteRelatorioPontos::mesDeVinteDias() {
     relatorio.Filtra(CodigoUsuario, true);
     CapturaPrevia captura(pasta_.path());
 
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
 
     QCOMPARE(captura.previas.size(), 1);
     const QString texto = TextoPdf(captura.previas[0].pdf);
@@ -137,7 +137,7 @@ void TesteRelatorioPontos::usuarioForaDoCadastro() {
     relatorio.Filtra(99, true);
     CapturaPrevia captura(pasta_.path());
 
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
 
     const QString texto = TextoPdf(captura.previas.at(0).pdf);
     QCOMPARE(Depois(texto, QStringLiteral("Nome:"), QStringLiteral("Codigo:")), QStringLiteral("99"));
@@ -159,7 +159,7 @@ void TesteRelatorioPontos::totaisIguaisAoResumo() {
     CapturaPrevia captura(pasta_.path());
 
     const QStringList resumo = ResumoMes(CodigoUsuario).split(QStringLiteral("\r\n"));
-    MostraRelatorio(MontaSQLPontos());  // the filter the summary left behind
+    MostraRelatorio(MontaConsultaPontos());  // the filter the summary left behind
 
     const QString texto = TextoPdf(captura.previas.at(0).pdf);
     QCOMPARE(resumo.mid(resumo.size() - 3),
@@ -198,7 +198,7 @@ void TesteRelatorioPontos::relatorioDeDuasPaginas() {
         }
     });
 
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
 
     const PreviaCapturada& previa = captura.previas.at(0);
     QCOMPARE(PaginasPdf(previa.pdf), 2);
@@ -237,10 +237,10 @@ void TesteRelatorioPontos::periodoVazio() {
     relatorio.Insere(DiasUteis(Dia(2024, 2, 1), 5));
     CapturaPrevia captura(pasta_.path());
     relatorio.Filtra(CodigoUsuario, false);
-    MostraRelatorio(MontaSQLPontos());  // totals of February first: the next report must not keep them
+    MostraRelatorio(MontaConsultaPontos());  // totals of February first: the next report must not keep them
     relatorio.Filtra(CodigoUsuario, true);
 
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
 
     QCOMPARE(captura.previas.size(), 2);
     const QString cheio = TextoPdf(captura.previas[0].pdf);
@@ -271,7 +271,7 @@ void TesteRelatorioPontos::posicoesNaPagina() {
     relatorio.Insere({ponto});
     relatorio.Filtra(CodigoUsuario, true);
     CapturaPrevia captura(pasta_.path());
-    MostraRelatorio(MontaSQLPontos());
+    MostraRelatorio(MontaConsultaPontos());
     const QList<PalavraPdf> palavras = PalavrasPdf(captura.previas.at(0).pdf, 1);
 
     struct Posicao {

@@ -85,27 +85,24 @@ private slots:
     }
 
     void diferencaHoras_data() {
-        QTest::addColumn<TDateTime>("fim");
-        QTest::addColumn<TDateTime>("inicio");
+        QTest::addColumn<QTime>("fim");
+        QTest::addColumn<QTime>("inicio");
         QTest::addColumn<QString>("esperada");
-        QTest::newRow("manhã") << EncodeTime(12, 1, 5) << EncodeTime(8, 3, 12) << "03:57:53";
-        QTest::newRow("passa da meia-noite") << EncodeTime(2, 0, 0) << EncodeTime(22, 0, 0) << "04:00:00";
-        QTest::newRow("iguais") << EncodeTime(9, 30, 0) << EncodeTime(9, 30, 0) << "00:00:00";
-        QTest::newRow("um segundo antes da meia-noite") << 0.0 << EncodeTime(23, 59, 59) << "00:00:01";
-        QTest::newRow("quase um dia") << EncodeTime(23, 59, 59) << 0.0 << "23:59:59";
-        QTest::newRow("um segundo a menos") << EncodeTime(17, 0, 0) << EncodeTime(17, 0, 1) << "23:59:59";
+        QTest::newRow("manhã") << QTime(12, 1, 5) << QTime(8, 3, 12) << "03:57:53";
+        QTest::newRow("passa da meia-noite") << QTime(2, 0, 0) << QTime(22, 0, 0) << "04:00:00";
+        QTest::newRow("iguais") << QTime(9, 30, 0) << QTime(9, 30, 0) << "00:00:00";
+        QTest::newRow("um segundo antes da meia-noite") << QTime(0, 0) << QTime(23, 59, 59) << "00:00:01";
+        QTest::newRow("quase um dia") << QTime(23, 59, 59) << QTime(0, 0) << "23:59:59";
+        QTest::newRow("um segundo a menos") << QTime(17, 0, 0) << QTime(17, 0, 1) << "23:59:59";
     }
     void diferencaHoras() {
-        QFETCH(TDateTime, fim);
-        QFETCH(TDateTime, inicio);
+        QFETCH(QTime, fim);
+        QFETCH(QTime, inicio);
         QFETCH(QString, esperada);
-        const TDateTime diferenca = DiferencaHoras(fim, inicio);
-        QVERIFY(diferenca >= 0 && diferenca < 1);
-        int h, m, s, ms;
-        DecodeTime(diferenca, h, m, s, ms);
-        QCOMPARE(QString::asprintf("%02d:%02d:%02d", h, m, s), esperada);
-        QCOMPARE(ms, 0);
-        if (fim == inicio) QCOMPARE(diferenca, 0.0);
+        const qint64 diferenca = DiferencaHoras(fim.msecsSinceStartOfDay(), inicio.msecsSinceStartOfDay());
+        QVERIFY(diferenca >= 0 && diferenca < 86400000);
+        QCOMPARE(diferenca % 1000, 0);
+        QCOMPARE(QTime(0, 0).addMSecs(static_cast<int>(diferenca)).toString(QStringLiteral("HH:mm:ss")), esperada);
     }
 };
 

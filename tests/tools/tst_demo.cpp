@@ -66,13 +66,13 @@ QList<LinhaPontos> LePontos() {
 TPonto RegistraNaEstacao(const LinhaPontos& linha) {
     TPonto ponto;
     ponto.CodUsuario = linha.codigo;
-    ponto.Data = linha.data;
+    ponto.Data = ParaQDate(linha.data);
     ponto.DiaSemana = static_cast<quint8>(linha.diaSemana);
     ponto.Turno = linha.turno;
     for (int s = 0; s < 6; ++s) {
         if (linha.marcacoes[s] == 0) continue;
         ponto.Marcacao = static_cast<quint8>(s);
-        ponto.Hora = linha.marcacoes[s];
+        ponto.Hora = ParaQTime(linha.marcacoes[s]).msecsSinceStartOfDay();
         AnalisaDefasagem(ponto);
     }
     return ponto;

@@ -11,6 +11,7 @@
 #include "reports/Exportacao.h"
 #include "reports/RelatorioPontos.h"
 #include "settings/Erro.h"
+#include "settings/uFormatos.h"
 #include "users/uUsuario.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, const TUsuar
     RelPontosPar.Periodo = true;
     RelPontosPar.DataDe = DateToStr(pedido.de);
     RelPontosPar.DataAte = DateToStr(pedido.ate);
-    relatorio.AbreConsulta(MontaSQLPontos());
+    relatorio.AbreConsulta(MontaConsultaPontos());
     return relatorio.Prepara();
 }
 

@@ -58,12 +58,7 @@ void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QLis
     CarregaUsuarios();
     for (const MarcacaoDemo& m : marcacoes) {
         relogio.relogio.Define(m.momento);
-        TPonto ponto;
-        ponto.CodUsuario = m.codUsuario;
-        ponto.Marcacao = static_cast<quint8>(m.marcacao);
-        ponto.Data = DateOf(m.momento);
-        ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-        ponto.Hora = TimeOf(m.momento);
+        TPonto ponto = PontoEm(m.codUsuario, m.marcacao, ParaQDateTime(m.momento));
         if (!SalvaPonto(ponto))
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
                            .arg(m.codUsuario).arg(DateTimeToStr(m.momento)));

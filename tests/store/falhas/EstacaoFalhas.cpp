@@ -10,7 +10,6 @@
 
 namespace {
 
-TDateTime Dia(int n) { return EncodeDate(2024, 3, 1) + n - 1; }
 QString Iso(int n) { return QDate(2024, 3, 1).addDays(n - 1).toString(Qt::ISODate); }
 
 LinhasEncontradas LeLinhasSqlite(const QString& arquivo) {
@@ -83,12 +82,7 @@ EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
 }
 
 bool EstacaoFalhas::Bate(int dia) {
-    TPonto ponto;
-    ponto.CodUsuario = 1;
-    ponto.Marcacao = 0;
-    ponto.Data = Dia(dia);
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-    ponto.Hora = EncodeTime(8, 0, 0, 0);
+    TPonto ponto = PontoEm(1, 0, QDateTime(QDate(2024, 3, 1).addDays(dia - 1), QTime(8, 0)));
     ++pedidos;
     const bool gravou = SalvaPonto(ponto);
     (gravou ? relatados : naoRelatados).insert(Iso(dia));

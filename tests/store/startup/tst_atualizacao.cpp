@@ -247,8 +247,13 @@ void TstAtualizacao::atualizaCadaLayout() {
     QCOMPARE(depois.usuarios, esperado.usuarios);
 
     for (int turno = 1; turno <= 3; ++turno) QVERIFY(TurnoExistente(turno));
-    QCOMPARE(TurnoExistente(1)->DiasUteis, SemanaComercial);
-    QCOMPARE(TurnoExistente(2)->DiasUteis, (std::array<bool, 7>{false, true, true, true, true, true, true}));
+    auto diasUteis = [](const TPontoConf* turno) {
+        std::array<bool, 7> dias{};
+        for (int w = 0; w < 7; ++w) dias[w] = turno->DiaUtil(w);
+        return dias;
+    };
+    QCOMPARE(diasUteis(TurnoExistente(1)), SemanaComercial);
+    QCOMPARE(diasUteis(TurnoExistente(2)), (std::array<bool, 7>{false, true, true, true, true, true, true}));
     QVERIFY(ListaUsuarios);
 
     mensagens.limpa();
