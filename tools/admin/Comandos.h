@@ -38,4 +38,4 @@ const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
 const Comando& ComandoComprovantes();
 
-void ListaEmpregadosSemCpf();  // part of listar and empregado listar
+void ListaEmpregadosSemCpf();  // shown by listar and empregado listar
