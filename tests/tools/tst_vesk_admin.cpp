@@ -42,6 +42,8 @@ class TstVeskAdmin : public QObject {
 
 private slots:
     void ajudaEComandoDesconhecido();
+    void linhaDeComando_data();
+    void linhaDeComando();
     void criarComLayoutAntigo();
     void criarNoServidor();
     void servidorComSenhaRecusado();
@@ -62,6 +64,66 @@ void TstVeskAdmin::ajudaEComandoDesconhecido() {
     FALHA_COM(VeskAdmin({"listar"}), "Falta a pasta de dados");
     QTemporaryDir pasta;
     FALHA_COM(VeskAdmin({"listar", pasta.path()}), "não tem base de dados");
+}
+
+// How each command reads its command line and what its help lists, on a folder with the
+// tables; "PASTA" stands for the folder.
+void TstVeskAdmin::linhaDeComando_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QStringList>("trechos");  // all in the output (exit code 0) or the error
+
+    QTest::newRow("--nome=valor") << QStringList{"usuario", "adicionar", "PASTA", "--codigo=7", "--nome=Ana Souza", "--tipo=4"} << 0
+                                  << QStringList{"Usuário 7 (Ana Souza) adicionado."};
+    QTest::newRow("valor com =") << QStringList{"turno", "adicionar", "PASTA", "--dia=seg-sex=08:00-12:00"} << 0
+                                 << QStringList{"Turno 1: seg a sex 08:00-12:00 (04:00)"};
+    QTest::newRow("opção antes da pasta") << QStringList{"feriado", "listar", "--ano", "2026", "PASTA"} << 0
+                                          << QStringList{"0 feriado(s)"};
+    QTest::newRow("-- antes de um argumento com traço")
+        << QStringList{"feriado", "adicionar", "PASTA", "--", "01/05/2027", "-ponte-"} << 0
+        << QStringList{"Feriado adicionado: 01/05/2027  sáb  -ponte-"};
+    QTest::newRow("opção desconhecida") << QStringList{"feriado", "listar", "PASTA", "--mes", "3"} << 1
+                                        << QStringList{"Opção desconhecida: --mes."};
+    QTest::newRow("opção de outra ação") << QStringList{"usuario", "listar", "PASTA", "--codigo", "7"} << 1
+                                         << QStringList{"Opção desconhecida: --codigo."};
+    QTest::newRow("falta o valor") << QStringList{"feriado", "listar", "PASTA", "--ano"} << 1
+                                   << QStringList{"Falta o valor da opção --ano."};
+    QTest::newRow("valor numa opção sem valor") << QStringList{"usuario", "remover", "PASTA", "7", "--com-pontos=sim"} << 1
+                                                << QStringList{"A opção --com-pontos não leva valor."};
+    QTest::newRow("falta uma opção exigida") << QStringList{"usuario", "adicionar", "PASTA", "--nome", "Ana"} << 1
+                                             << QStringList{"Falta a opção --codigo N."};
+    QTest::newRow("argumento a mais") << QStringList{"turno", "listar", "PASTA", "extra"} << 1
+                                      << QStringList{"Argumento a mais: \"extra\"."};
+    QTest::newRow("ajuda geral") << QStringList{"ajuda"} << 0
+                                 << QStringList{"empregador definir PASTA", "empregado remover PASTA", "importar-empregados",
+                                                "afd PASTA", "verificar PASTA", "comprovantes PASTA", "DIAS=folga",
+                                                "4 só ponto", "5 master", "sem-turno-usuarios"};
+    QTest::newRow("ajuda COMANDO AÇÃO") << QStringList{"ajuda", "turno", "adicionar"} << 0
+                                        << QStringList{"Uso: vesk-admin turno adicionar PASTA", "--comercial", "--dia DIAS=",
+                                                       "--tolerancia-acima HH:MM", "--tolerancia-abaixo HH:MM",
+                                                       "--sem-feriados", "--help"};
+    QTest::newRow("COMANDO --help") << QStringList{"relatorio", "--help"} << 0
+                                    << QStringList{"--de DD/MM/AAAA", "--ate DD/MM/AAAA", "--formato FORMATO",
+                                                   "--saida SAÍDA", "--codigo N ...", "--um-arquivo"};
+    QTest::newRow("ajuda de um grupo") << QStringList{"feriado", "-h"} << 0
+                                       << QStringList{"vesk-admin feriado adicionar PASTA [DD/MM/AAAA] [DESCRIÇÃO]",
+                                                      "--nacionais ANO", "vesk-admin feriado listar PASTA [--ano ANO]",
+                                                      "vesk-admin feriado remover PASTA DD/MM/AAAA"};
+    QTest::newRow("ajuda de comando desconhecido") << QStringList{"ajuda", "usuario", "mudar"} << 1
+                                                   << QStringList{"Comando desconhecido: \"usuario mudar\""};
+}
+
+void TstVeskAdmin::linhaDeComando() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QStringList, trechos);
+    QTemporaryDir pasta;
+    EXECUTA_OK({"criar", pasta.path()});
+    argumentos.replaceInStrings(QRegularExpression(QStringLiteral("^PASTA$")), pasta.path());
+    const Execucao execucao = VeskAdmin(argumentos);
+    QCOMPARE(execucao.codigo, codigo);
+    const QString& texto = codigo == 0 ? execucao.saida : execucao.erro;
+    for (const QString& trecho : trechos) QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" em:\n") + texto));
 }
 
 void TstVeskAdmin::criarComLayoutAntigo() {

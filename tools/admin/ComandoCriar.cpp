@@ -1,9 +1,9 @@
-// vesk-admin criar PASTA [--layout ...] [--servidor "conexão"]
+// vesk-admin criar: a data folder with the tables, in the current layout or an older one.
 
-#include "Argumentos.h"
 #include "Comandos.h"
 #include "Descricoes.h"
 #include "LayoutVesk.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
@@ -51,20 +51,41 @@ private:
     bool nova_;
 };
 
+class Criar : public Comando {
+public:
+    Criar()
+        : Comando(QStringLiteral("criar"),
+                  QStringLiteral("Cria a pasta (se faltar) e as tabelas PONTOS, PONTOCONF, USUARIOS e FERIADOS.\n"
+                                 "LAYOUT: atual (padrão), antigo, ou uma ou mais das formas antigas que a\n"
+                                 "estação atualiza ao iniciar: sem-dias, sem-turno-pontoconf, sem-turno-pontos,\n"
+                                 "sem-turno-usuarios (repita a opção ou separe por vírgulas).\n"
+                                 "Com --servidor grava servidor.conf e cria as tabelas nessa base PostgreSQL."),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("layout"), .valor = QStringLiteral("LAYOUT"),
+                    .descricao = QStringLiteral("o layout das tabelas"), .repetivel = true},
+                   {.nome = QStringLiteral("servidor"), .valor = QStringLiteral("\"CONEXÃO\""),
+                    .descricao = QStringLiteral("a conexão do libpq com a base PostgreSQL, sem senha")}}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        const QString pasta = parametros.Posicional(0);
+        const LayoutVesk layout = LayoutDasOpcoes(parametros.Valores(QStringLiteral("layout")));
+        const QString servidor = parametros.Valor(QStringLiteral("servidor"));
+        if (parametros.Tem(QStringLiteral("servidor")) && servidor.trimmed().isEmpty())
+            throw Erro(QStringLiteral("A opção --servidor precisa da conexão do PostgreSQL."));
+
+        BaseNova base(pasta);
+        PreparaPasta(pasta, servidor);
+        CriaTabelas(layout);
+        base.Confirma();
+        Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
+                       .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));
+    }
+};
+
 }  // namespace
 
-void ComandoCriar(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {QStringLiteral("layout"), QStringLiteral("servidor")});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    args.LimitaPosicionais(1);
-    const LayoutVesk layout = LayoutDasOpcoes(args.Valores(QStringLiteral("layout")));
-    if (args.Tem(QStringLiteral("servidor")) && args.Valor(QStringLiteral("servidor")).trimmed().isEmpty())
-        throw Erro(QStringLiteral("A opção --servidor precisa da conexão do PostgreSQL."));
-
-    BaseNova base(pasta);
-    PreparaPasta(pasta, args.Valor(QStringLiteral("servidor")));
-    CriaTabelas(layout);
-    base.Confirma();
-    Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
-                   .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));
+const Comando& ComandoCriar() {
+    static const Criar comando;
+    return comando;
 }

@@ -1,25 +1,43 @@
-// vesk-admin demo PASTA
+// vesk-admin demo: a data folder filled with demo data.
 
-#include "Argumentos.h"
 #include "Comandos.h"
 #include "DadosDemo.h"
 #include "LayoutVesk.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "settings/Erro.h"
 
-void ComandoDemo(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    args.LimitaPosicionais(1);
-    PreparaPasta(pasta);
-    const QStringList existentes = TabelasExistentes();
-    if (existentes.isEmpty()) CriaTabelas();
-    else if (existentes.size() < 4)
-        throw Erro(QStringLiteral("A base tem só parte das tabelas (%1); complete-a ou use outra pasta.").arg(existentes.join(QStringLiteral(", "))));
-    const ResumoDemo resumo = PreencheDemo();
-    Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
-                              "de %6 a %7.\n")
-                   .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),
-                        QString::number(resumo.feriados), QString::number(resumo.pontos), DateToStr(resumo.inicio),
-                        DateToStr(resumo.fim));
+namespace {
+
+class Demo : public Comando {
+public:
+    Demo()
+        : Comando(QStringLiteral("demo"),
+                  QStringLiteral("Cria a pasta e as tabelas, se faltarem, e preenche dados de demonstração:\n"
+                                 "12 usuários, 3 turnos, os feriados nacionais e dois meses de marcações até ontem."),
+                  {ArgumentoPasta()}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        const QString pasta = parametros.Posicional(0);
+        PreparaPasta(pasta);
+        const QStringList existentes = TabelasExistentes();
+        if (existentes.isEmpty()) CriaTabelas();
+        else if (existentes.size() < 4)
+            throw Erro(QStringLiteral("A base tem só parte das tabelas (%1); complete-a ou use outra pasta.")
+                           .arg(existentes.join(QStringLiteral(", "))));
+        const ResumoDemo resumo = PreencheDemo();
+        Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
+                                  "de %6 a %7.\n")
+                       .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),
+                            QString::number(resumo.feriados), QString::number(resumo.pontos), DateToStr(resumo.inicio),
+                            DateToStr(resumo.fim));
+    }
+};
+
+}  // namespace
+
+const Comando& ComandoDemo() {
+    static const Demo comando;
+    return comando;
 }

@@ -1,11 +1,11 @@
-// vesk-admin feriado adicionar|listar|remover PASTA ...
+// vesk-admin feriado adicionar|listar|remover: the holidays of FERIADOS.
 
-#include "Argumentos.h"
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
 #include "EscritaSQL.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "settings/Erro.h"
 
@@ -13,58 +13,81 @@ namespace {
 
 int AnoDe(const QString& texto) { return InteiroDe(texto, QStringLiteral("O ano"), 1900, 9999); }
 
-void Adiciona(const Argumentos& args) {
-    QList<Feriado> novos;
-    if (args.Tem(QStringLiteral("nacionais"))) {
-        args.LimitaPosicionais(1);
-        novos = FeriadosNacionais(AnoDe(args.Valor(QStringLiteral("nacionais"))));
-    } else {
-        args.LimitaPosicionais(3);
-        novos.append({StrToDate(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)"))),
-                      args.TemPosicional(2) ? args.Posicional(2, {}) : QString()});
-    }
-    for (const Feriado& f : novos)
-        if (f.descricao.size() > TamanhoDescricaoFeriado)
-            throw Erro(QStringLiteral("A descrição tem mais de %1 caracteres.").arg(TamanhoDescricaoFeriado));
-    TransacaoCadastro([&] {
-        const QList<Feriado> existentes = LeFeriados();
-        for (const Feriado& f : novos) {
-            for (const Feriado& e : existentes)
-                if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DateToStr(f.data), e.descricao));
-            AdicionaFeriado(f.data, f.descricao);
+const Argumento Data{QStringLiteral("DD/MM/AAAA"), QStringLiteral("a data do feriado (DD/MM/AAAA)")};
+
+class Adicionar : public Comando {
+public:
+    Adicionar()
+        : Comando(QStringLiteral("feriado adicionar"),
+                  QStringLiteral("Adiciona o feriado da data ou, com --nacionais, os feriados nacionais do ano,\n"
+                                 "com Carnaval, Sexta-feira Santa e Corpus Christi."),
+                  {ArgumentoPasta(), {Data.nome, Data.descricao, true},
+                   {QStringLiteral("DESCRIÇÃO"), QStringLiteral("a descrição do feriado"), true}},
+                  {{.nome = QStringLiteral("nacionais"), .valor = QStringLiteral("ANO"),
+                    .descricao = QStringLiteral("os feriados nacionais do ano, no lugar da data")}}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        QList<Feriado> novos;
+        if (parametros.Tem(QStringLiteral("nacionais"))) {
+            parametros.LimitaPosicionais(1);
+            novos = FeriadosNacionais(AnoDe(parametros.Valor(QStringLiteral("nacionais"))));
+        } else {
+            novos.append({StrToDate(parametros.PosicionalExigido(1, Data.descricao)), parametros.Posicional(2)});
         }
-    });
-    for (const QString& linha : LinhasFeriados(novos)) Saida() << QStringLiteral("Feriado adicionado: ") << linha << '\n';
-}
-
-void Lista(const Argumentos& args) {
-    QList<Feriado> feriados = LeFeriados();
-    if (args.Tem(QStringLiteral("ano"))) {
-        const int ano = AnoDe(args.Valor(QStringLiteral("ano")));
-        feriados.removeIf([ano](const Feriado& f) { return ParaQDate(f.data).year() != ano; });
+        for (const Feriado& f : novos)
+            if (f.descricao.size() > TamanhoDescricaoFeriado)
+                throw Erro(QStringLiteral("A descrição tem mais de %1 caracteres.").arg(TamanhoDescricaoFeriado));
+        TransacaoCadastro([&] {
+            const QList<Feriado> existentes = LeFeriados();
+            for (const Feriado& f : novos) {
+                for (const Feriado& e : existentes)
+                    if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DateToStr(f.data), e.descricao));
+                AdicionaFeriado(f.data, f.descricao);
+            }
+        });
+        for (const QString& linha : LinhasFeriados(novos)) Saida() << QStringLiteral("Feriado adicionado: ") << linha << '\n';
     }
-    Saida() << QStringLiteral("%1 feriado(s)\n").arg(feriados.size());
-    for (const QString& linha : LinhasFeriados(feriados)) Saida() << linha << '\n';
-}
+};
 
-}  // namespace
+class Listar : public Comando {
+public:
+    Listar()
+        : Comando(QStringLiteral("feriado listar"), QStringLiteral("Lista os feriados de FERIADOS."), {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("ano"), .valor = QStringLiteral("ANO"), .descricao = QStringLiteral("só os do ano")}}) {}
 
-void ComandoFeriado(const QStringList& argumentos) {
-    const QString acao = AcaoDe(argumentos, QStringLiteral("feriado"));
-    const QStringList opcoes = acao == QStringLiteral("adicionar") ? QStringList{QStringLiteral("nacionais")}
-                               : acao == QStringLiteral("listar")  ? QStringList{QStringLiteral("ano")}
-                                                                   : QStringList();
-    const Argumentos args(argumentos.mid(1), opcoes);
-    AbrePasta(args.Posicional(0, QStringLiteral("a pasta de dados")));
-    if (acao == QStringLiteral("adicionar")) {
-        Adiciona(args);
-    } else if (acao == QStringLiteral("listar")) {
-        args.LimitaPosicionais(1);
-        Lista(args);
-    } else {
-        args.LimitaPosicionais(2);
-        const TDateTime data = StrToDate(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)")));
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        QList<Feriado> feriados = LeFeriados();
+        if (parametros.Tem(QStringLiteral("ano"))) {
+            const int ano = AnoDe(parametros.Valor(QStringLiteral("ano")));
+            feriados.removeIf([ano](const Feriado& f) { return ParaQDate(f.data).year() != ano; });
+        }
+        Saida() << QStringLiteral("%1 feriado(s)\n").arg(feriados.size());
+        for (const QString& linha : LinhasFeriados(feriados)) Saida() << linha << '\n';
+    }
+};
+
+class Remover : public Comando {
+public:
+    Remover() : Comando(QStringLiteral("feriado remover"), QStringLiteral("Remove o feriado da data."), {ArgumentoPasta(), Data}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const TDateTime data = StrToDate(parametros.Posicional(1));
         RemoveFeriado(data);
         Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DateToStr(data));
     }
+};
+
+}  // namespace
+
+QList<const Comando*> ComandosFeriado() {
+    static const Adicionar adicionar;
+    static const Listar listar;
+    static const Remover remover;
+    return {&adicionar, &listar, &remover};
 }

@@ -1,18 +1,36 @@
-// vesk-admin importar-usuarios PASTA arquivo.csv
+// vesk-admin importar-usuarios: users from a CSV file, all or none.
 
-#include "Argumentos.h"
 #include "Comandos.h"
 #include "ImportaUsuarios.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 
-void ComandoImportarUsuarios(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    const QString arquivo = args.Posicional(1, QStringLiteral("o arquivo CSV dos usuários"));
-    args.LimitaPosicionais(2);
-    const QList<LinhaUsuario> usuarios = LeUsuariosCsv(arquivo);
-    AbrePasta(pasta);
-    const QStringList avisos = AdicionaUsuarios(usuarios);
-    Saida() << QStringLiteral("%1 usuário(s) importado(s) de %2.\n").arg(QString::number(usuarios.size()), arquivo);
-    MostraAvisos(avisos);
+namespace {
+
+class ImportarUsuarios : public Comando {
+public:
+    ImportarUsuarios()
+        : Comando(QStringLiteral("importar-usuarios"),
+                  QStringLiteral("Adiciona os usuários de um arquivo CSV em UTF-8 com cabeçalho; colunas (em\n"
+                                 "qualquer ordem, separadas por vírgula ou ponto e vírgula): codigo e nome\n"
+                                 "(obrigatórias), login, categoria, tipo, ramal, contato, usuario, turno. Confere o\n"
+                                 "arquivo inteiro antes: com qualquer erro nenhum usuário é importado."),
+                  {ArgumentoPasta(), {QStringLiteral("ARQUIVO.csv"), QStringLiteral("o arquivo CSV dos usuários")}}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        const QString arquivo = parametros.Posicional(1);
+        const QList<LinhaUsuario> usuarios = LeUsuariosCsv(arquivo);
+        AbrePasta(parametros.Posicional(0));
+        const QStringList avisos = AdicionaUsuarios(usuarios);
+        Saida() << QStringLiteral("%1 usuário(s) importado(s) de %2.\n").arg(QString::number(usuarios.size()), arquivo);
+        MostraAvisos(avisos);
+    }
+};
+
+}  // namespace
+
+const Comando& ComandoImportarUsuarios() {
+    static const ImportarUsuarios comando;
+    return comando;
 }

@@ -1,10 +1,10 @@
 // vesk-admin listar PASTA: everything the data folder holds.
 
-#include "Argumentos.h"
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Descricoes.h"
 #include "EscritaSQL.h"
+#include "LinhaDeComando.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
 #include "data/TabelasVesk.h"
@@ -25,12 +25,20 @@ void ListaPontos() {
     Saida() << '\n';
 }
 
-}  // namespace
+class Listar : public Comando {
+public:
+    Listar()
+        : Comando(QStringLiteral("listar"),
+                  QStringLiteral("Mostra o que a pasta guarda: tabelas, usuários, turnos, feriados e marcações,\n"
+                                 "e os empregados sem CPF."),
+                  {ArgumentoPasta()}, {}) {}
 
-void ComandoListar(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    args.LimitaPosicionais(1);
+protected:
+    void Executa(const LinhaDeComando& parametros) const override;
+};
+
+void Listar::Executa(const LinhaDeComando& parametros) const {
+    const QString pasta = parametros.Posicional(0);
     AbrePasta(pasta);
     Saida() << QStringLiteral("Pasta de dados: %1\nBase: %2\n\nTabelas:\n").arg(QDir(pasta).absolutePath(), DescricaoBase(pasta));
     const QStringList existentes = TabelasExistentes();
@@ -55,4 +63,11 @@ void ComandoListar(const QStringList& argumentos) {
     for (const QString& linha : LinhasFeriados(feriados)) Saida() << "  " << linha << '\n';
     ListaPontos();
     ListaEmpregadosSemCpf();
+}
+
+}  // namespace
+
+const Comando& ComandoListar() {
+    static const Listar comando;
+    return comando;
 }

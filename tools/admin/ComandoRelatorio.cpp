@@ -1,10 +1,8 @@
-// vesk-admin relatorio PASTA --de DD/MM/AAAA --ate DD/MM/AAAA [--codigo N ...]
-//     --formato pdf|xlsx|csv|html|rtf|txt --saida PASTA_OU_ARQUIVO [--um-arquivo]
-// The punch report of each chosen employee over the period, with the station's own report
+// vesk-admin relatorio: the punch report of each chosen employee over the period, with the station's own report
 // and exports: one file each in a folder, or one PDF of them all.
 
-#include "Argumentos.h"
 #include "Comandos.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "attendance/uFiltroPontos.h"
 #include "attendance/uTurnos.h"
@@ -30,9 +28,8 @@ struct Pedido {
     bool umArquivo = false;
 };
 
-TDateTime DataDe(const Argumentos& args, const QString& opcao) {
-    const QString texto = args.Valor(opcao);
-    if (texto.isEmpty()) throw Erro(QStringLiteral("Falta a opção --%1 DD/MM/AAAA.").arg(opcao));
+TDateTime DataDe(const LinhaDeComando& parametros, const QString& opcao) {
+    const QString texto = parametros.Valor(opcao);
     static const QRegularExpression forma(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$"));
     TDateTime data = 0;
     if (!forma.match(texto).hasMatch() || !TryStrToDate(texto, data))
@@ -40,26 +37,28 @@ TDateTime DataDe(const Argumentos& args, const QString& opcao) {
     return data;
 }
 
-DescricaoFormato FormatoDe(const QString& nome) {
-    QStringList nomes;
-    for (const DescricaoFormato& descricao : FormatosExportacao()) {
-        if (descricao.extensao == nome) return descricao;
-        nomes << descricao.extensao;
-    }
-    if (nome.isEmpty()) throw Erro(QStringLiteral("Falta a opção --formato %1.").arg(nomes.join(QLatin1Char('|'))));
-    throw Erro(QStringLiteral("Formato desconhecido: \"%1\". Use um destes: %2.").arg(nome, nomes.join(QStringLiteral(", "))));
+// "pdf", "xlsx" ..., in the order the save dialog offers them.
+QStringList Extensoes() {
+    QStringList extensoes;
+    for (const DescricaoFormato& descricao : FormatosExportacao()) extensoes << descricao.extensao;
+    return extensoes;
 }
 
-Pedido LePedido(const Argumentos& args) {
+DescricaoFormato FormatoDe(const QString& nome) {
+    for (const DescricaoFormato& descricao : FormatosExportacao())
+        if (descricao.extensao == nome) return descricao;
+    throw Erro(QStringLiteral("Formato desconhecido: \"%1\". Use um destes: %2.").arg(nome, Extensoes().join(QStringLiteral(", "))));
+}
+
+Pedido LePedido(const LinhaDeComando& parametros) {
     Pedido pedido;
-    pedido.de = DataDe(args, QStringLiteral("de"));
-    pedido.ate = DataDe(args, QStringLiteral("ate"));
+    pedido.de = DataDe(parametros, QStringLiteral("de"));
+    pedido.ate = DataDe(parametros, QStringLiteral("ate"));
     if (pedido.de > pedido.ate)
         throw Erro(QStringLiteral("Período invertido: --de %1 vem depois de --ate %2.").arg(DateToStr(pedido.de), DateToStr(pedido.ate)));
-    pedido.formato = FormatoDe(args.Valor(QStringLiteral("formato")));
-    pedido.saida = args.Valor(QStringLiteral("saida"));
-    if (pedido.saida.isEmpty()) throw Erro(QStringLiteral("Falta a opção --saida PASTA_OU_ARQUIVO."));
-    pedido.umArquivo = args.Tem(QStringLiteral("um-arquivo"));
+    pedido.formato = FormatoDe(parametros.Valor(QStringLiteral("formato")));
+    pedido.saida = parametros.Valor(QStringLiteral("saida"));
+    pedido.umArquivo = parametros.Tem(QStringLiteral("um-arquivo"));
     if (pedido.umArquivo && pedido.formato.formato != FormatoExportacao::Pdf)
         throw Erro(QStringLiteral("--um-arquivo só vale com --formato pdf."));
     return pedido;
@@ -141,21 +140,46 @@ QString PreparaSaida(const Pedido& pedido) {
     return pedido.umArquivo ? saida.absoluteFilePath() : destino;
 }
 
-}  // namespace
+// "pdf, xlsx, csv, html, rtf ou txt"
+QString ListaDeExtensoes() {
+    const QStringList extensoes = Extensoes();
+    return extensoes.mid(0, extensoes.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + extensoes.last();
+}
 
-void ComandoRelatorio(const QStringList& argumentos) {
-    const Argumentos args(argumentos,
-                          {QStringLiteral("de"), QStringLiteral("ate"), QStringLiteral("codigo"), QStringLiteral("formato"),
-                           QStringLiteral("saida")},
-                          {QStringLiteral("um-arquivo")});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    args.LimitaPosicionais(1);
-    const Pedido pedido = LePedido(args);
-    AbrePasta(pasta);
+class Relatorio : public Comando {
+public:
+    Relatorio()
+        : Comando(QStringLiteral("relatorio"),
+                  QStringLiteral("O relatório de pontos de cada funcionário no período, o mesmo da estação.\n"
+                                 "Sem --codigo, todos os da lista de nomes (usuários que marcam ponto).\n"
+                                 "FORMATO: %1. SAÍDA é a pasta onde fica um\n"
+                                 "arquivo por funcionário (\"NOME - CÓDIGO.pdf\"), criada se faltar; com\n"
+                                 "--um-arquivo (só pdf), o arquivo PDF com todos os relatórios.")
+                      .arg(ListaDeExtensoes()),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("de"), .valor = QStringLiteral("DD/MM/AAAA"),
+                    .descricao = QStringLiteral("o primeiro dia do período"), .exigida = true},
+                   {.nome = QStringLiteral("ate"), .valor = QStringLiteral("DD/MM/AAAA"),
+                    .descricao = QStringLiteral("o último dia do período"), .exigida = true},
+                   {.nome = QStringLiteral("formato"), .valor = QStringLiteral("FORMATO"),
+                    .descricao = QStringLiteral("o formato dos arquivos"), .exigida = true},
+                   {.nome = QStringLiteral("saida"), .valor = QStringLiteral("SAÍDA"),
+                    .descricao = QStringLiteral("a pasta dos relatórios ou, com --um-arquivo, o arquivo PDF"), .exigida = true},
+                   {.nome = QStringLiteral("codigo"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("o código de um funcionário"), .repetivel = true},
+                   {.nome = QStringLiteral("um-arquivo"), .descricao = QStringLiteral("um só PDF com todos os relatórios")}}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override;
+};
+
+void Relatorio::Executa(const LinhaDeComando& parametros) const {
+    const Pedido pedido = LePedido(parametros);
+    AbrePasta(parametros.Posicional(0));
     CarregaFeriados();
     CarregaTurnos();
     CarregaUsuarios();
-    const QList<const TUsuario*> funcionarios = Funcionarios(args.Valores(QStringLiteral("codigo")));
+    const QList<const TUsuario*> funcionarios = Funcionarios(parametros.Valores(QStringLiteral("codigo")));
     const QString destino = PreparaSaida(pedido);
 
     std::unique_ptr<PdfContinuo> unico;
@@ -178,4 +202,11 @@ void ComandoRelatorio(const QStringList& argumentos) {
     Saida() << QStringLiteral("%1 relatório(s) de %2 a %3 gravado(s) em %4\n")
                    .arg(funcionarios.size())
                    .arg(DateToStr(pedido.de), DateToStr(pedido.ate), destino);
+}
+
+}  // namespace
+
+const Comando& ComandoRelatorio() {
+    static const Relatorio comando;
+    return comando;
 }

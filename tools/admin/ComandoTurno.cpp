@@ -1,10 +1,10 @@
-// vesk-admin turno adicionar|listar|remover PASTA ...
+// vesk-admin turno adicionar|listar|remover: the shifts of PONTOCONF.
 
-#include "Argumentos.h"
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
+#include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "settings/Erro.h"
 
@@ -45,52 +45,88 @@ DiaTurno DiaDoHorario(const QString& texto) {
     return DiaTurno::Trabalho(horas);
 }
 
-TurnoNovo TurnoDasOpcoes(const Argumentos& args) {
-    TurnoNovo turno = args.Tem(QStringLiteral("comercial")) ? TurnoNovo::Comercial() : TurnoNovo();
-    if (!args.Tem(QStringLiteral("comercial"))) {
+TurnoNovo TurnoDasOpcoes(const LinhaDeComando& parametros) {
+    TurnoNovo turno = parametros.Tem(QStringLiteral("comercial")) ? TurnoNovo::Comercial() : TurnoNovo();
+    if (!parametros.Tem(QStringLiteral("comercial"))) {
         turno.dias.fill(DiaTurno::Folga());
         turno.toleraAcima = turno.toleraAbaixo = 0.0;
     }
-    for (const QString& opcao : args.Valores(QStringLiteral("dia"))) {
+    for (const QString& opcao : parametros.Valores(QStringLiteral("dia"))) {
         const int igual = opcao.indexOf(QLatin1Char('='));
         if (igual < 0) throw Erro(QStringLiteral("Use --dia DIAS=HH:MM-HH:MM[,HH:MM-HH:MM], não \"%1\".").arg(opcao));
         const DiaTurno dia = DiaDoHorario(opcao.mid(igual + 1));
         for (const int w : DiasDe(opcao.left(igual))) turno.dias[w] = dia;
     }
-    if (args.Tem(QStringLiteral("tolerancia-acima"))) turno.toleraAcima = StrToTime(args.Valor(QStringLiteral("tolerancia-acima")));
-    if (args.Tem(QStringLiteral("tolerancia-abaixo"))) turno.toleraAbaixo = StrToTime(args.Valor(QStringLiteral("tolerancia-abaixo")));
-    turno.feriados = !args.Tem(QStringLiteral("sem-feriados"));
+    if (parametros.Tem(QStringLiteral("tolerancia-acima"))) turno.toleraAcima = StrToTime(parametros.Valor(QStringLiteral("tolerancia-acima")));
+    if (parametros.Tem(QStringLiteral("tolerancia-abaixo"))) turno.toleraAbaixo = StrToTime(parametros.Valor(QStringLiteral("tolerancia-abaixo")));
+    turno.feriados = !parametros.Tem(QStringLiteral("sem-feriados"));
     if (std::none_of(turno.dias.begin(), turno.dias.end(), [](const DiaTurno& d) { return d.util; }))
         throw Erro(QStringLiteral("O turno não tem nenhum dia útil: use --comercial ou --dia."));
     return turno;
 }
 
-void Lista() {
-    const QList<TurnoCadastrado> turnos = LeTurnos(DetectaLayout());
-    Saida() << QStringLiteral("%1 turno(s)\n").arg(turnos.size());
-    for (const TurnoCadastrado& turno : turnos) Saida() << DescreveTurno(turno) << '\n';
-}
+class Adicionar : public Comando {
+public:
+    Adicionar()
+        : Comando(QStringLiteral("turno adicionar"),
+                  QStringLiteral("Adiciona um turno a PONTOCONF, com o número seguinte.\n"
+                                 "DIAS: dom, seg, ter, qua, qui, sex, sab ou um intervalo como seg-sex;\n"
+                                 "DIAS=folga tira o dia. --comercial parte de 08:00-12:00,14:00-18:00 de\n"
+                                 "segunda a sexta. Exemplo:\n"
+                                 "  --dia seg-sex=08:00-12:00,13:00-17:00 --dia sab=08:00-12:00"),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("comercial"), .descricao = QStringLiteral("parte do horário comercial")},
+                   {.nome = QStringLiteral("dia"), .valor = QStringLiteral("DIAS=HH:MM-HH:MM[,HH:MM-HH:MM]"),
+                    .descricao = QStringLiteral("o horário desses dias: um ou dois pares de entrada e saída, ou folga"),
+                    .repetivel = true},
+                   {.nome = QStringLiteral("tolerancia-acima"), .valor = QStringLiteral("HH:MM"),
+                    .descricao = QStringLiteral("a tolerância acima do horário")},
+                   {.nome = QStringLiteral("tolerancia-abaixo"), .valor = QStringLiteral("HH:MM"),
+                    .descricao = QStringLiteral("a tolerância abaixo do horário")},
+                   {.nome = QStringLiteral("sem-feriados"), .descricao = QStringLiteral("grava o turno com FERIADOS falso")}}) {}
 
-}  // namespace
-
-void ComandoTurno(const QStringList& argumentos) {
-    const QString acao = AcaoDe(argumentos, QStringLiteral("turno"));
-    const bool adicionar = acao == QStringLiteral("adicionar");
-    const Argumentos args(argumentos.mid(1),
-                          adicionar ? QStringList{QStringLiteral("dia"), QStringLiteral("tolerancia-acima"), QStringLiteral("tolerancia-abaixo")}
-                                    : QStringList(),
-                          adicionar ? QStringList{QStringLiteral("comercial"), QStringLiteral("sem-feriados")} : QStringList());
-    AbrePasta(args.Posicional(0, QStringLiteral("a pasta de dados")));
-    args.LimitaPosicionais(acao == QStringLiteral("remover") ? 2 : 1);
-    if (adicionar) {
-        const TurnoNovo turno = TurnoDasOpcoes(args);
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const TurnoNovo turno = TurnoDasOpcoes(parametros);
         const int numero = AdicionaTurno(turno);
         Saida() << QStringLiteral("Turno adicionado.\n") << DescreveTurno({numero, turno}) << '\n';
-    } else if (acao == QStringLiteral("listar")) {
-        Lista();
-    } else {
-        const int numero = InteiroDe(args.Posicional(1, QStringLiteral("o número do turno")), QStringLiteral("O número do turno"), 1, 32767);
+    }
+};
+
+class Listar : public Comando {
+public:
+    Listar() : Comando(QStringLiteral("turno listar"), QStringLiteral("Lista os turnos de PONTOCONF."), {ArgumentoPasta()}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const QList<TurnoCadastrado> turnos = LeTurnos(DetectaLayout());
+        Saida() << QStringLiteral("%1 turno(s)\n").arg(turnos.size());
+        for (const TurnoCadastrado& turno : turnos) Saida() << DescreveTurno(turno) << '\n';
+    }
+};
+
+class Remover : public Comando {
+public:
+    Remover()
+        : Comando(QStringLiteral("turno remover"), QStringLiteral("Remove um turno que nenhum usuário tem."),
+                  {ArgumentoPasta(), {QStringLiteral("NUMERO"), QStringLiteral("o número do turno")}}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const int numero = InteiroDe(parametros.Posicional(1), QStringLiteral("O número do turno"), 1, 32767);
         RemoveTurno(numero, DetectaLayout());
         Saida() << QStringLiteral("Turno %1 removido.\n").arg(numero);
     }
+};
+
+}  // namespace
+
+QList<const Comando*> ComandosTurno() {
+    static const Adicionar adicionar;
+    static const Listar listar;
+    static const Remover remover;
+    return {&adicionar, &listar, &remover};
 }

@@ -1,11 +1,11 @@
-// vesk-admin usuario adicionar|listar|remover PASTA ...
+// vesk-admin usuario adicionar|listar|remover: the users of USUARIOS.
 
-#include "Argumentos.h"
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
 #include "ImportaUsuarios.h"
+#include "LinhaDeComando.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
 
@@ -13,38 +13,84 @@
 
 namespace {
 
-void Adiciona(const Argumentos& args) {
-    LinhaUsuario novo;
-    for (const QString& campo : CamposUsuario())
-        if (args.Tem(campo)) PreencheCampoUsuario(novo.usuario, campo, args.Valor(campo));
-    const QStringList avisos = AdicionaUsuarios({novo});
-    Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.codigo), novo.usuario.nome);
-    MostraAvisos(avisos);
-}
+// Its options are the columns of the CSV file (CamposUsuario), read the same way.
+class Adicionar : public Comando {
+public:
+    Adicionar()
+        : Comando(QStringLiteral("usuario adicionar"),
+                  QStringLiteral("Adiciona um usuário a USUARIOS. Recusa um nome que a estação não distingue do\n"
+                                 "nome de outro usuário (o mesmo em maiúsculas, acentos incluídos).\n"
+                                 "Tipo: 0 nenhum, 1 VESK, ponto e outro sistema, 2 ponto e outro sistema,\n"
+                                 "3 só VESK, 4 só ponto (1, 2 e 4 marcam ponto). Categoria: 0 nenhuma,\n"
+                                 "1 administrador, 2 supervisor, 3 operador, 4 consulta, 5 master."),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("codigo"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("o código do usuário"), .exigida = true},
+                   {.nome = QStringLiteral("nome"), .valor = QStringLiteral("\"NOME\""),
+                    .descricao = QStringLiteral("o nome, como a lista da estação o mostra"), .exigida = true},
+                   {.nome = QStringLiteral("login"), .valor = QStringLiteral("L"), .descricao = QStringLiteral("o login")},
+                   {.nome = QStringLiteral("categoria"), .valor = QStringLiteral("0-5"),
+                    .descricao = QStringLiteral("a categoria (padrão 0)")},
+                   {.nome = QStringLiteral("tipo"), .valor = QStringLiteral("0-4"), .descricao = QStringLiteral("o tipo (padrão 1)")},
+                   {.nome = QStringLiteral("ramal"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("o ramal, de 0 a 32767 (padrão 0)")},
+                   {.nome = QStringLiteral("contato"), .valor = QStringLiteral("sim|não"),
+                    .descricao = QStringLiteral("se é contato (padrão não)")},
+                   {.nome = QStringLiteral("usuario"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("o número de usuário (padrão 0)")},
+                   {.nome = QStringLiteral("turno"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("o turno de PONTOCONF (sem ele, nenhum)")}}) {}
 
-void Lista() {
-    const QList<UsuarioNovo> usuarios = LeUsuarios(DetectaLayout());
-    Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
-    for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
-    MostraAvisos(AvisosDosUsuarios(usuarios));
-}
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        LinhaUsuario novo;
+        for (const Opcao& opcao : Opcoes())
+            if (parametros.Tem(opcao.nome)) PreencheCampoUsuario(novo.usuario, opcao.nome, parametros.Valor(opcao.nome));
+        const QStringList avisos = AdicionaUsuarios({novo});
+        Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.codigo), novo.usuario.nome);
+        MostraAvisos(avisos);
+    }
+};
 
-void Remove(const Argumentos& args) {
-    const int codigo = InteiroDe(args.Posicional(1, QStringLiteral("o código do usuário")), QStringLiteral("O código"), 1, INT_MAX);
-    RemoveUsuario(codigo, args.Tem(QStringLiteral("com-pontos")));
-    Saida() << QStringLiteral("Usuário %1 removido.\n").arg(codigo);
-}
+class Listar : public Comando {
+public:
+    Listar()
+        : Comando(QStringLiteral("usuario listar"),
+                  QStringLiteral("Lista os usuários e aponta os nomes que a estação não distingue."), {ArgumentoPasta()}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const QList<UsuarioNovo> usuarios = LeUsuarios(DetectaLayout());
+        Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
+        for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
+        MostraAvisos(AvisosDosUsuarios(usuarios));
+    }
+};
+
+class Remover : public Comando {
+public:
+    Remover()
+        : Comando(QStringLiteral("usuario remover"), QStringLiteral("Remove um usuário de USUARIOS."),
+                  {ArgumentoPasta(), {QStringLiteral("CODIGO"), QStringLiteral("o código do usuário")}},
+                  {{.nome = QStringLiteral("com-pontos"),
+                    .descricao = QStringLiteral("remove também as suas marcações (sem isto, um usuário com marcações fica)")}}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbrePasta(parametros.Posicional(0));
+        const int codigo = InteiroDe(parametros.Posicional(1), QStringLiteral("O código"), 1, INT_MAX);
+        RemoveUsuario(codigo, parametros.Tem(QStringLiteral("com-pontos")));
+        Saida() << QStringLiteral("Usuário %1 removido.\n").arg(codigo);
+    }
+};
 
 }  // namespace
 
-void ComandoUsuario(const QStringList& argumentos) {
-    const QString acao = AcaoDe(argumentos, QStringLiteral("usuario"));
-    const bool adicionar = acao == QStringLiteral("adicionar");
-    const Argumentos args(argumentos.mid(1), adicionar ? CamposUsuario() : QStringList(),
-                          acao == QStringLiteral("remover") ? QStringList{QStringLiteral("com-pontos")} : QStringList());
-    AbrePasta(args.Posicional(0, QStringLiteral("a pasta de dados")));
-    args.LimitaPosicionais(acao == QStringLiteral("remover") ? 2 : 1);
-    if (adicionar) Adiciona(args);
-    else if (acao == QStringLiteral("listar")) Lista();
-    else Remove(args);
+QList<const Comando*> ComandosUsuario() {
+    static const Adicionar adicionar;
+    static const Listar listar;
+    static const Remover remover;
+    return {&adicionar, &listar, &remover};
 }

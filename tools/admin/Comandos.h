@@ -1,33 +1,41 @@
 #pragma once
 
-// The commands of vesk-admin. Each takes the arguments after its own name, prints in
-// Portuguese to standard output and raises Erro on failure.
+// The commands of vesk-admin, in the order the help lists them, and the dispatch of a
+// command line to one of them.
 
-#include <QString>
-#include <QStringList>
-#include <QTextStream>
+#include "Comando.h"
 
-int ExecutaComando(const QStringList& argumentos);  // the whole command line, less the program
+// The whole command line, less the program. Without arguments prints the help and
+// answers 1; otherwise runs the command named by its first word (or, for a group such as
+// "usuario", its first two words) and answers 0. Raises Erro for an unknown command and
+// whatever the command raises.
+int ExecutaComando(const QStringList& argumentos);
 
-void ComandoCriar(const QStringList& argumentos);
-void ComandoUsuario(const QStringList& argumentos);
-void ComandoTurno(const QStringList& argumentos);
-void ComandoFeriado(const QStringList& argumentos);
-void ComandoImportarUsuarios(const QStringList& argumentos);
-void ComandoDemo(const QStringList& argumentos);
-void ComandoListar(const QStringList& argumentos);
-void ComandoRelatorio(const QStringList& argumentos);
-void ComandoEmpregador(const QStringList& argumentos);
-void ComandoEmpregado(const QStringList& argumentos);
-void ComandoImportarEmpregados(const QStringList& argumentos);
-void ComandoAfd(const QStringList& argumentos);
-void ComandoVerificar(const QStringList& argumentos);
-void ComandoComprovantes(const QStringList& argumentos);
-void ListaEmpregadosSemCpf();  // part of listar
+struct SecaoDeComandos {
+    QString titulo;
+    QList<const Comando*> comandos;
+};
+const QList<SecaoDeComandos>& SecoesDeComandos();
 
-QTextStream& Saida();  // standard output, UTF-8
-void MostraAvisos(const QStringList& avisos);  // "Aviso: ..." a line, on standard output
+// The command of that name ("criar", "usuario adicionar") or, for a group's name, the
+// group's commands. Raises Erro for any other name.
+QList<const Comando*> ComandosChamados(const QString& nome);
 
-// The action word of a command group ("adicionar", "listar", "remover"); raises Erro
-// naming the group for any other.
-QString AcaoDe(const QStringList& argumentos, const QString& grupo);
+// Each file's commands.
+const Comando& ComandoAjuda();
+const Comando& ComandoCriar();
+QList<const Comando*> ComandosUsuario();
+QList<const Comando*> ComandosTurno();
+QList<const Comando*> ComandosFeriado();
+const Comando& ComandoImportarUsuarios();
+const Comando& ComandoDemo();
+const Comando& ComandoListar();
+const Comando& ComandoRelatorio();
+QList<const Comando*> ComandosEmpregador();
+QList<const Comando*> ComandosEmpregado();
+const Comando& ComandoImportarEmpregados();
+const Comando& ComandoAfd();
+const Comando& ComandoVerificar();
+const Comando& ComandoComprovantes();
+
+void ListaEmpregadosSemCpf();  // shown by listar and empregado listar

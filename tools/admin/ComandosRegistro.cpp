@@ -1,217 +1,124 @@
-// The legal punch record in vesk-admin: empregador, empregado, importar-empregados, afd,
-// verificar and comprovantes.
+// vesk-admin afd, verificar and comprovantes: what the legal punch record gives out.
 
-#include "Argumentos.h"
 #include "AssinaturaCades.h"
 #include "Comandos.h"
-#include "PastaVesk.h"
+#include "LinhaDeComando.h"
+#include "OpcoesRegistro.h"
 #include "RegistroLegal.h"
 #include "attendance/ComprovantePdf.h"
-#include "attendance/Documentos.h"
 #include "settings/Erro.h"
 
 #include <QSaveFile>
 
 namespace {
 
-QDate DataDe(const Argumentos& args, const QString& opcao) {
-    const QString texto = args.Valor(opcao);
-    if (texto.isEmpty()) throw Erro(QStringLiteral("Falta --%1 DD/MM/AAAA.").arg(opcao));
-    const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid()) throw Erro(QStringLiteral("'%1' não é uma data válida (DD/MM/AAAA).").arg(texto));
-    return data;
-}
+class GeraAfd : public Comando {
+public:
+    GeraAfd()
+        : Comando(QStringLiteral("afd"),
+                  QStringLiteral("Grava o Arquivo Fonte de Dados do período. Com --certificado grava também a\n"
+                                 "assinatura CAdES (.p7s); a senha é lida do terminal ou da primeira linha do\n"
+                                 "arquivo de --senha-arquivo, nunca da linha de comando."),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("de"), .valor = QStringLiteral("DD/MM/AAAA"),
+                    .descricao = QStringLiteral("o primeiro dia do período"), .exigida = true},
+                   {.nome = QStringLiteral("ate"), .valor = QStringLiteral("DD/MM/AAAA"),
+                    .descricao = QStringLiteral("o último dia do período"), .exigida = true},
+                   {.nome = QStringLiteral("saida"), .valor = QStringLiteral("PASTA"),
+                    .descricao = QStringLiteral("a pasta onde gravar o AFD"), .exigida = true},
+                   {.nome = QStringLiteral("certificado"), .valor = QStringLiteral("ARQUIVO.p12"),
+                    .descricao = QStringLiteral("o certificado com que assinar o AFD")},
+                   {.nome = QStringLiteral("senha-arquivo"), .valor = QStringLiteral("ARQUIVO"),
+                    .descricao = QStringLiteral("o arquivo com a senha do certificado na primeira linha")}}) {}
 
-int CodigoDe(const Argumentos& args) {
-    bool ok = false;
-    const int codigo = args.Valor(QStringLiteral("codigo")).toInt(&ok);
-    if (!ok || codigo <= 0) throw Erro(QStringLiteral("Falta --codigo N (o código do usuário)."));
-    return codigo;
-}
-
-QString AbrePastaDe(const Argumentos& args) {
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    args.LimitaPosicionais(1);
-    AbrePasta(pasta);
-    GaranteDiario();
-    return pasta;
-}
-
-// The document of a pair of options (--cnpj / --cpf and alike): type 1 CNPJ, 2 CPF.
-bool LeDocumento(const Argumentos& args, const QString& cnpj, const QString& cpf, int& tipo, QString& numero,
-                 const QString& deQuem) {
-    if (args.Tem(cnpj) && args.Tem(cpf)) throw Erro(QStringLiteral("Use --%1 ou --%2, não os dois.").arg(cnpj, cpf));
-    if (args.Tem(cnpj)) {
-        tipo = 1;
-        numero = CnpjConferido(args.Valor(cnpj), deQuem);
-    } else if (args.Tem(cpf)) {
-        tipo = 2;
-        numero = CpfConferido(args.Valor(cpf), deQuem);
-    } else {
-        return false;
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbreRegistro(parametros);
+        const QDate inicio = DataDaOpcao(parametros, QStringLiteral("de")), fim = DataDaOpcao(parametros, QStringLiteral("ate"));
+        if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
+        const bool assina = parametros.Tem(QStringLiteral("certificado"));
+        const QByteArray senha = assina ? LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))) : QByteArray();
+        const ResultadoAfd r = EscreveAfd(inicio, fim, parametros.Valor(QStringLiteral("saida")));
+        Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
+                       .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
+        if (!r.semCpf.isEmpty()) {
+            Saida() << QStringLiteral("Atenção: marcações de empregados sem CPF cadastrado (saem com o CPF zerado):\n");
+            for (const auto& [codigo, nome] : r.semCpf)
+                Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
+        }
+        if (assina)
+            Saida() << QStringLiteral("Assinatura: %1\n")
+                           .arg(AssinaArquivo(r.arquivo, parametros.Valor(QStringLiteral("certificado")), senha));
     }
-    return true;
-}
+};
 
-void DefineEmpregadorDosArgumentos(const Argumentos& args) {
-    Empregador e = LeEmpregador().value_or(Empregador{});
-    const bool novo = e.documento.isEmpty();
-    if (!LeDocumento(args, QStringLiteral("cnpj"), QStringLiteral("cpf"), e.tipoDocumento, e.documento, QStringLiteral("do empregador")) && novo)
-        throw Erro(QStringLiteral("Falta --cnpj N ou --cpf N do empregador."));
-    if (args.Tem(QStringLiteral("cno")) || args.Tem(QStringLiteral("caepf"))) {
-        e.cnoCaepf = SoDigitos(args.Valor(args.Tem(QStringLiteral("cno")) ? QStringLiteral("cno") : QStringLiteral("caepf")));
-        if (e.cnoCaepf.isEmpty() || e.cnoCaepf.size() > 14) throw Erro(QStringLiteral("O CNO ou CAEPF tem até 14 dígitos."));
+class Verificar : public Comando {
+public:
+    Verificar()
+        : Comando(QStringLiteral("verificar"),
+                  QStringLiteral("Confere a sequência dos NSR e recalcula a cadeia de hash; diz onde está a\n"
+                                 "primeira quebra (código de saída 1) ou que o registro está íntegro."),
+                  {ArgumentoPasta()}, {}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbreRegistro(parametros);
+        const ResultadoVerificacao r = VerificaDiario();
+        if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
+        if (r.registros == 0) {
+            Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
+            return;
+        }
+        Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
+                       .arg(r.registros);
     }
-    if (args.Tem(QStringLiteral("nome"))) e.nome = args.Valor(QStringLiteral("nome")).trimmed();
-    if (args.Tem(QStringLiteral("local"))) e.local = args.Valor(QStringLiteral("local")).trimmed();
-    if (args.Tem(QStringLiteral("registro"))) e.registroPrograma = args.Valor(QStringLiteral("registro")).trimmed();
-    LeDocumento(args, QStringLiteral("desenvolvedor-cnpj"), QStringLiteral("desenvolvedor-cpf"), e.tipoDocumentoDesenvolvedor,
-                e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));
-    if (args.Tem(QStringLiteral("responsavel")))
-        e.cpfResponsavel = CpfConferido(args.Valor(QStringLiteral("responsavel")), QStringLiteral("do responsável"));
-    DefineEmpregador(e);
-    Saida() << QStringLiteral("Empregador %1: %2 (%3).\n")
-                   .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), e.nome,
-                        e.tipoDocumento == 1 ? CnpjFormatado(e.documento) : CpfFormatado(e.documento));
-}
+};
 
-void MostraEmpregador() {
-    const auto e = LeEmpregador();
-    if (!e) {
-        Saida() << QStringLiteral("Empregador não cadastrado.\n");
-        return;
+class Comprovantes : public Comando {
+public:
+    Comprovantes()
+        : Comando(QStringLiteral("comprovantes"), QStringLiteral("Comprovantes das marcações do empregado nas últimas horas, em PDF."),
+                  {ArgumentoPasta()},
+                  {OpcaoCodigo(QStringLiteral("o código do empregado")),
+                   {.nome = QStringLiteral("horas"), .valor = QStringLiteral("N"),
+                    .descricao = QStringLiteral("quantas horas para trás"), .padrao = QStringLiteral("48")},
+                   {.nome = QStringLiteral("saida"), .valor = QStringLiteral("ARQUIVO.pdf"),
+                    .descricao = QStringLiteral("o arquivo PDF"), .exigida = true}}) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        AbreRegistro(parametros);
+        const int codigo = CodigoDoUsuario(parametros);
+        bool ok = false;
+        const int horas = parametros.Valor(QStringLiteral("horas")).toInt(&ok);
+        if (!ok || horas <= 0) throw Erro(QStringLiteral("--horas pede um número de horas maior que zero."));
+        const QString saida = parametros.Valor(QStringLiteral("saida"));
+        const auto empregador = LeEmpregador();
+        if (!empregador) throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
+        const QString nome = NomeDoUsuario(codigo);
+        if (nome.isEmpty()) throw Erro(QStringLiteral("Não existe usuário de código %1.").arg(codigo));
+        const QList<Comprovante> comprovantes = ComprovantesRecentes(codigo, nome, horas);
+        QSaveFile arquivo(saida);
+        const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
+            throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(saida, arquivo.errorString()));
+        Saida() << QStringLiteral("%1 comprovante(s) de %2 gravado(s) em %3.\n").arg(comprovantes.size()).arg(nome, saida);
     }
-    Saida() << QStringLiteral("Empregador: %1\n%2: %3\nCNO/CAEPF: %4\nLocal: %5\nRegistro do programa: %6\n"
-                              "Desenvolvedor: %7\nCPF do responsável: %8\n")
-                   .arg(e->nome, e->tipoDocumento == 1 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"),
-                        e->tipoDocumento == 1 ? CnpjFormatado(e->documento) : CpfFormatado(e->documento), e->cnoCaepf,
-                        e->local, e->registroPrograma, e->documentoDesenvolvedor, CpfFormatado(e->cpfResponsavel));
-}
-
-void ListaEmpregados() {
-    for (const Empregado& e : LeEmpregados())
-        Saida() << QStringLiteral("  %1  %2  %3  %4  %5\n")
-                       .arg(QString::number(e.codUsuario).rightJustified(5), CpfFormatado(e.cpf).leftJustified(14),
-                            e.admissao.isValid() ? e.admissao.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("          "),
-                            e.cargo, NomeDoUsuario(e.codUsuario));
-    ListaEmpregadosSemCpf();
-}
+};
 
 }  // namespace
 
-void ListaEmpregadosSemCpf() {
-    const auto semCpf = EmpregadosSemCpf();
-    if (semCpf.isEmpty()) return;
-    Saida() << QStringLiteral("\nEmpregados sem CPF (%1): suas marcações saem no AFD com o CPF zerado.\n").arg(semCpf.size());
-    for (const auto& [codigo, nome] : semCpf) Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
+const Comando& ComandoAfd() {
+    static const GeraAfd comando;
+    return comando;
 }
 
-void ComandoEmpregador(const QStringList& argumentos) {
-    const QString acao = argumentos.value(0);
-    const QStringList opcoes{QStringLiteral("cnpj"), QStringLiteral("cpf"), QStringLiteral("cno"), QStringLiteral("caepf"),
-                             QStringLiteral("nome"), QStringLiteral("local"), QStringLiteral("registro"),
-                             QStringLiteral("desenvolvedor-cnpj"), QStringLiteral("desenvolvedor-cpf"), QStringLiteral("responsavel")};
-    if (acao == QStringLiteral("definir")) {
-        const Argumentos args(argumentos.mid(1), opcoes);
-        AbrePastaDe(args);
-        DefineEmpregadorDosArgumentos(args);
-    } else if (acao == QStringLiteral("mostrar")) {
-        const Argumentos args(argumentos.mid(1), {});
-        AbrePastaDe(args);
-        MostraEmpregador();
-    } else {
-        throw Erro(QStringLiteral("Use \"vesk-admin empregador definir|mostrar PASTA ...\" (veja vesk-admin ajuda)."));
-    }
+const Comando& ComandoVerificar() {
+    static const Verificar comando;
+    return comando;
 }
 
-void ComandoEmpregado(const QStringList& argumentos) {
-    const QString acao = argumentos.value(0);
-    const QStringList opcoes{QStringLiteral("codigo"), QStringLiteral("cpf"), QStringLiteral("admissao"),
-                             QStringLiteral("cargo"), QStringLiteral("responsavel")};
-    const Argumentos args(argumentos.mid(1), opcoes);
-    AbrePastaDe(args);
-    if (acao == QStringLiteral("definir")) {
-        const int codigo = CodigoDe(args);
-        Empregado e = LeEmpregado(codigo).value_or(Empregado{});
-        e.codUsuario = codigo;
-        if (args.Tem(QStringLiteral("cpf"))) e.cpf = CpfConferido(args.Valor(QStringLiteral("cpf")), QStringLiteral("do empregado"));
-        if (args.Tem(QStringLiteral("admissao"))) e.admissao = DataDe(args, QStringLiteral("admissao"));
-        if (args.Tem(QStringLiteral("cargo"))) e.cargo = args.Valor(QStringLiteral("cargo")).trimmed();
-        DefineEmpregado(e, args.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(NomeDoUsuario(codigo), CpfFormatado(e.cpf));
-    } else if (acao == QStringLiteral("remover")) {
-        const int codigo = CodigoDe(args);
-        RemoveEmpregado(codigo, args.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("Empregado %1 excluído do registro de ponto.\n").arg(codigo);
-    } else if (acao == QStringLiteral("listar")) {
-        ListaEmpregados();
-    } else {
-        throw Erro(QStringLiteral("Use \"vesk-admin empregado definir|remover|listar PASTA ...\" (veja vesk-admin ajuda)."));
-    }
-}
-
-void ComandoImportarEmpregados(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {QStringLiteral("responsavel")});
-    const QString pasta = args.Posicional(0, QStringLiteral("a pasta de dados"));
-    const QString arquivo = args.Posicional(1, QStringLiteral("o arquivo CSV"));
-    args.LimitaPosicionais(2);
-    AbrePasta(pasta);
-    const int quantos = ImportaEmpregados(arquivo, args.Valor(QStringLiteral("responsavel")));
-    Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(quantos);
-}
-
-void ComandoAfd(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {QStringLiteral("de"), QStringLiteral("ate"), QStringLiteral("saida"),
-                                       QStringLiteral("certificado"), QStringLiteral("senha-arquivo")});
-    AbrePastaDe(args);
-    const QDate inicio = DataDe(args, QStringLiteral("de")), fim = DataDe(args, QStringLiteral("ate"));
-    if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
-    const QString saida = args.Valor(QStringLiteral("saida"));
-    if (saida.isEmpty()) throw Erro(QStringLiteral("Falta --saida PASTA (onde gravar o AFD)."));
-    const QByteArray senha = args.Tem(QStringLiteral("certificado"))
-                                 ? LeSenhaCertificado(args.Valor(QStringLiteral("senha-arquivo")))
-                                 : QByteArray();
-    const ResultadoAfd r = EscreveAfd(inicio, fim, saida);
-    Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
-                   .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
-    if (!r.semCpf.isEmpty()) {
-        Saida() << QStringLiteral("Atenção: marcações de empregados sem CPF cadastrado (saem com o CPF zerado):\n");
-        for (const auto& [codigo, nome] : r.semCpf) Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
-    }
-    if (args.Tem(QStringLiteral("certificado")))
-        Saida() << QStringLiteral("Assinatura: %1\n").arg(AssinaArquivo(r.arquivo, args.Valor(QStringLiteral("certificado")), senha));
-}
-
-void ComandoVerificar(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {});
-    AbrePastaDe(args);
-    const ResultadoVerificacao r = VerificaDiario();
-    if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
-    if (r.registros == 0) {
-        Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
-        return;
-    }
-    Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
-                   .arg(r.registros);
-}
-
-void ComandoComprovantes(const QStringList& argumentos) {
-    const Argumentos args(argumentos, {QStringLiteral("codigo"), QStringLiteral("horas"), QStringLiteral("saida")});
-    AbrePastaDe(args);
-    const int codigo = CodigoDe(args);
-    bool ok = true;
-    const int horas = args.Tem(QStringLiteral("horas")) ? args.Valor(QStringLiteral("horas")).toInt(&ok) : 48;
-    if (!ok || horas <= 0) throw Erro(QStringLiteral("--horas pede um número de horas maior que zero."));
-    const QString saida = args.Valor(QStringLiteral("saida"));
-    if (saida.isEmpty()) throw Erro(QStringLiteral("Falta --saida ARQUIVO.pdf."));
-    const auto empregador = LeEmpregador();
-    if (!empregador) throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
-    const QString nome = NomeDoUsuario(codigo);
-    if (nome.isEmpty()) throw Erro(QStringLiteral("Não existe usuário de código %1.").arg(codigo));
-    const QList<Comprovante> comprovantes = ComprovantesRecentes(codigo, nome, horas);
-    QSaveFile arquivo(saida);
-    const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(saida, arquivo.errorString()));
-    Saida() << QStringLiteral("%1 comprovante(s) de %2 gravado(s) em %3.\n").arg(comprovantes.size()).arg(nome, saida);
+const Comando& ComandoComprovantes() {
+    static const Comprovantes comando;
+    return comando;
 }
