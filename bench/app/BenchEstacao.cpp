@@ -9,10 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
-#include <cups/cups.h>
 #include <stdexcept>
 
 namespace {
@@ -23,14 +23,14 @@ constexpr int Usuarios = 10000;
 enum class Impressora { Ausente, Presente };
 
 struct Bancada {
-    QTemporaryDir pasta;  // data folder, registry and runtime folder of the programs
+    QTemporaryDir pasta;  // data folder, settings file and runtime folder of the programs
     TelaVirtual tela;
     std::unique_ptr<ImpressoraVirtual> impressora;
     std::string semImpressora;  // why there is no queue, when there is none
 
     QString Dados() const { return pasta.path() + QStringLiteral("/Dados"); }
 
-    // What the programs see: their own registry and session, the display or offscreen, the
+    // What the programs see: their own settings and session, the display or offscreen, the
     // private print scheduler or, for no printer, a scheduler socket where nothing listens.
     QProcessEnvironment Ambiente(bool offscreen, Impressora caso) const {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -38,7 +38,7 @@ struct Bancada {
                                                            ? impressora->Soquete()
                                                            : pasta.filePath(QStringLiteral("sem-impressora.sock")));
         ambiente.insert(QStringLiteral("VOZER_PRONTO"), QStringLiteral("1"));
-        ambiente.insert(QStringLiteral("VOZER_REGISTRO"), pasta.path() + QStringLiteral("/Vozer.reg"));
+        ambiente.insert(QStringLiteral("VOZER_CONFIGURACOES"), pasta.path() + QStringLiteral("/Vozer.conf"));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pasta.path());
         ambiente.insert(QStringLiteral("DISPLAY"), tela.Nome());
         if (offscreen) ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -70,7 +70,9 @@ void CriaBase(const QString& pasta) {
     DataBaseVESK().Close();
 }
 
-// The queue, and the station's own printer check finding it through the same socket.
+// The queue, and the station's own printer check (the toolkit's printer list, as the
+// station installs it) finding it through the same socket. The list asks CUPS, which reads
+// CUPS_SERVER at its first call: this check is the benchmark's only one.
 void PreparaImpressora(Bancada& local) {
     try {
         local.impressora = std::make_unique<ImpressoraVirtual>();
@@ -78,9 +80,10 @@ void PreparaImpressora(Bancada& local) {
         local.semImpressora = erro.what();
         return;
     }
-    cupsSetServer(local.impressora->Soquete().toLocal8Bit().constData());
+    qputenv("CUPS_SERVER", local.impressora->Soquete().toLocal8Bit());
+    DefineListaImpressoras(QPrinterInfo::availablePrinterNames);
     if (!ExisteImpressora()) local.semImpressora = "a verificação da estação não encontrou a fila de impressão";
-    cupsSetServer(nullptr);
+    qunsetenv("CUPS_SERVER");
     if (!local.semImpressora.empty()) local.impressora.reset();
 }
 
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Bancada local;
     bancada = &local;
-    qputenv("VOZER_REGISTRO", (local.pasta.path() + QStringLiteral("/Vozer.reg")).toLocal8Bit());
+    qputenv("VOZER_CONFIGURACOES", (local.pasta.path() + QStringLiteral("/Vozer.conf")).toLocal8Bit());
     PreparaImpressora(local);
     CriaBase(local.Dados());
     SalvaParametroTexto(QStringLiteral("BaseDados"), local.Dados());

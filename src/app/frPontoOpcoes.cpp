@@ -31,7 +31,7 @@ void TfrmPonto::SalvaOpcoes() {
 }
 
 // Closing writes the options as they were when the panel opened, then takes the edited
-// values into memory; they reach the registry at the next save.
+// values into memory; they reach the settings file at the next save.
 void TfrmPonto::btnOpcoesClick() {
     const bool abre = plOpcoes->isHidden();
     cmbNome->setVisible(!abre);

@@ -12,11 +12,13 @@
 #include "frPonto.h"
 #include "reports/frRelPontos.h"
 #include "reports/frRelPontosPar.h"
+#include "settings/uUtil.h"
 #include "store/Banco.h"
 #include "store/uDatabase.h"
 #include "windows/frPasta.h"
 #include "windows/frSobre.h"
 
+#include <QPrinterInfo>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     MensagensCaixa caixas;
     const UsaMensagens usaCaixas(caixas);
     DefineSeletorPasta(SelecionaPasta);
+    DefineListaImpressoras(QPrinterInfo::availablePrinterNames);  // CUPS, which honours CUPS_SERVER
     Diagnostico diagnostico;
     // With the main thread blocked, the options are kept when they were loaded, and no box
     // can be shown: their messages go to standard error.

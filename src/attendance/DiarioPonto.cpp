@@ -1,5 +1,6 @@
 #include "attendance/DiarioPonto.h"
 
+#include "attendance/ImportaRegistro.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
@@ -210,8 +211,9 @@ void TransacaoDoDiario(const std::function<void()>& corpo) {
 
 QString NomeDaEstacao() {
     static const QString nome = [] {
+        ImportaRegistroAntigo();  // vesk-admin journals too, and may run before the station
         QString valor;
-        if (LeParametroTexto(QStringLiteral("Estacao"), valor) && !valor.trimmed().isEmpty()) return valor.trimmed().left(64);
+        if (LeParametroTexto(NomeValorEstacao, valor) && !valor.trimmed().isEmpty()) return valor.trimmed().left(64);
         return QSysInfo::machineHostName().left(64);
     }();
     return nome;

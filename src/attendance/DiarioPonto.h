@@ -33,7 +33,8 @@ void AcrescentaAoDiario(RegistroDiario& registro);
 // first run's commit went through and only its answer was lost: then nothing is added.
 void RegistraMarcacaoNoDiario(const TPonto& ponto, bool repetida = false);
 
-// The station's name in the journal: the registry value "Estacao", or the host name.
+// The station's name in the journal: the text value "Estacao" of the settings file, or the
+// host name.
 QString NomeDaEstacao();
 
 // Reads the journal in NSR order from nsrInicial, a block at a time, handing each row to

@@ -13,6 +13,7 @@ void RestauraEstadoEstacao() {
     e.mensagens = nullptr;
     e.relogio = nullptr;
     e.seletorPasta = {};
+    e.impressoras = {};
     e.observadorComandos = {};
     if (e.bancoVesk) e.bancoVesk->Close();
     e.motor.aliases.clear();
@@ -50,6 +51,9 @@ TDatabase& DataBaseVESK() {
 
 void DefineSeletorPasta(SeletorPasta seletor) { EstadoDaEstacao().seletorPasta = std::move(seletor); }
 const SeletorPasta& SeletorPastaAtual() { return EstadoDaEstacao().seletorPasta; }
+
+void DefineListaImpressoras(ListaImpressoras lista) { EstadoDaEstacao().impressoras = std::move(lista); }
+bool ExisteImpressora() { return EstadoDaEstacao().impressoras && !EstadoDaEstacao().impressoras().isEmpty(); }
 
 void DefineObservadorComandos(ObservadorComandos observador) {
     EstadoDaEstacao().observadorComandos = std::move(observador);

@@ -1,6 +1,7 @@
 #include "PontoOpcoes.h"
 
 #include "attendance/EstadoEstacao.h"
+#include "attendance/ImportaRegistro.h"
 #include "settings/uUtil.h"
 
 #include <QStandardPaths>
@@ -31,6 +32,7 @@ QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao) {
 }
 
 void CarregaOpcoes() {
+    ImportaRegistroAntigo();
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
         const QString nome = QString::fromLatin1(opcao.nome);
         if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo)) {

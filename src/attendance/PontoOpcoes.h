@@ -1,6 +1,7 @@
 #pragma once
 
-// The station's options and their registry storage.
+// The station's options and their storage in the settings file (settings/Configuracoes),
+// under the names the registry of earlier releases gave them.
 
 #include <QString>
 
@@ -22,8 +23,8 @@ extern TPontoOpcoes& PontoOpcoes;  // held by the station's state (attendance/Es
 // Default data folder: $XDG_DATA_HOME/Tolvan/VESK/Dados.
 QString BaseDadosPadrao();
 
-// One option in the registry. Its kind is that of its field: a text value, or a flag
-// kept as a dword (0 or 1).
+// One option in the settings file. Its kind is that of its field: a text value, or a flag
+// kept as an integer (0 or 1; 1 or more reads as on).
 struct OpcaoEstacao {
     const char* nome;
     std::variant<QString TPontoOpcoes::*, bool TPontoOpcoes::*> campo;
@@ -36,6 +37,12 @@ extern const std::array<OpcaoEstacao, 6> OpcoesEstacao;
 // The option's value as text: a flag as "true" or "false".
 QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao);
 
-void CarregaOpcoes();        // the six values, each with its default when absent or unreadable
+// The text value beside the options that names the station in the punch journal
+// (attendance/DiarioPonto).
+inline const QString NomeValorEstacao = QStringLiteral("Estacao");
+
+// The six values, each with its default when absent or unreadable; first the import of
+// the registry file of earlier releases (attendance/ImportaRegistro).
+void CarregaOpcoes();
 bool OpcoesCarregadas();     // whether CarregaOpcoes has finished once (any thread may ask)
 void SalvaOpcoesRegistro();  // the six values, each write on its own

@@ -1,20 +1,12 @@
 #include "ArquivoRegistro.h"
 
-#include "Erro.h"
-
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <optional>
 
 namespace {
-
-constexpr int EsperaPelaTravaMs = 5000;
 
 struct LinhaDoArquivo {
     QString texto;
@@ -88,24 +80,6 @@ std::optional<ValorRegistro> LeValor(const QList<LinhaDoArquivo>& linhas, qsizet
     return ValorRegistro::DeDados(nome, dados);
 }
 
-// Why the file's folder cannot take the file, or empty when it can (created if missing).
-QString ProblemaDaPasta(const QString& pasta) {
-    const QFileInfo info(pasta);
-    if (info.exists() && !info.isDir()) return QStringLiteral("\"%1\" não é uma pasta").arg(pasta);
-    if (!info.exists() && !QDir().mkpath(pasta))
-        return QStringLiteral("não foi possível criar a pasta \"%1\"").arg(pasta);
-    if (!QFileInfo(pasta).isWritable()) return QStringLiteral("sem permissão de escrita na pasta \"%1\"").arg(pasta);
-    return {};
-}
-
-QString ProblemaDaTrava(const QLockFile& trava, const QString& pasta) {
-    switch (trava.error()) {
-    case QLockFile::LockFailedError: return QStringLiteral("o arquivo está em uso por outro programa");
-    case QLockFile::PermissionError: return QStringLiteral("sem permissão de escrita na pasta \"%1\"").arg(pasta);
-    default: return QStringLiteral("não foi possível criar o arquivo de trava na pasta \"%1\"").arg(pasta);
-    }
-}
-
 }  // namespace
 
 QString ArquivoRegistro::CaminhoPadrao() {
@@ -166,8 +140,6 @@ const ValorRegistro* ArquivoRegistro::Valor(const QString& chave, const QString&
     return valor < 0 ? nullptr : &daChave.valores[valor];
 }
 
-void ArquivoRegistro::Define(const QString& chave, const ValorRegistro& valor) { DefineEm(ObtemChave(chave), valor); }
-
 void ArquivoRegistro::DefineEm(qsizetype chave, const ValorRegistro& valor) {
     Chave& daChave = chaves_[chave];
     const QString nome = valor.Nome().toCaseFolded();
@@ -178,46 +150,4 @@ void ArquivoRegistro::DefineEm(qsizetype chave, const ValorRegistro& valor) {
     }
     daChave.valores.append(valor);
     daChave.indiceValores.insert(nome, daChave.valores.size() - 1);
-}
-
-QByteArray ArquivoRegistro::Conteudo() const {
-    QString texto = QStringLiteral("REGEDIT4\n");
-    for (const Chave& chave : chaves_) {
-        texto += QStringLiteral("\n[") + chave.nome + QStringLiteral("]\n");
-        for (const ValorRegistro& valor : chave.valores)
-            if (valor.TipoDoValor() != ValorRegistro::Tipo::Danificado) texto += valor.Linha() + QLatin1Char('\n');
-    }
-    return texto.toUtf8();
-}
-
-void ArquivoRegistro::GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor) {
-    try {
-        const QString pasta = QFileInfo(caminho).absolutePath();
-        const QString problema = ProblemaDaPasta(pasta);
-        if (!problema.isEmpty()) throw Erro(problema);
-        if (QFileInfo(caminho).isDir()) throw Erro(QStringLiteral("o caminho é uma pasta, não um arquivo"));
-
-        QLockFile trava(caminho + QStringLiteral(".lock"));
-        if (!trava.tryLock(EsperaPelaTravaMs)) throw Erro(ProblemaDaTrava(trava, pasta));
-
-        ArquivoRegistro registro(caminho);
-        if (QFileInfo::exists(caminho) && !registro.Abre())
-            throw Erro(QStringLiteral("o arquivo existente não pôde ser lido"));
-        registro.Define(chave, valor);
-        registro.Grava();
-    } catch (const Erro& e) {
-        throw Erro(QStringLiteral("O valor '%1' não foi gravado em \"%2\": %3.").arg(valor.Nome(), caminho, MensagemDe(e)));
-    }
-}
-
-// Only the changed file goes in place of the old one, whole: a temporary file renamed.
-void ArquivoRegistro::Grava() const {
-    QSaveFile arquivo(caminho_);
-    if (!arquivo.open(QIODevice::WriteOnly)) throw Erro(QStringLiteral("não foi possível criar o arquivo temporário"));
-    const QByteArray conteudo = Conteudo();
-    if (arquivo.write(conteudo) != conteudo.size()) {
-        arquivo.cancelWriting();
-        throw Erro(QStringLiteral("falha ao escrever os dados (disco cheio?)"));
-    }
-    if (!arquivo.commit()) throw Erro(QStringLiteral("não foi possível substituir o arquivo"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// A typed registry kept in one text file in the registry-export format:
+// The registry file of earlier releases, in the registry-export format, read once so that
+// its values come into the settings file (attendance/ImportaRegistro):
 //
 //   REGEDIT4
 //
@@ -12,8 +13,7 @@
 // regard to letter case, as in the registry. Long hex data may go on over several lines,
 // each but the last ending in a backslash. A damaged file never stops the reading: a line
 // that cannot be understood is skipped, and a value whose data is damaged is kept as
-// unreadable, with its cause, for its reader to report. Writing replaces the whole file
-// atomically with a clean copy: the header and every key with its readable values.
+// unreadable, with its cause, for its reader to report.
 
 #include "ValorRegistro.h"
 
@@ -38,17 +38,6 @@ public:
     // The value of that name under the key, or nullptr when either is missing.
     const ValorRegistro* Valor(const QString& chave, const QString& nome) const;
 
-    // Sets the value under the key, creating the key, and replacing any value of that name
-    // whatever its former type.
-    void Define(const QString& chave, const ValorRegistro& valor);
-
-    QByteArray Conteudo() const;
-
-    // Writes one value into the file on disk and keeps every other key and value there:
-    // reads the file afresh, changes it and replaces it atomically, under a lock file so
-    // that two writers at once cannot lose each other's values. Raises Erro.
-    static void GravaValor(const QString& caminho, const QString& chave, const ValorRegistro& valor);
-
 private:
     // Names are found through indices by their case-folded form, so that reading a file
     // of n values takes time in proportion to n.
@@ -60,8 +49,7 @@ private:
 
     qsizetype IndiceDaChave(const QString& nome) const;
     qsizetype ObtemChave(const QString& nome);
-    void DefineEm(qsizetype chave, const ValorRegistro& valor);
-    void Grava() const;
+    void DefineEm(qsizetype chave, const ValorRegistro& valor);  // the last of a name wins
 
     QString caminho_;
     QList<Chave> chaves_;

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QStringList>
 
 namespace {
 
@@ -48,23 +47,6 @@ QString TextoUtf16LE(const QByteArray& bytes) {
     return texto;
 }
 
-// A text with line breaks or zero characters cannot stand between quotes on one line:
-// it goes as the UTF-16LE bytes of a plain string, with the terminating zero.
-QString TextoEmHex(const QString& texto) {
-    QStringList bytes;
-    for (QChar c : texto + QChar(0)) {
-        bytes << QStringLiteral("%1").arg(c.unicode() & 0xff, 2, 16, QLatin1Char('0'));
-        bytes << QStringLiteral("%1").arg(c.unicode() >> 8, 2, 16, QLatin1Char('0'));
-    }
-    return QStringLiteral("hex(1):") + bytes.join(QLatin1Char(','));
-}
-
-bool CabeEntreAspas(const QString& texto) {
-    for (QChar c : texto)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.isNull()) return false;
-    return true;
-}
-
 QString DescricaoDoTipo(ValorRegistro::Tipo tipo) {
     switch (tipo) {
     case ValorRegistro::Tipo::Texto: return QStringLiteral("texto");
@@ -75,12 +57,6 @@ QString DescricaoDoTipo(ValorRegistro::Tipo tipo) {
 }
 
 }  // namespace
-
-QString EntreAspas(const QString& texto) {
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escapado + QLatin1Char('"');
-}
 
 bool LeEntreAspas(QStringView linha, qsizetype& pos, QString& texto, QString& causa) {
     if (pos >= linha.size() || linha[pos] != QLatin1Char('"')) {
@@ -110,23 +86,9 @@ bool LeEntreAspas(QStringView linha, qsizetype& pos, QString& texto, QString& ca
     return false;
 }
 
-ValorRegistro ValorRegistro::DeTexto(const QString& nome, const QString& texto) {
-    ValorRegistro valor(nome, Tipo::Texto);
-    valor.texto_ = texto;
-    valor.dados_ = CabeEntreAspas(texto) ? EntreAspas(texto) : TextoEmHex(texto);
-    return valor;
-}
-
-ValorRegistro ValorRegistro::DeInteiro(const QString& nome, quint32 numero) {
-    ValorRegistro valor(nome, Tipo::DoubleWord);
-    valor.numero_ = numero;
-    valor.dados_ = QStringLiteral("dword:%1").arg(numero, 8, 16, QLatin1Char('0'));
-    return valor;
-}
-
 ValorRegistro ValorRegistro::Danificado(const QString& nome, const QString& causa) {
     ValorRegistro valor(nome, Tipo::Danificado);
-    valor.dados_ = causa;
+    valor.causa_ = causa;
     return valor;
 }
 
@@ -139,14 +101,15 @@ ValorRegistro ValorRegistro::DeDados(const QString& nome, const QString& dados) 
         if (pos != d.size()) return Danificado(nome, QStringLiteral("há texto depois da aspa de fechamento"));
         ValorRegistro valor(nome, Tipo::Texto);
         valor.texto_ = texto;
-        valor.dados_ = d;
         return valor;
     }
     if (d.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         const QStringView numero = QStringView(d).mid(6).trimmed();
         if (!DigitosHex(numero, 8))
             return Danificado(nome, QStringLiteral("número dword inválido: esperados de 1 a 8 dígitos hexadecimais"));
-        return DeInteiro(nome, NumeroHex(numero));
+        ValorRegistro valor(nome, Tipo::DoubleWord);
+        valor.numero_ = NumeroHex(numero);
+        return valor;
     }
     if (!d.startsWith(QLatin1String("hex"), Qt::CaseInsensitive))
         return Danificado(nome, QStringLiteral("dados em formato desconhecido"));
@@ -178,7 +141,6 @@ ValorRegistro ValorRegistro::DeDados(const QString& nome, const QString& dados) 
         valor.tipo_ = Tipo::DoubleWord;
         for (int i = 3; i >= 0; --i) valor.numero_ = valor.numero_ << 8 | static_cast<uchar>(bytes[i]);
     }
-    valor.dados_ = d;
     return valor;
 }
 
@@ -195,11 +157,7 @@ qint32 ValorRegistro::ComoInteiro() const {
 
 void ValorRegistro::RecusaLeitura(const QString& esperado) const {
     if (tipo_ == Tipo::Danificado)
-        throw Erro(QStringLiteral("O valor '%1' está danificado no arquivo de registro: %2").arg(nome_, dados_));
+        throw Erro(QStringLiteral("O valor '%1' está danificado no arquivo de registro: %2").arg(nome_, causa_));
     throw Erro(QStringLiteral("Tipo de dado inválido para '%1': esperado %2, encontrado %3")
                    .arg(nome_, esperado, DescricaoDoTipo(tipo_)));
-}
-
-QString ValorRegistro::Linha() const {
-    return (nome_.isEmpty() ? QStringLiteral("@") : EntreAspas(nome_)) + QLatin1Char('=') + dados_;
 }

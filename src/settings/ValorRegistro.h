@@ -1,14 +1,14 @@
 #pragma once
 
-// One value of the registry file and the syntax of its data, as the registry-export
-// format "REGEDIT4" writes it after the name:
+// One value of the registry file of earlier releases and the syntax of its data, as the
+// registry-export format "REGEDIT4" writes it after the name:
 //
 //   "texto"                   plain string, with the escapes \\ and \"
 //   dword:0000000a            double word, up to 8 hex digits
 //   hex(1):41,00,00,00        plain string as UTF-16LE bytes
 //   hex(2):25,00,48,00,00,00  expandable string as UTF-16LE bytes
 //   hex(4):0a,00,00,00        double word as 4 little-endian bytes
-//   hex:01,02 / hex(N):...    any other type, kept as written
+//   hex:01,02 / hex(N):...    any other type
 
 #include <QString>
 #include <QStringView>
@@ -17,8 +17,6 @@ class ValorRegistro {
 public:
     enum class Tipo { Texto, TextoExpansivel, DoubleWord, Outro, Danificado };
 
-    static ValorRegistro DeTexto(const QString& nome, const QString& texto);
-    static ValorRegistro DeInteiro(const QString& nome, quint32 numero);
     // From the data written after "=" in the file: a damaged value, with its cause,
     // when they cannot be understood.
     static ValorRegistro DeDados(const QString& nome, const QString& dados);
@@ -33,9 +31,6 @@ public:
     // The number of a double word. Raises Erro for any other type or a damaged value.
     qint32 ComoInteiro() const;
 
-    // The value's line in the file ("Nome"=dados); not meant for a damaged value.
-    QString Linha() const;
-
 private:
     ValorRegistro(const QString& nome, Tipo tipo) : nome_(nome), tipo_(tipo) {}
     [[noreturn]] void RecusaLeitura(const QString& esperado) const;
@@ -44,11 +39,9 @@ private:
     Tipo tipo_;
     QString texto_;    // Texto and TextoExpansivel, uncut
     quint32 numero_ = 0;
-    QString dados_;    // the data as written after "=", or the cause of the damage
+    QString causa_;    // of the damage
 };
 
-// A registry string between double quotes, with \\ and \" escaped.
-QString EntreAspas(const QString& texto);
 // Reads a quoted registry string starting at linha[pos] (a double quote) and leaves pos
 // after the closing quote. False, with the cause in Portuguese, when it is not one.
 bool LeEntreAspas(QStringView linha, qsizetype& pos, QString& texto, QString& causa);

@@ -1,34 +1,65 @@
 #include "uUtil.h"
 
-#include "ArquivoRegistro.h"
+#include "Configuracoes.h"
 #include "Falhas.h"
 
 #include <QDir>
 
-#include <cups/cups.h>
-
 namespace {
 
-const QString ChaveVozer = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer");
-
-void SalvaParametro(const ValorRegistro& valor) {
-    MostraFalhaDe(QStringLiteral("Erro ao salvar parametro."),
-                  [&] { ArquivoRegistro::GravaValor(ArquivoRegistro::CaminhoPadrao(), ChaveVozer, valor); });
+void SalvaParametro(const QString& nome, const QVariant& valor) {
+    MostraFalhaDe(QStringLiteral("Erro ao salvar parametro."), [&] {
+        try {
+            GravaConfiguracoes({{nome, valor}});
+        } catch (const Erro& e) {
+            throw Erro(QStringLiteral("O valor '%1' não foi gravado em \"%2\": %3.")
+                           .arg(nome, CaminhoConfiguracoes(), MensagemDe(e)));
+        }
+    });
 }
 
-// Reads the named value with 'le'. A missing file, key or value answers false silently;
-// a value that 'le' refuses (another type, damaged) answers false after the error box.
+// Reads the named value with 'le'. A missing file or value answers false silently; a
+// value that 'le' refuses (another kind) answers false after the error box.
 template <typename T, typename Leitor>
 bool LeParametro(const QString& nome, T& valor, Leitor le) {
     bool lido = false;
     MostraFalhaDe(QStringLiteral("Erro ao ler parametro."), [&] {
-        ArquivoRegistro registro;
-        if (!registro.Abre()) return;
-        const ValorRegistro* existente = registro.Valor(ChaveVozer, nome);
-        if (!existente) return;
-        valor = le(*existente);
+        const QVariant guardado = LeConfiguracao(nome);
+        if (!guardado.isValid()) return;
+        valor = le(nome, guardado);
         lido = true;
     });
+    return lido;
+}
+
+// What the file holds, in the words of the read error. A value just written in this
+// process reads back as the variant it was written with; from the file, as text.
+QString DescricaoDoTipo(const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::QString: return QStringLiteral("texto");
+    case QMetaType::Int: return QStringLiteral("número inteiro");
+    case QMetaType::QStringList: return QStringLiteral("lista de textos");
+    case QMetaType::QByteArray: return QStringLiteral("dado binário");
+    default: return QStringLiteral("valor do tipo %1").arg(QString::fromLatin1(valor.typeName()));
+    }
+}
+
+[[noreturn]] void RecusaLeitura(const QString& nome, const QString& esperado, const QVariant& valor) {
+    throw Erro(QStringLiteral("Tipo de dado inválido para '%1': esperado %2, encontrado %3")
+                   .arg(nome, esperado, DescricaoDoTipo(valor)));
+}
+
+QString ComoTexto(const QString& nome, const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QString) return valor.toString();
+    if (valor.typeId() == QMetaType::Int) return QString::number(valor.toInt());
+    RecusaLeitura(nome, QStringLiteral("texto"), valor);
+}
+
+int ComoInteiro(const QString& nome, const QVariant& valor) {
+    if (valor.typeId() == QMetaType::Int) return valor.toInt();
+    bool numero = false;
+    const int lido = valor.typeId() == QMetaType::QString ? valor.toString().toInt(&numero) : 0;
+    if (!numero) RecusaLeitura(nome, QStringLiteral("número inteiro"), valor);
     return lido;
 }
 
@@ -41,21 +72,13 @@ QString MaiusculasAscii(const QString& texto) {
 
 }  // namespace
 
-void SalvaParametroTexto(const QString& nome, const QString& valor) {
-    SalvaParametro(ValorRegistro::DeTexto(nome, valor));
-}
+void SalvaParametroTexto(const QString& nome, const QString& valor) { SalvaParametro(nome, valor); }
 
-void SalvaParametroInteiro(const QString& nome, int valor) {
-    SalvaParametro(ValorRegistro::DeInteiro(nome, static_cast<quint32>(valor)));
-}
+void SalvaParametroInteiro(const QString& nome, int valor) { SalvaParametro(nome, valor); }
 
-bool LeParametroTexto(const QString& nome, QString& valor) {
-    return LeParametro(nome, valor, [](const ValorRegistro& lido) { return lido.ComoTexto(); });
-}
+bool LeParametroTexto(const QString& nome, QString& valor) { return LeParametro(nome, valor, ComoTexto); }
 
-bool LeParametroInteiro(const QString& nome, int& valor) {
-    return LeParametro(nome, valor, [](const ValorRegistro& lido) { return lido.ComoInteiro(); });
-}
+bool LeParametroInteiro(const QString& nome, int& valor) { return LeParametro(nome, valor, ComoInteiro); }
 
 bool LeParametroLogico(const QString& nome, bool& valor) {
     int numero = 0;
@@ -74,13 +97,6 @@ QString PastaTemporaria() {
 void FiltraTeclaNumerica(void* /*sender*/, QChar& tecla) {
     const char16_t c = tecla.unicode();
     if (c != 8 && c != 13 && (c < '0' || c > '9')) tecla = QChar(0);
-}
-
-bool ExisteImpressora() {
-    cups_dest_t* destinos = nullptr;
-    const int quantos = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
-    cupsFreeDests(quantos, destinos);
-    return quantos > 0;
 }
 
 QString SubstituiTexto(const QString& padrao, const QString& novo, const QString& texto) {

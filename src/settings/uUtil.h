@@ -1,15 +1,20 @@
 #pragma once
 
-// Registry parameters of the station and small shared routines.
+// The station's parameters in its settings file (settings/Configuracoes) and small shared
+// routines.
 
 #include "settings/uFormatos.h"
 
 #include <QString>
+#include <QStringList>
 
-// One value under the station's key. The writers report their own failure
+#include <functional>
+
+// One value of the settings file. The writers report their own failure
 // ("Erro ao salvar parametro.\r\nErro: "); the readers answer false and leave the output
 // alone when the value is missing, and also after "Erro ao ler parametro.\r\nErro: "
-// for a value of another type.
+// for a value of another kind. A text value reads any single value as its text; an
+// integer value only a whole number in decimal digits.
 void SalvaParametroTexto(const QString& nome, const QString& valor);
 void SalvaParametroInteiro(const QString& nome, int valor);
 bool LeParametroTexto(const QString& nome, QString& valor);
@@ -19,8 +24,14 @@ int LogicoParaInteiro(bool valor);
 
 QString PastaTemporaria();               // with a trailing "/", or empty
 void FiltraTeclaNumerica(void* sender, QChar& tecla);  // keeps digits, backspace, CR
-bool ExisteImpressora();                 // at least one printer installed
+bool ExisteImpressora();                 // at least one printer in the printer list
 QString SubstituiTexto(const QString& padrao, const QString& novo, const QString& texto);
+
+// The printers installed, as the platform lists them: the window layer installs the
+// toolkit's list, tests a list of their own. Without one no printer is known. Held by the
+// station's state.
+using ListaImpressoras = std::function<QStringList()>;
+void DefineListaImpressoras(ListaImpressoras lista);
 
 // Span in milliseconds from inicio to fim, times of day in milliseconds (the end comes
 // first); past midnight when fim is earlier than inicio.

@@ -1,7 +1,7 @@
 #pragma once
 
 // A station window on a temporary data folder of one back end: the tables of the server
-// system with two shifts and a few users, the registry pointing at the folder, a fixed
+// system with two shifts and a few users, the settings pointing at the folder, a fixed
 // clock, scripted message boxes, and an end of the program that is only recorded.
 // Window behaviour runs on the SQLite file alone; both back ends only where the database
 // decides (the users read at the start-up, the punches written and read back).
@@ -85,7 +85,7 @@ public:
     enum Usuarios { Ana = 1, Bruno = 2, Carla = 3, AnaDeNovo = 4, Eduardo = 5, Fabio = 150 };
 
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
-        QFile::remove(qEnvironmentVariable("VOZER_REGISTRO"));
+        QFile::remove(qEnvironmentVariable("VOZER_CONFIGURACOES"));
         relogio.Define(Segunda() + HM(7, 0));
         CriaTabelas();
         const int comercial = AdicionaTurno(TurnoNovo::Comercial());
@@ -130,8 +130,8 @@ public:
         janela->btnRegistrarClick();
     }
 
-    // The six options in the registry, in their order ("-" for a value not there).
-    static QStringList registro() {
+    // The six options in the settings file, in their order ("-" for a value not there).
+    static QStringList configuracoes() {
         QStringList valores;
         for (const OpcaoEstacao& opcao : OpcoesEstacao) {
             const QString nome = QString::fromLatin1(opcao.nome);

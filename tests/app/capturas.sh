@@ -15,7 +15,8 @@ mkdir -p "$saida"
 
 export XDG_DATA_HOME="$trabalho/dados"        # the default data folder lives here
 export XDG_RUNTIME_DIR="$trabalho"            # a session of its own: no other station answers
-export VOZER_REGISTRO="$trabalho/Vozer.reg"   # a registry of its own
+export VOZER_CONFIGURACOES="$trabalho/Vozer.conf"  # settings of its own
+export VOZER_REGISTRO="$trabalho/Vozer.reg"         # and no old registry file to import
 unset QT_QPA_PLATFORM
 "$admin" demo "$XDG_DATA_HOME/Tolvan/VESK/Dados" >/dev/null
 

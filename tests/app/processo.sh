@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The station as a process: a second start gives way to the running one; SIGTERM ends it
 # through the main block's cleanup, also while a box of its start-up waits for an answer,
-# saving the options; without a display it says so.
+# saving the options (taken at that start from the registry file of earlier releases);
+# without a display it says so.
 #   processo.sh VOZER VESK-ADMIN
 set -euo pipefail
 vozer=$1
@@ -9,7 +10,8 @@ admin=$2
 
 trabalho=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$trabalho"' EXIT
-export XDG_DATA_HOME="$trabalho/dados" XDG_RUNTIME_DIR="$trabalho" VOZER_REGISTRO="$trabalho/Vozer.reg"
+export XDG_DATA_HOME="$trabalho/dados" XDG_RUNTIME_DIR="$trabalho"
+export VOZER_CONFIGURACOES="$trabalho/Vozer.conf" VOZER_REGISTRO="$trabalho/Vozer.reg"
 unset QT_QPA_PLATFORM
 "$admin" demo "$XDG_DATA_HOME/Tolvan/VESK/Dados" >/dev/null
 falha() { echo "FALHA: $*" >&2; exit 1; }
@@ -40,8 +42,9 @@ wait $primeira || falha "SIGTERM não terminou a estação com 0"
 sem_socket "SIGTERM"
 echo "ok: segunda estação chama a primeira; SIGTERM termina pelo fim normal"
 
-# SIGTERM while the start-up waits on its question about a missing data folder.
-rm -f "$VOZER_REGISTRO"
+# SIGTERM while the start-up waits on its question about a missing data folder, on the
+# first start after an upgrade: the options come from the old registry file.
+rm -f "$VOZER_CONFIGURACOES"
 printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"BaseDados"="/nao/existe"\n"TempoAviso"="7"\n' > "$VOZER_REGISTRO"
 "$vozer" &
 estacao=$!
@@ -50,8 +53,9 @@ kill -0 $estacao || falha "a estação não esperou a resposta"
 kill -TERM $estacao
 timeout 10 tail --pid=$estacao -f /dev/null || falha "SIGTERM não terminou a estação durante o início"
 wait $estacao || falha "código de saída diferente de 0"
-grep -q '"ServidorDB"="127.0.0.1"' "$VOZER_REGISTRO" || falha "as opções não foram salvas"
-grep -q '"TempoAviso"="7"' "$VOZER_REGISTRO" || falha "as opções salvas não são as carregadas"
+grep -qx 'ServidorDB=127.0.0.1' "$VOZER_CONFIGURACOES" || falha "as opções não foram salvas"
+grep -qx 'TempoAviso=7' "$VOZER_CONFIGURACOES" || falha "as opções salvas não são as do registro antigo"
+grep -qx 'BaseDados=/nao/existe' "$VOZER_CONFIGURACOES" || falha "a pasta salva não é a do registro antigo"
 sem_socket "SIGTERM durante o início"
 echo "ok: SIGTERM durante o início termina e salva as opções"
 XVFB

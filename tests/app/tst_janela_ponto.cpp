@@ -129,7 +129,7 @@ private slots:
         QVERIFY(janela.Encerrado());
         QVERIFY(!frmSplash);
         QCOMPARE(tela.eCaminhoDados->text(), QString());  // the start-up went no further
-        QCOMPARE(Estacao::registro(), (QStringList{ausente, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+        QCOMPARE(Estacao::configuracoes(), (QStringList{ausente, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     }
 
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(tela.eCaminhoDados->text(), estacao.base.pasta());
         tela.btnOpcoes->click();
         tela.btnOpcoes->click();
-        QCOMPARE(Estacao::registro().first(), estacao.base.pasta());
+        QCOMPARE(Estacao::configuracoes().first(), estacao.base.pasta());
         QCOMPARE(tela.seTempo->Texto(), QStringLiteral("2"));
     }
 
@@ -554,7 +554,7 @@ private slots:
         const ControlesPonto tela(janela);
         const QStringList padroes{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")};
-        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), "-", "-", "-", "-", "-"}));
+        QCOMPARE(Estacao::configuracoes(), (QStringList{estacao.base.pasta(), "-", "-", "-", "-", "-"}));
 
         tela.btnOpcoes->click();
         QVERIFY(!tela.plOpcoes->isHidden());
@@ -573,13 +573,13 @@ private slots:
         QCOMPARE(tela.btnOpcoes->text(), QStringLiteral("&Opções"));
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));  // no employee chosen
         QVERIFY(tela.btnSair->isEnabled());
-        QCOMPARE(Estacao::registro(), padroes);
+        QCOMPARE(Estacao::configuracoes(), padroes);
         QVERIFY(estacao.caixas.mostradas.isEmpty());
         QVERIFY(estacao.finais.isEmpty());
     }
 
     // Closing writes the options as they were when the panel opened; the edits take effect
-    // in memory and reach the registry at the next save.
+    // in memory and reach the settings file at the next save.
     void painelFechadoComEdicoes() {
         Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
@@ -592,14 +592,14 @@ private slots:
         tela.seResumo->setValue(15);
         janela.btnOpcoesClick();
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
-        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+        QCOMPARE(Estacao::configuracoes(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
         QCOMPARE(PontoOpcoes.Aviso, false);
         QCOMPARE(PontoOpcoes.TempoAviso, QStringLiteral("7"));
         QCOMPARE(PontoOpcoes.Resumo, false);
         QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("15"));
         estacao.janela.reset();  // the end of the program saves them
-        QCOMPARE(Estacao::registro(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
+        QCOMPARE(Estacao::configuracoes(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
                                                    QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("7")}));
     }
 
@@ -666,7 +666,7 @@ private slots:
                                                           "O aplicativo será finalizado.")}}));
         QCOMPARE(estacao.finais, QList<int>{0});
         QVERIFY(janela.Encerrado());
-        QCOMPARE(Estacao::registro(), (QStringList{nova, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+        QCOMPARE(Estacao::configuracoes(), (QStringList{nova, QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
     }
 
@@ -687,7 +687,7 @@ private slots:
         janela.bbtnBaseDadosClick();
         QCOMPARE(tela.eCaminhoDados->text(), nova);
         QCOMPARE(estacao.finais, QList<int>{0});
-        QCOMPARE(Estacao::registro().first(), nova);
+        QCOMPARE(Estacao::configuracoes().first(), nova);
     }
 
     // A cancelled picker changes nothing, but the text in the edit is still checked.
@@ -723,7 +723,7 @@ private slots:
         QCOMPARE(fechou, sim);
         QCOMPARE(janela.isVisible(), !sim);
         QCOMPARE(estacao.finais, sim ? QList<int>{0} : QList<int>{});
-        QCOMPARE(Estacao::registro().at(2), sim ? QStringLiteral("1") : QStringLiteral("-"));
+        QCOMPARE(Estacao::configuracoes().at(2), sim ? QStringLiteral("1") : QStringLiteral("-"));
     }
 
     // "Sair", the end of the desktop session or a signal: at once, no question, options saved.
@@ -741,7 +741,7 @@ private slots:
         else janela.WMQueryEndSession();
         QVERIFY(estacao.caixas.mostradas.isEmpty());
         QCOMPARE(estacao.finais, QList<int>{0});
-        QCOMPARE(Estacao::registro().at(1), QStringLiteral("127.0.0.1"));
+        QCOMPARE(Estacao::configuracoes().at(1), QStringLiteral("127.0.0.1"));
         janela.WMQueryEndSession();  // ended once
         QCOMPARE(estacao.finais, QList<int>{0});
     }

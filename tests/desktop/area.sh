@@ -66,7 +66,11 @@ relogio() {
 }
 
 ambiente_da_estacao() {
-  export XDG_DATA_HOME="$trabalho/dados" XDG_RUNTIME_DIR="$trabalho" VOZER_REGISTRO="$trabalho/Vozer.reg"
+  export XDG_DATA_HOME="$trabalho/dados" XDG_RUNTIME_DIR="$trabalho"
+  export VOZER_CONFIGURACOES="$trabalho/Vozer.conf" VOZER_REGISTRO="$trabalho/Vozer.reg"
+  # A print scheduler socket where nothing listens: no printer, whatever the machine has,
+  # so the start-up always shows its printer notice.
+  export CUPS_SERVER="$trabalho/sem-impressora.sock"
   export HOME="$trabalho/casa"
   mkdir -p "$HOME"
   unset QT_QPA_PLATFORM

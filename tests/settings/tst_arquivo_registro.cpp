@@ -1,17 +1,14 @@
-// The registry file format: value syntax, damaged content, atomic and concurrent writes.
+// The registry file of earlier releases, as its import reads it: value syntax, file
+// structure, damaged content.
 
 #include "settings/ArquivoRegistro.h"
 #include "settings/Erro.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -91,14 +88,15 @@ private slots:
     }
 
     void inteiroLidoComoTextoEOContrario() {
-        QCOMPARE(Leitura(ValorRegistro::DeInteiro("N", 7)), "numero:7");
-        QCOMPARE(ErroDe([] { ValorRegistro::DeInteiro("N", 7).ComoTexto(); }),
+        QCOMPARE(Leitura(ValorRegistro::DeDados("N", "dword:00000007")), "numero:7");
+        QCOMPARE(ErroDe([] { ValorRegistro::DeDados("N", "dword:00000007").ComoTexto(); }),
                  "Tipo de dado inválido para 'N': esperado texto, encontrado número (dword)");
         QCOMPARE(ErroDe([] { ValorRegistro::DeDados("T", "hex(2):41,00").ComoInteiro(); }),
                  "Tipo de dado inválido para 'T': esperado número (dword), encontrado texto expansível");
     }
 
-    void textoEscritoVoltaIgual_data() {
+    // Lines as a registry export writes them.
+    void textoDaLinha_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("linha");
         QTest::newRow("simples") << "/home/ana/Dados" << "\"N\"=\"/home/ana/Dados\"";
@@ -107,11 +105,9 @@ private slots:
         QTest::newRow("quebra de linha") << "a\nb" << "\"N\"=hex(1):61,00,0a,00,62,00,00,00";
         QTest::newRow("vazio") << "" << "\"N\"=\"\"";
     }
-    void textoEscritoVoltaIgual() {
+    void textoDaLinha() {
         QFETCH(QString, texto);
         QFETCH(QString, linha);
-        const ValorRegistro valor = ValorRegistro::DeTexto("N", texto);
-        QCOMPARE(valor.Linha(), linha);
         ArquivoRegistro registro("");
         registro.Interpreta(Arquivo(linha.toUtf8() + "\n"));
         QVERIFY(registro.Valor(Chave, "N"));
@@ -140,29 +136,29 @@ private slots:
         QVERIFY(!registro.Valor(Chave, "Solto"));
         QVERIFY(!registro.Valor(Chave, "Perdido"));
         QVERIFY(!registro.Valor("HKEY_CURRENT_USER\\Nenhuma", "B"));
-        QCOMPARE(registro.Conteudo(), QByteArray("REGEDIT4\n\n"
-                                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
-                                                 "\"a\"=\"2\"\n"
-                                                 "@=\"padrão\"\n\n"
-                                                 "[HKEY_CURRENT_USER\\Outra]\n"
-                                                 "\"B\"=hex:01,02\n"));
+        QVERIFY(registro.ExisteChave("HKEY_CURRENT_USER\\Outra"));
+        QVERIFY(registro.Valor("HKEY_CURRENT_USER\\Outra", "B"));  // its data over two lines
+        QCOMPARE(registro.Valor("HKEY_CURRENT_USER\\Outra", "B")->TipoDoValor(), ValorRegistro::Tipo::Outro);
     }
 
     // Cut a good file at every byte, and damage it at random: never a crash nor a read
-    // outside the data, every value before the cut still reads, and the clean copy reads
-    // back to itself.
+    // outside the data, and every value before the cut still reads.
     void conteudoCortadoOuEmbaralhado() {
         const QByteArray bom = Arquivo("\"Texto\"=\"/home/joão\"\n"
                                        "\"Numero\"=dword:0000002a\n"
                                        "\"Expansivel\"=hex(2):25,00,48,00,\\\n  00,00\n"
                                        "\"Binario\"=hex:01,02,03\n");
+        const QStringList nomes{"Texto", "Numero", "Expansivel", "Binario"};
+        const auto leTodos = [&](const ArquivoRegistro& registro) {
+            for (const QString& nome : nomes)
+                if (const ValorRegistro* valor = registro.Valor(Chave, nome)) Leitura(*valor);
+        };
         for (qsizetype corte = 0; corte <= bom.size(); ++corte) {
             ArquivoRegistro registro("");
             registro.Interpreta(bom.left(corte));
             if (corte >= bom.indexOf("\"Numero\"")) QCOMPARE(registro.Valor(Chave, "Texto")->ComoTexto(), "/home/joão");
-            ArquivoRegistro copia("");
-            copia.Interpreta(registro.Conteudo());
-            QCOMPARE(copia.Conteudo(), registro.Conteudo());
+            if (corte == bom.size()) QCOMPARE(Leitura(*registro.Valor(Chave, "Numero")), "numero:42");
+            leTodos(registro);
         }
         QRandomGenerator aleatorio(20240229);
         for (int rodada = 0; rodada < 500; ++rodada) {
@@ -171,56 +167,8 @@ private slots:
                 estragado[aleatorio.bounded(estragado.size())] = static_cast<char>(aleatorio.bounded(256));
             ArquivoRegistro registro("");
             registro.Interpreta(estragado);
-            ArquivoRegistro copia("");
-            copia.Interpreta(registro.Conteudo());
-            QCOMPARE(copia.Conteudo(), registro.Conteudo());
+            leTodos(registro);
         }
-    }
-
-    void gravaCriaPastaENaoDeixaSobras() {
-        QTemporaryDir pasta;
-        const QString caminho = pasta.filePath("a/b/Vozer.reg");
-        ArquivoRegistro::GravaValor(caminho, Chave, ValorRegistro::DeInteiro("Aviso", 1));
-        QFile arquivo(caminho);
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QCOMPARE(arquivo.readAll(), Arquivo("\"Aviso\"=dword:00000001\n"));
-        QCOMPARE(QDir(pasta.filePath("a/b")).entryList(QDir::Files | QDir::Hidden), QStringList{"Vozer.reg"});
-    }
-
-    void gravaEmCaminhoQueEPasta() {
-        QTemporaryDir pasta;
-        QCOMPARE(ErroDe([&] { ArquivoRegistro::GravaValor(pasta.path(), Chave, ValorRegistro::DeInteiro("Aviso", 1)); }),
-                 QStringLiteral("O valor 'Aviso' não foi gravado em \"%1\": o caminho é uma pasta, não um arquivo.")
-                     .arg(pasta.path()));
-        QVERIFY(QFileInfo(pasta.path()).isDir());
-    }
-
-    // Two writers at once, each writing its own value over and over: neither loses the other's.
-    void gravacoesSimultaneasNaoPerdemValores() {
-        QTemporaryDir pasta;
-        const QString caminho = pasta.filePath("Vozer.reg");
-        constexpr int Vezes = 40;
-        std::atomic<int> falhas = 0;
-        auto escritor = [&](const QString& nome) {
-            for (int i = 1; i <= Vezes; ++i) {
-                try {
-                    ArquivoRegistro::GravaValor(caminho, Chave, ValorRegistro::DeInteiro(nome, i));
-                } catch (const Erro&) {
-                    ++falhas;
-                }
-            }
-        };
-        std::thread primeiro(escritor, QStringLiteral("Primeiro"));
-        std::thread segundo(escritor, QStringLiteral("Segundo"));
-        primeiro.join();
-        segundo.join();
-        QCOMPARE(falhas.load(), 0);
-        ArquivoRegistro registro(caminho);
-        QVERIFY(registro.Abre());
-        QVERIFY(registro.Valor(Chave, "Primeiro"));
-        QVERIFY(registro.Valor(Chave, "Segundo"));
-        QCOMPARE(registro.Valor(Chave, "Primeiro")->ComoInteiro(), Vezes);
-        QCOMPARE(registro.Valor(Chave, "Segundo")->ComoInteiro(), Vezes);
     }
 
     // Each value is found by its name through an index, not by a walk over the values
@@ -240,7 +188,8 @@ private slots:
         QCOMPARE(registro.Valor("hkey_local_machine\\software\\tolvan\\vozer", "valor99999")->ComoInteiro(), 99999 % 16);
         QCOMPARE(registro.Valor("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer", "Valor5")->ComoTexto(), QStringLiteral("último"));
         QVERIFY(!registro.Valor("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer", "Valor100000"));
-        QCOMPARE(registro.Conteudo().count('\n'), 100000 + 3);
+        for (int i = 0; i < 100000; ++i)  // every one kept
+            QVERIFY(registro.Valor(Chave, "Valor" + QString::number(i)));
     }
 
     void abreArquivoAusenteOuPasta() {

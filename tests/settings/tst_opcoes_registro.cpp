@@ -1,7 +1,9 @@
-// The station's options in the registry file: defaults, types, damaged files, saving.
+// The station's options in the settings file: defaults, kinds, damaged files, saving; and
+// their import, once, from the registry file of earlier releases.
 
 #include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
+#include "attendance/ImportaRegistro.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
 
@@ -15,6 +17,7 @@
 
 namespace {
 
+const QByteArray Geral = "[General]\n";
 const QByteArray Cabecalho = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n";
 const QString ErroLeitura = QStringLiteral("Erro ao ler parametro.\r\nErro: ");
 const QString ErroGravacao = QStringLiteral("Erro ao salvar parametro.\r\nErro: ");
@@ -38,6 +41,13 @@ QStringList Padroes() {
     return padroes;
 }
 
+// The defaults, with the named option's value in its place.
+QStringList PadroesCom(const QString& nome, const QString& valor) {
+    QStringList opcoes = Padroes();
+    opcoes[NomesDasOpcoes().indexOf(nome)] = valor;
+    return opcoes;
+}
+
 // The text as a file saved in UTF-16LE with its byte-order mark.
 QByteArray EmUtf16(const QString& texto) {
     QByteArray bytes("\xff\xfe");
@@ -52,6 +62,17 @@ QByteArray Utf16Hex(const QString& texto) {
     return bytes.join(',').toLatin1();
 }
 
+void Escreve(const QString& caminho, const QByteArray& conteudo) {
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+QByteArray Conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class TstOpcoesRegistro : public QObject {
@@ -61,17 +82,11 @@ class TstOpcoesRegistro : public QObject {
     std::unique_ptr<QTemporaryDir> pasta;
     std::optional<EstadoDeTeste> estado;
     std::optional<MensagensRoteiro> mensagens;
-    QString arquivo;
+    QString arquivo;  // the settings file
+    QString antigo;   // the registry file of earlier releases
 
-    void Escreve(const QByteArray& conteudo) {
-        QFile f(arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-    }
-    QByteArray Conteudo() const {
-        QFile f(arquivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void Escreve(const QByteArray& conteudo) { ::Escreve(arquivo, conteudo); }
+    QByteArray Conteudo() const { return ::Conteudo(arquivo); }
     // The names of the values whose read error boxes were shown, in order.
     QStringList ErrosDeLeitura() const {
         QStringList nomes;
@@ -82,14 +97,22 @@ class TstOpcoesRegistro : public QObject {
         }
         return nomes;
     }
+    // The next start, with nothing loaded yet and no box shown.
+    void CarregaDeNovo() {
+        mensagens->limpa();
+        PontoOpcoes = TPontoOpcoes();
+        CarregaOpcoes();
+    }
 
 private slots:
     void initTestCase() { qputenv("XDG_DATA_HOME", pastaDeDados.path().toUtf8()); }
 
     void init() {
         pasta = std::make_unique<QTemporaryDir>();
-        arquivo = pasta->filePath("Vozer.reg");
-        qputenv("VOZER_REGISTRO", arquivo.toUtf8());
+        arquivo = pasta->filePath("Vozer.conf");
+        antigo = pasta->filePath("Vozer.reg");
+        qputenv("VOZER_CONFIGURACOES", arquivo.toUtf8());
+        qputenv("VOZER_REGISTRO", antigo.toUtf8());
         estado.emplace();
         mensagens.emplace();
     }
@@ -103,9 +126,8 @@ private slots:
         QTest::addColumn<QByteArray>("conteudo");
         QTest::newRow("sem arquivo") << false << QByteArray();
         QTest::newRow("arquivo vazio") << true << QByteArray();
-        QTest::newRow("só outra chave")
-            << true << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Tolvan\\Vozer]\n\"Aviso\"=dword:00000000\n");
-        QTest::newRow("chave sem valores") << true << Cabecalho;
+        QTest::newRow("só outro grupo") << true << QByteArray("[Outro]\nAviso=0\n");
+        QTest::newRow("grupo sem valores") << true << Geral;
     }
     void semValoresTodosOsPadroesSemMensagem() {
         QFETCH(bool, existe);
@@ -126,105 +148,106 @@ private slots:
         QTest::addColumn<QByteArray>("dados");
         QTest::addColumn<QString>("esperado");
         QTest::addColumn<bool>("erro");
-        QTest::newRow("Aviso dword 5 ligado") << "Aviso" << QByteArray("dword:00000005") << "true" << false;
-        QTest::newRow("Aviso dword 1 ligado") << "Aviso" << QByteArray("dword:00000001") << "true" << false;
-        QTest::newRow("Aviso dword 0 desligado") << "Aviso" << QByteArray("dword:00000000") << "false" << false;
-        QTest::newRow("Aviso dword -1 desligado") << "Aviso" << QByteArray("dword:ffffffff") << "false" << false;
-        QTest::newRow("Aviso dword em hex(4)") << "Aviso" << QByteArray("hex(4):00,00,00,00") << "false" << false;
-        QTest::newRow("Aviso texto 1: erro, padrão") << "Aviso" << QByteArray("\"1\"") << "true" << true;
-        QTest::newRow("Resumo binário: erro, padrão") << "Resumo" << QByteArray("hex:00") << "true" << true;
-        QTest::newRow("TempoAviso dword: erro, padrão") << "TempoAviso" << QByteArray("dword:00000005") << "2" << true;
-        QTest::newRow("TempoAviso abc aceito") << "TempoAviso" << QByteArray("\"abc\"") << "abc" << false;
-        QTest::newRow("IniciaMes 15") << "IniciaMes" << QByteArray("\"15\"") << "15" << false;
-        QTest::newRow("BaseDados vazio fica vazio") << "BaseDados" << QByteArray("\"\"") << "" << false;
+        QTest::newRow("Aviso 5 ligado") << "Aviso" << QByteArray("5") << "true" << false;
+        QTest::newRow("Aviso 1 ligado") << "Aviso" << QByteArray("1") << "true" << false;
+        QTest::newRow("Aviso 0 desligado") << "Aviso" << QByteArray("0") << "false" << false;
+        QTest::newRow("Aviso -1 desligado") << "Aviso" << QByteArray("-1") << "false" << false;
+        QTest::newRow("Aviso texto: erro, padrão") << "Aviso" << QByteArray("sim") << "true" << true;
+        QTest::newRow("Aviso vazio: erro, padrão") << "Aviso" << QByteArray("") << "true" << true;
+        QTest::newRow("Aviso fracionário: erro, padrão") << "Aviso" << QByteArray("0.5") << "true" << true;
+        QTest::newRow("Resumo lista: erro, padrão") << "Resumo" << QByteArray("0, 1") << "true" << true;
+        QTest::newRow("TempoAviso lista: erro, padrão") << "TempoAviso" << QByteArray("5, 6") << "2" << true;
+        QTest::newRow("TempoAviso binário: erro, padrão") << "TempoAviso" << QByteArray("@ByteArray(5)") << "2" << true;
+        QTest::newRow("TempoAviso abc aceito") << "TempoAviso" << QByteArray("abc") << "abc" << false;
+        QTest::newRow("IniciaMes 15") << "IniciaMes" << QByteArray("15") << "15" << false;
+        QTest::newRow("BaseDados vazio fica vazio") << "BaseDados" << QByteArray("") << "" << false;
         QTest::newRow("BaseDados com escapes") << "BaseDados" << QByteArray("\"C:\\\\Dados \\\"novos\\\"\"")
                                                << "C:\\Dados \"novos\"" << false;
-        QTest::newRow("BaseDados acentuado") << "BaseDados" << QByteArray("\"/home/joão/Dados\"")
-                                             << "/home/joão/Dados" << false;
-        QTest::newRow("texto expansível sem expandir")
-            << "BaseDados" << "hex(2):" + Utf16Hex(QStringLiteral("%HOME%\\Dados")) + ",00,00"
-            << "%HOME%\\Dados" << false;
-        QTest::newRow("texto expansível cortado no zero")
-            << "ServidorDB" << "hex(2):" + Utf16Hex(QStringLiteral("10.0.0.1")) + ",00,00,41,00"
-            << "10.0.0.1" << false;
-        QTest::newRow("texto expansível sem dados é vazio") << "ServidorDB" << QByteArray("hex(2):") << "" << false;
-        QTest::newRow("texto em hex(1)") << "IniciaMes" << "hex(1):" + Utf16Hex("7") + ",00,00" << "7" << false;
-        QTest::newRow("BaseDados dword: erro, padrão") << "BaseDados" << QByteArray("dword:00000001")
-                                                       << BaseDadosPadrao() << true;
-        QTest::newRow("nome em outra caixa") << "aViSo" << QByteArray("dword:00000000") << "false" << false;
+        QTest::newRow("BaseDados acentuado") << "BaseDados" << QByteArray("/home/joão/Dados") << "/home/joão/Dados" << false;
+        QTest::newRow("BaseDados com vírgula entre aspas") << "BaseDados" << QByteArray("\"/home/ana/Dados, 2026\"")
+                                                           << "/home/ana/Dados, 2026" << false;
+        QTest::newRow("BaseDados em outra caixa é outro valor") << "basedados" << QByteArray("/d") << BaseDadosPadrao()
+                                                                << false;
     }
     void umValor() {
         QFETCH(QString, nome);
         QFETCH(QByteArray, dados);
         QFETCH(QString, esperado);
         QFETCH(bool, erro);
-        Escreve(Cabecalho + "\"" + nome.toUtf8() + "\"=" + dados + "\n");
+        Escreve(Geral + nome.toUtf8() + "=" + dados + "\n");
         CarregaOpcoes();
 
-        QStringList esperados = Padroes();
-        const qsizetype indice = NomesDasOpcoes().indexOf(nome, 0);
-        const qsizetype campo = indice >= 0 ? indice : NomesDasOpcoes().indexOf(QStringLiteral("Aviso"));
-        esperados[campo] = esperado;
-        QCOMPARE(Opcoes(), esperados);
-        QCOMPARE(ErrosDeLeitura(), erro ? QStringList{NomesDasOpcoes()[campo]} : QStringList());
+        const qsizetype indice = NomesDasOpcoes().indexOf(nome);
+        const QString campo = indice >= 0 ? nome : QStringLiteral("BaseDados");
+        QCOMPARE(Opcoes(), PadroesCom(campo, esperado));
+        QCOMPARE(ErrosDeLeitura(), erro ? QStringList{campo} : QStringList());
     }
 
     void mensagemDeTipoErrado() {
-        Escreve(Cabecalho + "\"Aviso\"=\"1\"\n\"TempoAviso\"=dword:00000005\n");
+        Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\nResumo=@ByteArray(1)\n");
         CarregaOpcoes();
         QCOMPARE(mensagens->textos(),
-                 QStringList({ErroLeitura + "Tipo de dado inválido para 'Aviso': esperado número (dword), encontrado texto",
-                              ErroLeitura + "Tipo de dado inválido para 'TempoAviso': esperado texto, encontrado número (dword)"}));
+                 QStringList({ErroLeitura + "Tipo de dado inválido para 'Aviso': esperado número inteiro, encontrado texto",
+                              ErroLeitura + "Tipo de dado inválido para 'Resumo': esperado número inteiro, encontrado dado binário",
+                              ErroLeitura + "Tipo de dado inválido para 'TempoAviso': esperado texto, encontrado lista de textos"}));
         QCOMPARE(mensagens->mostradas[0].tipo, MensagemMostrada::Erro);
     }
 
     void leitorFalhoNaoMexeNaSaida() {
-        Escreve(Cabecalho + "\"Texto\"=\"x\"\n\"Numero\"=dword:00000003\n\"Estragado\"=dword:zz\n");
+        Escreve(Geral + "Texto=x\nNumero=3\nLista=a, b\n");
         QString texto = "antes";
         int numero = 42;
         bool logico = true;
-        QVERIFY(!LeParametroTexto("Numero", texto));
+        QVERIFY(!LeParametroTexto("Lista", texto));
         QVERIFY(!LeParametroTexto("Ausente", texto));
         QVERIFY(!LeParametroInteiro("Texto", numero));
-        QVERIFY(!LeParametroInteiro("Estragado", numero));
+        QVERIFY(!LeParametroInteiro("Lista", numero));
         QVERIFY(!LeParametroLogico("Texto", logico));
         QVERIFY(!LeParametroLogico("Ausente", logico));
         QCOMPARE(texto, "antes");
         QCOMPARE(numero, 42);
         QCOMPARE(logico, true);
         QCOMPARE(mensagens->mostradas.size(), 4);  // missing values are silent
-        QVERIFY(mensagens->textos()[2].startsWith(ErroLeitura + "O valor 'Estragado' está danificado no arquivo de registro: "));
+        QCOMPARE(mensagens->textos()[2],
+                 ErroLeitura + "Tipo de dado inválido para 'Lista': esperado número inteiro, encontrado lista de textos");
         QVERIFY(LeParametroInteiro("Numero", numero));
         QCOMPARE(numero, 3);
+        QVERIFY(LeParametroTexto("Numero", texto));  // in the file a number is also a text
+        QCOMPARE(texto, "3");
         QCOMPARE(LogicoParaInteiro(true), 1);
         QCOMPARE(LogicoParaInteiro(false), 0);
     }
 
     void salvaECarregaDeVolta() {
-        PontoOpcoes.BaseDados = "/dados\\com \"aspas\"";
+        PontoOpcoes.BaseDados = "/dados\\com \"aspas\", vírgula";
         PontoOpcoes.ServidorDB = "10.0.0.5";
         PontoOpcoes.Aviso = false;
         PontoOpcoes.Resumo = true;
         PontoOpcoes.IniciaMes = "15";
-        PontoOpcoes.TempoAviso = "abc";
+        PontoOpcoes.TempoAviso = "@abc";
         const QStringList salvas = Opcoes();
         SalvaOpcoesRegistro();
-        QCOMPARE(Conteudo(), Cabecalho +
-                                 "\"BaseDados\"=\"/dados\\\\com \\\"aspas\\\"\"\n"
-                                 "\"ServidorDB\"=\"10.0.0.5\"\n"
-                                 "\"Aviso\"=dword:00000000\n"
-                                 "\"Resumo\"=dword:00000001\n"
-                                 "\"IniciaMes\"=\"15\"\n"
-                                 "\"TempoAviso\"=\"abc\"\n");
-        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
-        CarregaOpcoes();
+        QCOMPARE(Conteudo(), Geral +
+                                 "Aviso=0\n"
+                                 "BaseDados=\"/dados\\\\com \\\"aspas\\\", v\xc3\xadrgula\"\n"
+                                 "IniciaMes=15\n"
+                                 "Resumo=1\n"
+                                 "ServidorDB=10.0.0.5\n"
+                                 "TempoAviso=@@abc\n");
+        QCOMPARE(mensagens->mostradas.size(), 0);
+        // As another process reads it: the file alone.
+        QTemporaryDir outra;
+        const QString copia = outra.filePath("Vozer.conf");
+        QVERIFY(QFile::copy(arquivo, copia));
+        qputenv("VOZER_CONFIGURACOES", copia.toUtf8());
+        CarregaDeNovo();
         QCOMPARE(Opcoes(), salvas);
         QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
     void textoComQuebraDeLinhaVoltaIgual() {
         SalvaParametroTexto("BaseDados", "linha 1\r\nlinha 2");
-        QVERIFY(Conteudo().contains("\"BaseDados\"=hex(1):6c,00,69,00"));
+        QCOMPARE(Conteudo(), Geral + "BaseDados=linha 1\\r\\nlinha 2\n");
         QString lido;
         QVERIFY(LeParametroTexto("BaseDados", lido));
         QCOMPARE(lido, "linha 1\r\nlinha 2");
@@ -236,8 +259,8 @@ private slots:
         QFile bloqueio(pasta->filePath("arquivo"));
         QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         bloqueio.close();
-        const QString caminho = pasta->filePath("arquivo/Vozer.reg");
-        qputenv("VOZER_REGISTRO", caminho.toUtf8());
+        const QString caminho = pasta->filePath("arquivo/Vozer.conf");
+        qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
         CarregaOpcoes();
         const QStringList carregadas = Opcoes();
 
@@ -249,133 +272,259 @@ private slots:
         QCOMPARE(mensagens->textos(), esperadas);
         for (const auto& m : mensagens->mostradas) QCOMPARE(m.tipo, MensagemMostrada::Erro);
         QCOMPARE(Opcoes(), carregadas);
+        CarregaDeNovo();  // nothing unwritten is read back
+        QCOMPARE(Opcoes(), Padroes());
+        QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
     void salvarSubstituiValorDeOutroTipo() {
-        Escreve(Cabecalho + "\"Aviso\"=\"1\"\n\"TempoAviso\"=dword:00000007\n");
+        Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\n");
         CarregaOpcoes();
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
         SalvaOpcoesRegistro();
-        mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
-        CarregaOpcoes();
+        CarregaDeNovo();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), Padroes());
-        QVERIFY(Conteudo().contains("\"Aviso\"=dword:00000001\n"));
-        QVERIFY(Conteudo().contains("\"TempoAviso\"=\"2\"\n"));
+        QVERIFY(Conteudo().contains("\nAviso=1\n"));
+        QVERIFY(Conteudo().contains("\nTempoAviso=2\n"));
     }
 
-    // Damaged files: what can be read is read, each damaged value costs its own message and
-    // its default, and the next save writes a clean file.
+    // Damaged files: what can be read is read, and the next save writes a clean file.
     void arquivoDanificado_data() {
         QTest::addColumn<QByteArray>("conteudo");
         QTest::addColumn<QStringList>("esperados");
-        QTest::addColumn<QStringList>("erros");
-        const QByteArray bons = "\"BaseDados\"=\"/d\"\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:00000000\n";
+        const QByteArray bons = "BaseDados=/d\nServidorDB=s\nAviso=0\n";
         const QStringList lidos = {"/d", "s", "false", "true", "1", "2"};
 
-        QTest::newRow("texto truncado no fim") << Cabecalho + bons + "\"IniciaMes\"=\"1" << lidos << QStringList{"IniciaMes"};
+        QTest::newRow("texto truncado no fim") << Geral + bons + "IniciaMes=\"9"
+                                               << QStringList{"/d", "s", "false", "true", "9", "2"};
         QTest::newRow("linha de lixo binário")
-            << Cabecalho + "\"BaseDados\"=\"/d\"\n\x01\xff\xfe" + '\0' + "\x80lixo\x7f\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:0\n"
-            << lidos << QStringList();
-        QTest::newRow("bytes que não são UTF-8")
-            << Cabecalho + bons + "\"TempoAviso\"=\"5\xe9\"\n" << lidos << QStringList{"TempoAviso"};
-        QTest::newRow("dword com letras") << Cabecalho + bons + "\"Resumo\"=dword:0000000z\n" << lidos << QStringList{"Resumo"};
-        QTest::newRow("dword longo demais") << Cabecalho + bons + "\"Resumo\"=dword:100000000\n" << lidos
-                                            << QStringList{"Resumo"};
-        QTest::newRow("sem sinal de igual") << Cabecalho + bons + "\"Resumo\" dword:00000000\n" << lidos
-                                            << QStringList{"Resumo"};
-        QTest::newRow("escape inválido") << Cabecalho + "\"BaseDados\"=\"C:\\Dados\"\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:0\n"
-                                         << QStringList{BaseDadosPadrao(), "s", "false", "true", "1", "2"}
-                                         << QStringList{"BaseDados"};
-        QTest::newRow("texto depois das aspas") << Cabecalho + bons + "\"IniciaMes\"=\"3\" 4\n" << lidos
-                                                << QStringList{"IniciaMes"};
-        QTest::newRow("hex interrompido no fim") << Cabecalho + bons + "\"TempoAviso\"=hex(2):35,00,\\" << lidos
-                                                 << QStringList{"TempoAviso"};
-        QTest::newRow("hex interrompido por outro valor")
-            << Cabecalho + "\"TempoAviso\"=hex(2):35,00,\\\n" + bons << lidos << QStringList{"TempoAviso"};
-        QTest::newRow("hex com número ímpar de bytes") << Cabecalho + bons + "\"IniciaMes\"=hex(2):35\n" << lidos
-                                                       << QStringList{"IniciaMes"};
-        QTest::newRow("hex em várias linhas")
-            << Cabecalho + bons + "\"TempoAviso\"=hex(2):35,00,\\\n  30,00,\\\n  00,00\n"
-            << QStringList{"/d", "s", "false", "true", "1", "50"} << QStringList();
-        QTest::newRow("nome sem aspas de fechamento")
-            << Cabecalho + bons + "\"Resumo=dword:00000000\n" << lidos << QStringList();
-        QTest::newRow("cabeçalho de chave truncado: valores seguintes ignorados")
-            << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolv\n" + bons << Padroes() << QStringList();
-        QTest::newRow("linhas CRLF, BOM e outra caixa")
-            << QByteArray("\xef\xbb\xbfREGEDIT4\r\n\r\n[hkey_local_machine\\software\\tolvan\\vozer]\r\n"
-                          "\"basedados\"=\"/d\"\r\n\"SERVIDORDB\"=\"s\"\r\n\"Aviso\"=DWORD:00000000\r\n")
-            << lidos << QStringList();
-        QTest::newRow("arquivo UTF-16 com BOM")
-            << EmUtf16(QString::fromUtf8(Cabecalho + bons))
-            << lidos << QStringList();
-        QTest::newRow("nulos no meio do arquivo")
-            << Cabecalho + QByteArray(3, '\0') + "\n" + bons + "\"IniciaMes\"=\"9" + '\0' + "\"\n"
-            << QStringList{"/d", "s", "false", "true", "9", "2"} << QStringList();
-        QTest::newRow("só lixo") << QByteArray(3000, '\xa7') << Padroes() << QStringList();
+            << Geral + "BaseDados=/d\n\x01\xff\xfe" + '\0' + "\x80lixo\x7f\nServidorDB=s\nAviso=0\n" << lidos;
+        QTest::newRow("linha sem sinal de igual") << Geral + bons + "Resumo 0\n" << lidos;
+        QTest::newRow("grupo truncado") << "[General\n" + bons << lidos;
+        QTest::newRow("sem grupo") << bons << lidos;
+        QTest::newRow("linhas CRLF e BOM")
+            << QByteArray("\xef\xbb\xbf[General]\r\nBaseDados=/d\r\nServidorDB=s\r\nAviso=0\r\n") << lidos;
+        QTest::newRow("nulos no meio do arquivo") << Geral + QByteArray(3, '\0') + "\n" + bons << lidos;
+        QTest::newRow("só lixo") << QByteArray(3000, '\xa7') << Padroes();
     }
     void arquivoDanificado() {
         QFETCH(QByteArray, conteudo);
         QFETCH(QStringList, esperados);
-        QFETCH(QStringList, erros);
         Escreve(conteudo);
         CarregaOpcoes();
         QCOMPARE(Opcoes(), esperados);
-        QCOMPARE(ErrosDeLeitura(), erros);
+        QCOMPARE(mensagens->mostradas.size(), 0);
 
         SalvaOpcoesRegistro();
-        mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes();  // the next start, with nothing loaded yet
-        CarregaOpcoes();
+        QCOMPARE(mensagens->mostradas.size(), 0);
+        CarregaDeNovo();
         QCOMPARE(mensagens->mostradas.size(), 0);
         QCOMPARE(Opcoes(), esperados);
-        QVERIFY(Conteudo().startsWith("REGEDIT4\n"));
+        QVERIFY(Conteudo().startsWith(Geral));
     }
 
-    void gravarMantemOsOutrosValoresEChaves() {
-        Escreve("REGEDIT4\n\n"
-                "[HKEY_CURRENT_USER\\Software\\Outro]\n"
-                "\"Lista\"=hex(7):41,00,00,00,\\\n  00,00\n"
-                "@=\"padrão\"\n\n"
-                "; comentário\n"
-                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
-                "\"Extra\"=hex:01,02\n"
-                "\"BaseDados\"=\"/velha\"\n"
-                "\"Quebrado\"=dword:xx\n");
+    void gravarMantemOsOutrosValoresEGrupos() {
+        Escreve("[General]\n"
+                "Extra=1\n"
+                "BaseDados=/velha\n"
+                "\n"
+                "[Outro]\n"
+                "Lista=a, b\n");
         SalvaParametroTexto("BaseDados", "/nova");
         SalvaParametroInteiro("Resumo", 0);
-        QCOMPARE(Conteudo(), QByteArray("REGEDIT4\n\n"
-                                        "[HKEY_CURRENT_USER\\Software\\Outro]\n"
-                                        "\"Lista\"=hex(7):41,00,00,00,00,00\n"
-                                        "@=\"padrão\"\n\n"
-                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
-                                        "\"Extra\"=hex:01,02\n"
-                                        "\"BaseDados\"=\"/nova\"\n"
-                                        "\"Resumo\"=dword:00000000\n"));
-        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files), QStringList{"Vozer.reg"});  // no temporary or lock left
+        QCOMPARE(Conteudo(), QByteArray("[General]\n"
+                                        "BaseDados=/nova\n"
+                                        "Extra=1\n"
+                                        "Resumo=0\n"
+                                        "\n"
+                                        "[Outro]\n"
+                                        "Lista=a, b\n"));
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vozer.conf"});  // no temporary or lock left
         QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
+    // Another program changes the file between two reads (a later change, of another size).
     void cadaLeituraVeOArquivoDeAgora() {
         QString valor;
-        Escreve(Cabecalho + "\"IniciaMes\"=\"3\"\n");
+        Escreve(Geral + "IniciaMes=3\n");
         QVERIFY(LeParametroTexto("IniciaMes", valor));
         QCOMPARE(valor, "3");
-        Escreve(Cabecalho + "\"IniciaMes\"=\"4\"\n");
+        Escreve(Geral + "IniciaMes=14\n");
         QVERIFY(LeParametroTexto("IniciaMes", valor));
-        QCOMPARE(valor, "4");
+        QCOMPARE(valor, "14");
     }
 
     void semVariavelUsaPastaDeConfiguracao() {
-        qunsetenv("VOZER_REGISTRO");
+        qunsetenv("VOZER_CONFIGURACOES");
         qputenv("XDG_CONFIG_HOME", pasta->filePath("config").toUtf8());
         SalvaParametroInteiro("Aviso", 1);
-        QVERIFY(QFile::exists(pasta->filePath("config/Tolvan/Vozer.reg")));
+        QVERIFY(QFile::exists(pasta->filePath("config/Tolvan/Vozer.conf")));
         bool aviso = false;
         QVERIFY(LeParametroLogico("Aviso", aviso));
         QVERIFY(aviso);
         QCOMPARE(mensagens->mostradas.size(), 0);
+    }
+
+    // The first start after an upgrade: the registry file of earlier releases, and no
+    // settings file yet. Each value is read as its option's kind.
+    void importaRegistroAntigo_data() {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::addColumn<QStringList>("erros");
+        const auto umValor = [](const char* linha, const QString& nome, const QString& valor, bool erro) {
+            QTest::newRow(linha) << true << Cabecalho + linha + "\n" << PadroesCom(nome, valor)
+                                 << (erro ? QStringList{nome} : QStringList());
+        };
+        QTest::newRow("sem arquivo") << false << QByteArray() << Padroes() << QStringList();
+        QTest::newRow("arquivo vazio") << true << QByteArray() << Padroes() << QStringList();
+        QTest::newRow("só outra chave") << true
+            << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Tolvan\\Vozer]\n\"Aviso\"=dword:00000000\n")
+            << Padroes() << QStringList();
+        QTest::newRow("chave sem valores") << true << Cabecalho << Padroes() << QStringList();
+
+        umValor("\"Aviso\"=dword:00000005", "Aviso", "true", false);
+        umValor("\"Aviso\"=dword:00000001", "Aviso", "true", false);
+        umValor("\"Aviso\"=dword:00000000", "Aviso", "false", false);
+        umValor("\"Aviso\"=dword:ffffffff", "Aviso", "false", false);
+        umValor("\"Aviso\"=hex(4):00,00,00,00", "Aviso", "false", false);
+        umValor("\"Aviso\"=\"1\"", "Aviso", "true", true);
+        umValor("\"Resumo\"=hex:00", "Resumo", "true", true);
+        umValor("\"TempoAviso\"=dword:00000005", "TempoAviso", "2", true);
+        umValor("\"TempoAviso\"=\"abc\"", "TempoAviso", "abc", false);
+        umValor("\"IniciaMes\"=\"15\"", "IniciaMes", "15", false);
+        umValor("\"BaseDados\"=\"\"", "BaseDados", "", false);
+        umValor("\"BaseDados\"=\"C:\\\\Dados \\\"novos\\\"\"", "BaseDados", "C:\\Dados \"novos\"", false);
+        umValor("\"BaseDados\"=\"/home/joão/Dados\"", "BaseDados", "/home/joão/Dados", false);
+        QTest::newRow("texto expansível sem expandir")
+            << true << Cabecalho + "\"BaseDados\"=hex(2):" + Utf16Hex(QStringLiteral("%HOME%\\Dados")) + ",00,00\n"
+            << PadroesCom("BaseDados", "%HOME%\\Dados") << QStringList();
+        QTest::newRow("texto expansível cortado no zero")
+            << true << Cabecalho + "\"ServidorDB\"=hex(2):" + Utf16Hex(QStringLiteral("10.0.0.1")) + ",00,00,41,00\n"
+            << PadroesCom("ServidorDB", "10.0.0.1") << QStringList();
+        umValor("\"ServidorDB\"=hex(2):", "ServidorDB", "", false);
+        QTest::newRow("texto em hex(1)") << true << Cabecalho + "\"IniciaMes\"=hex(1):" + Utf16Hex("7") + ",00,00\n"
+                                         << PadroesCom("IniciaMes", "7") << QStringList();
+        umValor("\"BaseDados\"=dword:00000001", "BaseDados", BaseDadosPadrao(), true);
+        umValor("\"aViSo\"=dword:00000000", "Aviso", "false", false);
+
+        // Damaged files: what can be read is read, each damaged value costs its own message
+        // and its default.
+        const QByteArray bons = "\"BaseDados\"=\"/d\"\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:00000000\n";
+        const QStringList lidos = {"/d", "s", "false", "true", "1", "2"};
+        const auto danificado = [&](const char* nome, const QByteArray& conteudo, const QStringList& esperados,
+                                    const QStringList& erros) {
+            QTest::newRow(nome) << true << conteudo << esperados << erros;
+        };
+        danificado("texto truncado no fim", Cabecalho + bons + "\"IniciaMes\"=\"1", lidos, {"IniciaMes"});
+        danificado("linha de lixo binário",
+                   Cabecalho + "\"BaseDados\"=\"/d\"\n\x01\xff\xfe" + '\0' + "\x80lixo\x7f\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:0\n",
+                   lidos, {});
+        danificado("bytes que não são UTF-8", Cabecalho + bons + "\"TempoAviso\"=\"5\xe9\"\n", lidos, {"TempoAviso"});
+        danificado("dword com letras", Cabecalho + bons + "\"Resumo\"=dword:0000000z\n", lidos, {"Resumo"});
+        danificado("dword longo demais", Cabecalho + bons + "\"Resumo\"=dword:100000000\n", lidos, {"Resumo"});
+        danificado("sem sinal de igual", Cabecalho + bons + "\"Resumo\" dword:00000000\n", lidos, {"Resumo"});
+        danificado("escape inválido", Cabecalho + "\"BaseDados\"=\"C:\\Dados\"\n\"ServidorDB\"=\"s\"\n\"Aviso\"=dword:0\n",
+                   {BaseDadosPadrao(), "s", "false", "true", "1", "2"}, {"BaseDados"});
+        danificado("texto depois das aspas", Cabecalho + bons + "\"IniciaMes\"=\"3\" 4\n", lidos, {"IniciaMes"});
+        danificado("hex interrompido no fim", Cabecalho + bons + "\"TempoAviso\"=hex(2):35,00,\\", lidos, {"TempoAviso"});
+        danificado("hex interrompido por outro valor", Cabecalho + "\"TempoAviso\"=hex(2):35,00,\\\n" + bons, lidos,
+                   {"TempoAviso"});
+        danificado("hex com número ímpar de bytes", Cabecalho + bons + "\"IniciaMes\"=hex(2):35\n", lidos, {"IniciaMes"});
+        danificado("hex em várias linhas", Cabecalho + bons + "\"TempoAviso\"=hex(2):35,00,\\\n  30,00,\\\n  00,00\n",
+                   {"/d", "s", "false", "true", "1", "50"}, {});
+        danificado("nome sem aspas de fechamento", Cabecalho + bons + "\"Resumo=dword:00000000\n", lidos, {});
+        danificado("cabeçalho de chave truncado: valores seguintes ignorados",
+                   "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolv\n" + bons, Padroes(), {});
+        danificado("linhas CRLF, BOM e outra caixa",
+                   "\xef\xbb\xbfREGEDIT4\r\n\r\n[hkey_local_machine\\software\\tolvan\\vozer]\r\n"
+                   "\"basedados\"=\"/d\"\r\n\"SERVIDORDB\"=\"s\"\r\n\"Aviso\"=DWORD:00000000\r\n",
+                   lidos, {});
+        danificado("arquivo UTF-16 com BOM", EmUtf16(QString::fromUtf8(Cabecalho + bons)), lidos, {});
+        danificado("nulos no meio do arquivo",
+                   Cabecalho + QByteArray(3, '\0') + "\n" + bons + "\"IniciaMes\"=\"9" + '\0' + "\"\n",
+                   {"/d", "s", "false", "true", "9", "2"}, {});
+        danificado("só lixo", QByteArray(3000, '\xa7'), Padroes(), {});
+    }
+    void importaRegistroAntigo() {
+        QFETCH(bool, existe);
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QStringList, esperados);
+        QFETCH(QStringList, erros);
+        if (existe) ::Escreve(antigo, conteudo);
+        CarregaOpcoes();
+        QCOMPARE(Opcoes(), esperados);
+        QCOMPARE(ErrosDeLeitura(), erros);
+        QCOMPARE(::Conteudo(antigo), conteudo);  // left as it was
+
+        // What was read is in the settings file: without the old file, the same options.
+        QFile::remove(antigo);
+        CarregaDeNovo();
+        QCOMPARE(Opcoes(), esperados);
+        QCOMPARE(mensagens->mostradas.size(), 0);
+    }
+
+    // Once the settings file exists, the old file is not read again.
+    void importaUmaVezSo() {
+        ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
+        CarregaOpcoes();
+        QCOMPARE(PontoOpcoes.TempoAviso, "9");
+        ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"8\"\n\"Aviso\"=dword:00000000\n");
+        CarregaDeNovo();
+        QCOMPARE(Opcoes(), PadroesCom("TempoAviso", "9"));
+        QCOMPARE(Conteudo(), Geral + "TempoAviso=9\n");
+    }
+
+    void configuracoesPresentesVencemORegistro() {
+        Escreve(Geral + "TempoAviso=5\n");
+        ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n\"Aviso\"=dword:00000000\n\"Estacao\"=\"CAIXA 2\"\n");
+        CarregaOpcoes();
+        QCOMPARE(Opcoes(), PadroesCom("TempoAviso", "5"));
+        QCOMPARE(Conteudo(), Geral + "TempoAviso=5\n");
+        QString estacao;
+        QVERIFY(!LeParametroTexto(NomeValorEstacao, estacao));
+        QCOMPARE(mensagens->mostradas.size(), 0);
+    }
+
+    // The station's name in the journal comes along with the options, as a text.
+    void importaNomeDaEstacao_data() {
+        QTest::addColumn<QByteArray>("dados");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("caixas");
+        QTest::newRow("texto") << QByteArray("\"CAIXA 2\"") << "CAIXA 2" << QStringList();
+        QTest::newRow("dword: erro, fica de fora")
+            << QByteArray("dword:00000002") << ""
+            << QStringList{ErroLeitura + "Tipo de dado inválido para 'Estacao': esperado texto, encontrado número (dword)"};
+    }
+    void importaNomeDaEstacao() {
+        QFETCH(QByteArray, dados);
+        QFETCH(QString, nome);
+        QFETCH(QStringList, caixas);
+        ::Escreve(antigo, Cabecalho + "\"IniciaMes\"=\"5\"\n\"Estacao\"=" + dados + "\n");
+        ImportaRegistroAntigo();
+        QCOMPARE(mensagens->textos(), caixas);
+        QString lido;
+        QCOMPARE(LeParametroTexto(NomeValorEstacao, lido), !nome.isEmpty());
+        QCOMPARE(lido, nome);
+        QVERIFY(LeParametroTexto("IniciaMes", lido));
+        QCOMPARE(lido, "5");
+    }
+
+    // The settings file cannot be written: one write error for the import, and the options
+    // the station can read, its defaults.
+    void importacaoQueNaoPodeGravar() {
+        QFile bloqueio(pasta->filePath("arquivo"));
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        const QString caminho = pasta->filePath("arquivo/Vozer.conf");
+        qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
+        ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
+        CarregaOpcoes();
+        QCOMPARE(mensagens->textos(),
+                 QStringList{ErroGravacao + QStringLiteral("Os valores de \"%1\" não foram copiados para \"%2\": \"%3\" não é uma pasta.")
+                                                .arg(antigo, caminho, pasta->filePath("arquivo"))});
+        QCOMPARE(Opcoes(), Padroes());
     }
 };
 

@@ -1,7 +1,9 @@
 // The small shared routines: key filter, replace-all, temporary folder, printers, time spans.
 
+#include "EstadoDeTeste.h"
 #include "settings/uUtil.h"
 
+#include <QPrinterInfo>
 #include <QTest>
 
 class TstUtil : public QObject {
@@ -79,8 +81,30 @@ private slots:
         QCOMPARE(pasta, esperada);
     }
 
+    void existeImpressora_data() {
+        QTest::addColumn<bool>("comLista");
+        QTest::addColumn<QStringList>("impressoras");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("sem lista instalada") << false << QStringList() << false;
+        QTest::newRow("lista vazia") << true << QStringList() << false;
+        QTest::newRow("uma impressora") << true << QStringList{"Teste"} << true;
+        QTest::newRow("duas impressoras") << true << QStringList{"Teste", "Outra/2"} << true;
+    }
+    void existeImpressora() {
+        QFETCH(bool, comLista);
+        QFETCH(QStringList, impressoras);
+        QFETCH(bool, existe);
+        const EstadoDeTeste estado;
+        if (comLista) DefineListaImpressoras([&] { return impressoras; });
+        QCOMPARE(ExisteImpressora(), existe);
+    }
+
+    // The station's list (main.cpp) is the toolkit's, through CUPS: a scheduler socket
+    // where nothing listens lists no printer, whatever the machine has.
     void semServidorDeImpressaoNaoHaImpressora() {
+        const EstadoDeTeste estado;
         qputenv("CUPS_SERVER", "/nao/existe/cups.sock");
+        DefineListaImpressoras(QPrinterInfo::availablePrinterNames);
         QVERIFY(!ExisteImpressora());
     }
 

@@ -39,14 +39,14 @@ chmod 700 "$trabalho/run"
 
 unset DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$trabalho/run" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=vozer-teste
-export XDG_DATA_HOME="$trabalho/dados" XDG_CONFIG_HOME="$trabalho/config" VOZER_REGISTRO="$trabalho/Vozer.reg"
+export XDG_DATA_HOME="$trabalho/dados" XDG_CONFIG_HOME="$trabalho/config" VOZER_CONFIGURACOES="$trabalho/Vozer.conf"
 
 # Employee 1 works every day, first punch at 08:00; the warning comes 1 minute before.
 pasta="$XDG_DATA_HOME/Tolvan/VESK/Dados"
 "$admin" criar "$pasta" >/dev/null
 "$admin" turno adicionar "$pasta" --dia dom-sab=08:00-12:00,14:00-18:00 >/dev/null  # shift 1
 "$admin" usuario adicionar "$pasta" --codigo 1 --nome "ANA TESTE" --tipo 4 --turno 1 >/dev/null
-printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"Aviso"=dword:00000001\n"TempoAviso"="1"\n' > "$VOZER_REGISTRO"
+printf '[General]\nAviso=1\nTempoAviso=1\n' > "$VOZER_CONFIGURACOES"
 
 # The compositor: headless, drawn in memory so it can be photographed; a plain
 # background and no panel, so every other pixel belongs to a window.

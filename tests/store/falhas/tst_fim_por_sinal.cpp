@@ -1,6 +1,6 @@
 // The real station, blocked in its start-up on shared data (a server that never answers,
 // a SQLite file whose write lock another program holds), ends within 2 s of SIGTERM and
-// keeps its options, the registry file whole.
+// keeps its options, the settings file whole.
 
 #include "BaseTeste.h"
 #include "LayoutVesk.h"
@@ -21,19 +21,18 @@
 
 namespace {
 
-const QByteArray Registro = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolvan\\Vozer]\n"
-                            "\"BaseDados\"=\"%1\"\n\"ServidorDB\"=\"10.1.1.1\"\n\"Aviso\"=dword:00000000\n"
-                            "\"Resumo\"=dword:00000000\n\"IniciaMes\"=\"21\"\n\"TempoAviso\"=\"7\"\n";
+const QByteArray Configuracoes = "[General]\nAviso=0\nBaseDados=%1\nIniciaMes=21\nResumo=0\nServidorDB=10.1.1.1\n"
+                                 "TempoAviso=7\n";
 
 // Starts the station on the data folder; answers its boxes with their default button.
-void Inicia(QProcess& estacao, const QString& pasta, const QString& registro, const QString& execucao) {
-    QFile arquivo(registro);
+void Inicia(QProcess& estacao, const QString& pasta, const QString& configuracoes, const QString& execucao) {
+    QFile arquivo(configuracoes);
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(QString::fromUtf8(Registro).arg(pasta).toUtf8());
+    arquivo.write(QString::fromUtf8(Configuracoes).arg(pasta).toUtf8());
     arquivo.close();
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("VOZER_REGISTRO", registro);
+    ambiente.insert("VOZER_CONFIGURACOES", configuracoes);
     ambiente.insert("VOZER_PRONTO", "1");
     ambiente.insert("XDG_RUNTIME_DIR", execucao);  // a station of its own, apart from any other running
     estacao.setProcessEnvironment(ambiente);
@@ -54,12 +53,10 @@ qint64 TerminaEMede(QProcess& estacao) {
     return tempo.elapsed();
 }
 
-void ConfereRegistro(const QString& registro, const QString& pasta, QProcess& estacao) {
-    QFile arquivo(registro);
+void ConfereConfiguracoes(const QString& configuracoes, const QString& pasta, QProcess& estacao) {
+    QFile arquivo(configuracoes);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
-    const QByteArray conteudo = arquivo.readAll();
-    for (const QByteArray& linha : QString::fromUtf8(Registro).arg(pasta).toUtf8().split('\n'))
-        QVERIFY2(conteudo.contains(linha), conteudo.constData());
+    QCOMPARE(arquivo.readAll(), QString::fromUtf8(Configuracoes).arg(pasta).toUtf8());
     QCOMPARE(estacao.exitStatus(), QProcess::NormalExit);
     QCOMPARE(estacao.exitCode(), 0);
 }
@@ -87,7 +84,7 @@ private slots:
         conf.close();
 
         QProcess estacao;
-        Inicia(estacao, pasta.path(), execucao.filePath("Vozer.reg"), execucao.path());
+        Inicia(estacao, pasta.path(), execucao.filePath("Vozer.conf"), execucao.path());
         pollfd pendente{ouvinte, POLLIN, 0};
         QVERIFY2(::poll(&pendente, 1, 20000) == 1, "a estação não chegou a conectar");  // it waits on the server now
         QThread::msleep(300);
@@ -95,7 +92,7 @@ private slots:
         ::close(ouvinte);
         qInfo("SIGTERM com a estação presa na conexão: terminou em %lld ms", static_cast<long long>(ms));
         QVERIFY2(ms >= 0 && ms <= 2000, qPrintable(QString::number(ms)));
-        ConfereRegistro(execucao.filePath("Vozer.reg"), pasta.path(), estacao);
+        ConfereConfiguracoes(execucao.filePath("Vozer.conf"), pasta.path(), estacao);
     }
 
     // An old layout needs the upgrade's write lock, which another program holds.
@@ -114,7 +111,7 @@ private slots:
         });
         QTemporaryDir execucao;
         QProcess estacao;
-        Inicia(estacao, base.pasta(), execucao.filePath("Vozer.reg"), execucao.path());
+        Inicia(estacao, base.pasta(), execucao.filePath("Vozer.conf"), execucao.path());
         QThread::msleep(4000);
         const bool viva = estacao.state() == QProcess::Running;
         const qint64 ms = viva ? TerminaEMede(estacao) : -1;
@@ -122,7 +119,7 @@ private slots:
         QVERIFY2(viva, estacao.readAllStandardError().constData());
         qInfo("SIGTERM com a estação presa no bloqueio do SQLite: terminou em %lld ms", static_cast<long long>(ms));
         QVERIFY2(ms >= 0 && ms <= 2000, qPrintable(QString::number(ms)));
-        ConfereRegistro(execucao.filePath("Vozer.reg"), base.pasta(), estacao);
+        ConfereConfiguracoes(execucao.filePath("Vozer.conf"), base.pasta(), estacao);
     }
 };
 
