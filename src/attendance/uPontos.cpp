@@ -1,6 +1,7 @@
 #include "attendance/uPontos.h"
 
-#include "attendance/DiarioPonto.h"
+#include "record/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "store/Banco.h"
@@ -116,7 +117,9 @@ bool SalvaPonto(TPonto& ponto) {
             GaranteDiario();  // also in a file put in the place of the one that went
             enviou = GravaDia(ponto, falhaAnalise);
             // the legal record, in the same transaction
-            if (enviou) RegistraMarcacaoNoDiario(ponto, ++execucoes > 1);
+            if (enviou)
+                RegistraMarcacao(DataBaseVESK().conexao(), ponto.CodUsuario, ParaQDateTime(DateOf(ponto.Data) + TimeOf(ponto.Hora)),
+                                 ponto.Marcacao, ++execucoes > 1);
         });
         gravou = enviou;
     } catch (const std::exception& e) {

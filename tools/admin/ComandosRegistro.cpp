@@ -5,14 +5,22 @@
 #include "AssinaturaCades.h"
 #include "Comandos.h"
 #include "PastaVesk.h"
-#include "RegistroLegal.h"
-#include "attendance/ComprovantePdf.h"
-#include "attendance/Documentos.h"
+#include "ImportaEmpregados.h"
+#include "record/ArquivoAfd.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/ComprovantePdf.h"
+#include "record/Documentos.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/TabelasDoRegistro.h"
+#include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
+#include "store/Banco.h"
 
 #include <QSaveFile>
 
 namespace {
+
+Conexao& ConexaoAberta() { return DataBaseVESK().conexao(); }
 
 QDate DataDe(const Argumentos& args, const QString& opcao) {
     const QString texto = args.Valor(opcao);
@@ -54,7 +62,7 @@ bool LeDocumento(const Argumentos& args, const QString& cnpj, const QString& cpf
 }
 
 void DefineEmpregadorDosArgumentos(const Argumentos& args) {
-    Empregador e = LeEmpregador().value_or(Empregador{});
+    Empregador e = RepositorioEmpregados(ConexaoAberta()).LeEmpregador().value_or(Empregador{});
     const bool novo = e.documento.isEmpty();
     if (!LeDocumento(args, QStringLiteral("cnpj"), QStringLiteral("cpf"), e.tipoDocumento, e.documento, QStringLiteral("do empregador")) && novo)
         throw Erro(QStringLiteral("Falta --cnpj N ou --cpf N do empregador."));
@@ -69,14 +77,14 @@ void DefineEmpregadorDosArgumentos(const Argumentos& args) {
                 e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));
     if (args.Tem(QStringLiteral("responsavel")))
         e.cpfResponsavel = CpfConferido(args.Valor(QStringLiteral("responsavel")), QStringLiteral("do responsável"));
-    DefineEmpregador(e);
+    DefineEmpregador(ConexaoAberta(), e);
     Saida() << QStringLiteral("Empregador %1: %2 (%3).\n")
                    .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), e.nome,
                         e.tipoDocumento == 1 ? CnpjFormatado(e.documento) : CpfFormatado(e.documento));
 }
 
 void MostraEmpregador() {
-    const auto e = LeEmpregador();
+    const auto e = RepositorioEmpregados(ConexaoAberta()).LeEmpregador();
     if (!e) {
         Saida() << QStringLiteral("Empregador não cadastrado.\n");
         return;
@@ -89,18 +97,20 @@ void MostraEmpregador() {
 }
 
 void ListaEmpregados() {
-    for (const Empregado& e : LeEmpregados())
+    const RepositorioEmpregados cadastro(ConexaoAberta());
+    for (const Empregado& e : cadastro.LeEmpregados())
         Saida() << QStringLiteral("  %1  %2  %3  %4  %5\n")
                        .arg(QString::number(e.codUsuario).rightJustified(5), CpfFormatado(e.cpf).leftJustified(14),
                             e.admissao.isValid() ? e.admissao.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("          "),
-                            e.cargo, NomeDoUsuario(e.codUsuario));
+                            e.cargo, cadastro.NomeDoUsuario(e.codUsuario));
     ListaEmpregadosSemCpf();
 }
 
 }  // namespace
 
 void ListaEmpregadosSemCpf() {
-    const auto semCpf = EmpregadosSemCpf();
+    GaranteDiario();
+    const auto semCpf = RepositorioEmpregados(ConexaoAberta()).SemCpf();
     if (semCpf.isEmpty()) return;
     Saida() << QStringLiteral("\nEmpregados sem CPF (%1): suas marcações saem no AFD com o CPF zerado.\n").arg(semCpf.size());
     for (const auto& [codigo, nome] : semCpf) Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
@@ -132,16 +142,17 @@ void ComandoEmpregado(const QStringList& argumentos) {
     AbrePastaDe(args);
     if (acao == QStringLiteral("definir")) {
         const int codigo = CodigoDe(args);
-        Empregado e = LeEmpregado(codigo).value_or(Empregado{});
+        Empregado e = RepositorioEmpregados(ConexaoAberta()).LeEmpregado(codigo).value_or(Empregado{});
         e.codUsuario = codigo;
         if (args.Tem(QStringLiteral("cpf"))) e.cpf = CpfConferido(args.Valor(QStringLiteral("cpf")), QStringLiteral("do empregado"));
         if (args.Tem(QStringLiteral("admissao"))) e.admissao = DataDe(args, QStringLiteral("admissao"));
         if (args.Tem(QStringLiteral("cargo"))) e.cargo = args.Valor(QStringLiteral("cargo")).trimmed();
-        DefineEmpregado(e, args.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(NomeDoUsuario(codigo), CpfFormatado(e.cpf));
+        DefineEmpregado(ConexaoAberta(), e, args.Valor(QStringLiteral("responsavel")));
+        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n")
+                       .arg(codigo).arg(RepositorioEmpregados(ConexaoAberta()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
     } else if (acao == QStringLiteral("remover")) {
         const int codigo = CodigoDe(args);
-        RemoveEmpregado(codigo, args.Valor(QStringLiteral("responsavel")));
+        RemoveEmpregado(ConexaoAberta(), codigo, args.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("Empregado %1 excluído do registro de ponto.\n").arg(codigo);
     } else if (acao == QStringLiteral("listar")) {
         ListaEmpregados();
@@ -156,7 +167,7 @@ void ComandoImportarEmpregados(const QStringList& argumentos) {
     const QString arquivo = args.Posicional(1, QStringLiteral("o arquivo CSV"));
     args.LimitaPosicionais(2);
     AbrePasta(pasta);
-    const int quantos = ImportaEmpregados(arquivo, args.Valor(QStringLiteral("responsavel")));
+    const int quantos = ImportaEmpregados(ConexaoAberta(), arquivo, args.Valor(QStringLiteral("responsavel")));
     Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(quantos);
 }
 
@@ -171,7 +182,7 @@ void ComandoAfd(const QStringList& argumentos) {
     const QByteArray senha = args.Tem(QStringLiteral("certificado"))
                                  ? LeSenhaCertificado(args.Valor(QStringLiteral("senha-arquivo")))
                                  : QByteArray();
-    const ResultadoAfd r = EscreveAfd(inicio, fim, saida);
+    const ResultadoAfd r = EscreveAfd(ConexaoAberta(), inicio, fim, saida);
     Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                    .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
     if (!r.semCpf.isEmpty()) {
@@ -185,7 +196,7 @@ void ComandoAfd(const QStringList& argumentos) {
 void ComandoVerificar(const QStringList& argumentos) {
     const Argumentos args(argumentos, {});
     AbrePastaDe(args);
-    const ResultadoVerificacao r = VerificaDiario();
+    const ResultadoVerificacao r = VerificaDiario(ConexaoAberta());
     if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
     if (r.registros == 0) {
         Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
@@ -193,6 +204,10 @@ void ComandoVerificar(const QStringList& argumentos) {
     }
     Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
                    .arg(r.registros);
+    if (r.hashComSegundos > 0)
+        Saida() << QStringLiteral("%1 marcação(ões) gravada(s) antes de o AFD escrever as horas sem os segundos: "
+                                  "seu código hash cobre os segundos e foi conferido assim.\n")
+                       .arg(r.hashComSegundos);
 }
 
 void ComandoComprovantes(const QStringList& argumentos) {
@@ -204,11 +219,12 @@ void ComandoComprovantes(const QStringList& argumentos) {
     if (!ok || horas <= 0) throw Erro(QStringLiteral("--horas pede um número de horas maior que zero."));
     const QString saida = args.Valor(QStringLiteral("saida"));
     if (saida.isEmpty()) throw Erro(QStringLiteral("Falta --saida ARQUIVO.pdf."));
-    const auto empregador = LeEmpregador();
+    const RepositorioEmpregados cadastro(ConexaoAberta());
+    const auto empregador = cadastro.LeEmpregador();
     if (!empregador) throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
-    const QString nome = NomeDoUsuario(codigo);
+    const QString nome = cadastro.NomeDoUsuario(codigo);
     if (nome.isEmpty()) throw Erro(QStringLiteral("Não existe usuário de código %1.").arg(codigo));
-    const QList<Comprovante> comprovantes = ComprovantesRecentes(codigo, nome, horas);
+    const QList<Comprovante> comprovantes = ComprovantesRecentes(ConexaoAberta(), codigo, nome, horas);
     QSaveFile arquivo(saida);
     const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
