@@ -36,13 +36,13 @@ public:
     // [inicio, fim] are skipped when the dates are given. Stops when trata answers false.
     void Percorre(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                   const std::function<bool(const RegistroDiario&)>& trata) const;
-    // The hash of the last punch before nsr (empty when none).
-    QString HashAnterior(qint64 nsr) const;
     // The punches of one employee recorded from desde on, in NSR order.
     QList<RegistroDiario> MarcacoesDesde(int codUsuario, const QDateTime& desde) const;
 
 private:
     void AcrescentaJaBloqueado(RegistroDiario& registro) const;
+    // The hash of the last punch before nsr (empty when none).
+    QString HashAnterior(qint64 nsr) const;
 
     Conexao& conexao_;
 };

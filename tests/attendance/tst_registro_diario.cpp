@@ -345,5 +345,12 @@ void TstRegistroDiario::comprovanteForaDoLatin1() {
     QVERIFY(!texto.contains(u'?'));
 }
 
-VOZER_TESTE_MAIN_COM(TstRegistroDiario, QGuiApplication)
+// VOZER_TESTE_MAIN with a QGuiApplication: the receipts are drawn with fonts.
+int main(int argc, char** argv) {
+    if (const int codigo = ExecutaTarefaPedida(argc, argv); codigo >= 0) return codigo;
+    QGuiApplication app(argc, argv);
+    TstRegistroDiario teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_registro_diario.moc"

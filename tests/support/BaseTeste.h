@@ -100,14 +100,11 @@ QList<int> ExecutaEmProcessos(const QString& tarefa, const QString& pasta, const
 // Runs the task named on the command line, if any; returns -1 when there is none.
 int ExecutaTarefaPedida(int argc, char** argv);
 
-// VOZER_TESTE_MAIN_COM(Classe, Aplicacao): the same with another application class, such
-// as QGuiApplication for a test that draws text.
-#define VOZER_TESTE_MAIN_COM(Classe, Aplicacao)                      \
+#define VOZER_TESTE_MAIN(Classe)                                     \
     int main(int argc, char** argv) {                                \
         if (const int codigo = ExecutaTarefaPedida(argc, argv); codigo >= 0) return codigo; \
-        Aplicacao app(argc, argv);                                   \
+        QCoreApplication app(argc, argv);                            \
         Classe teste;                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                   \
         return QTest::qExec(&teste, argc, argv);                     \
     }
-#define VOZER_TESTE_MAIN(Classe) VOZER_TESTE_MAIN_COM(Classe, QCoreApplication)
