@@ -3,8 +3,9 @@
 
 #include "ConexaoBruta.h"
 #include "LayoutVesk.h"
-#include "RegistroLegal.h"
-#include "attendance/DiarioPonto.h"
+#include "record/ArquivoAfd.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/TabelasDoRegistro.h"
 #include "store/Banco.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ struct BaseAfd {
         Empregador e;
         e.documento = QStringLiteral("11222333000181");
         e.nome = QStringLiteral("Empresa de Medida");
-        DefineEmpregador(e);
+        DefineEmpregador(DataBaseVESK().conexao(), e);
         DataBaseVESK().Close();
         sqlite3* banco = AbreSqliteDaEstacao(pasta.path());
         EncheDiario(banco);
@@ -84,7 +85,7 @@ void AfdVozer(benchmark::State& estado) {
     Base();
     QTemporaryDir saida;
     for (auto _ : estado) {
-        const ResultadoAfd r = EscreveAfd(QDate(2025, 1, 1), QDate(2026, 12, 31), saida.path());
+        const ResultadoAfd r = EscreveAfd(DataBaseVESK().conexao(), QDate(2025, 1, 1), QDate(2026, 12, 31), saida.path());
         estado.counters["marcacoes"] = static_cast<double>(r.contagem.tipo7);
     }
     DataBaseVESK().Close();

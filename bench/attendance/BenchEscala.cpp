@@ -8,8 +8,8 @@
 #include "ConexaoBruta.h"
 #include "EscritaSQL.h"
 #include "LayoutVesk.h"
-#include "RegistroLegal.h"
-#include "attendance/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
+#include "record/VerificacaoDiario.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
                                 "DIARIO, (SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO) AS NSRS, (SELECT MAX(NSR) FROM "
                                 "DIARIO_PONTO) AS ULTIMO"));
     q.Open();
-    const ResultadoVerificacao verificacao = VerificaDiario();
+    const ResultadoVerificacao verificacao = VerificaDiario(DataBaseVESK().conexao());
     std::printf("estações: %d (processos iniciados %zu), marcações gravadas: %zu, perdidas: %d\n", estacoes, filhos.size(),
                 latencias.size(), estacoes - static_cast<int>(latencias.size()));
     std::printf("latência de SalvaPonto: p50 %.1f ms, p99 %.1f ms, máxima %.1f ms\n", Percentil(latencias, 0.5) / 1000,

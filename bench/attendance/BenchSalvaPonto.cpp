@@ -6,7 +6,7 @@
 #include "BaseAtendimento.h"
 #include "BenchAtendimento.h"
 
-#include "attendance/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
 #include "attendance/uPontos.h"
 #include "store/uPellarDB.h"
 #include "users/uUsuario.h"

@@ -1,8 +1,10 @@
 #include "ComprovantesEstacao.h"
 
-#include "attendance/ComprovantePdf.h"
+#include "record/ComprovantePdf.h"
+#include "record/RepositorioEmpregados.h"
 #include "settings/Falhas.h"
 #include "settings/Relogio.h"
+#include "store/Banco.h"
 #include "users/uUsuario.h"
 
 #include <QAction>
@@ -25,11 +27,12 @@ QString MostraComprovantes() {
     }
     QString gravado;
     MostraFalhaDe(QStringLiteral("Erro ao gerar os comprovantes."), [&] {
-        const auto empregador = LeEmpregador();
+        Conexao& conexao = DataBaseVESK().conexao();
+        const auto empregador = RepositorioEmpregados(conexao).LeEmpregador();
         if (!empregador)
             throw Erro(QStringLiteral("O empregador ainda não foi cadastrado; peça ao administrador do ponto."));
         const QByteArray pdf = PdfComprovantes(
-            ComprovantesRecentes(UsuarioAtual->Codigo, UsuarioAtual->Nome, HorasDosComprovantes), *empregador);
+            ComprovantesRecentes(conexao, UsuarioAtual->Codigo, UsuarioAtual->Nome, HorasDosComprovantes), *empregador);
         // Only the desktop's user may read it: it carries the worker's CPF.
         const QString caminho = QDir(QDir::tempPath()).filePath(
             QStringLiteral("comprovantes-%1-%2.pdf")

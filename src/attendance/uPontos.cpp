@@ -1,6 +1,7 @@
 #include "attendance/uPontos.h"
 
-#include "attendance/DiarioPonto.h"
+#include "record/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "data/RepositorioPontos.h"
@@ -113,7 +114,9 @@ bool SalvaPonto(TPonto& ponto) {
             GaranteDiario();  // also in a file put in the place of the one that went
             enviou = GravaDia(pontos, ponto, falhaAnalise);
             // the legal record, in the same transaction
-            if (enviou) RegistraMarcacaoNoDiario(ponto, ++execucoes > 1);
+            if (enviou)
+                RegistraMarcacao(conexao, ponto.CodUsuario, QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),
+                                 ponto.Marcacao, ++execucoes > 1);
         });
         gravou = enviou;
     } catch (const std::exception& e) {

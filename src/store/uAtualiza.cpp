@@ -1,6 +1,6 @@
 #include "store/uAtualiza.h"
 
-#include "attendance/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
 #include "attendance/uPontos.h"
 #include "data/TabelasVesk.h"
 #include "store/uAtualizaComandos.h"

@@ -3,7 +3,7 @@
 // one row per employee holding every punch, on both back ends.
 
 #include "CenarioPonto.h"
-#include "RegistroLegal.h"
+#include "record/VerificacaoDiario.h"
 
 #include <QtTest>
 
@@ -78,7 +78,7 @@ void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO")), marcacoes);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MIN(NSR) FROM DIARIO_PONTO")), QStringLiteral("1"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
-    const ResultadoVerificacao verificacao = VerificaDiario();
+    const ResultadoVerificacao verificacao = VerificaDiario(DataBaseVESK().conexao());
     QCOMPARE(verificacao.quebra, QString());
     QCOMPARE(verificacao.registros, Rodadas * Funcionarios * Processos);
 }

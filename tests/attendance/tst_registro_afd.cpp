@@ -3,10 +3,11 @@
 // few-line Python writer (hashlib for the chain).
 
 #include "CenarioPonto.h"
-#include "RegistroLegal.h"
-#include "attendance/Documentos.h"
-#include "attendance/RegistrosAfd.h"
+#include "record/ArquivoAfd.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/Documentos.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,7 +50,7 @@ for r in d['registros']:
         l = n(r['nsr'], 9) + b'5' + m(r['gravacao']) + r['op'].encode() + n(r['cpf'] or 0, 12) + a(r['nome'], 52) + b'    ' + n(e['resp'], 11)
         l += crc(l)
     else:
-        l = n(r['nsr'], 9) + b'7' + r['marcacao'].encode() + n(r['cpf'] or 0, 12) + r['gravacao'].encode() + b'030'
+        l = n(r['nsr'], 9) + b'7' + m(r['marcacao']) + n(r['cpf'] or 0, 12) + m(r['gravacao']) + b'030'
         anterior = hashlib.sha256(l + anterior.encode()).hexdigest()
         l += anterior.encode()
     linhas.append(l)
@@ -76,6 +77,8 @@ private slots:
     void crcKermit();
     void tamanhoDosRegistros_data();
     void tamanhoDosRegistros();
+    void marcacaoComSegundos_data();
+    void marcacaoComSegundos();
     void documentos_data();
     void documentos();
     void arquivoInteiroComoOEscritorIndependente_data() { AdicionaMotores(); }
@@ -126,6 +129,49 @@ void TstRegistroAfd::tamanhoDosRegistros() {
     QVERIFY(!registro.contains('\r') && !registro.contains('\n'));
 }
 
+// The punch record's date-time fields go to the minute whatever the journal keeps, and its
+// hash covers them as written.
+void TstRegistroAfd::marcacaoComSegundos_data() {
+    QTest::addColumn<QString>("dataHora");
+    QTest::addColumn<QString>("gravacao");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("anterior");
+    QTest::addColumn<QByteArray>("campos");  // fields 1-7 as the line must hold them
+    const QString hash(64, u'c');
+    QTest::newRow("segundos em UTC") << QStringLiteral("2026-03-02T12:00:07+0000") << QStringLiteral("2026-03-02T12:00:08+0000")
+                                     << QStringLiteral("11144477735") << QString()
+                                     << QByteArray("0000000427" "2026-03-02T12:00:00+0000" "011144477735" "2026-03-02T12:00:00+0000" "030");
+    QTest::newRow("59 segundos não arredondam") << QStringLiteral("2026-03-02T08:03:59-0300") << QStringLiteral("2026-03-02T08:04:01-0300")
+                                                << QString() << hash
+                                                << QByteArray("0000000427" "2026-03-02T08:03:00-0300" "000000000000" "2026-03-02T08:04:00-0300" "030");
+    QTest::newRow("gravada no dia seguinte") << QStringLiteral("2026-03-02T23:59:59-0300") << QStringLiteral("2026-03-03T00:00:01-0300")
+                                             << QStringLiteral("52998224725") << hash
+                                             << QByteArray("0000000427" "2026-03-02T23:59:00-0300" "052998224725" "2026-03-03T00:00:00-0300" "030");
+    QTest::newRow("já no minuto") << QStringLiteral("2026-03-02T08:00:00-0300") << QStringLiteral("2026-03-02T08:00:00-0300")
+                                  << QStringLiteral("52998224725") << QString()
+                                  << QByteArray("0000000427" "2026-03-02T08:00:00-0300" "052998224725" "2026-03-02T08:00:00-0300" "030");
+}
+
+void TstRegistroAfd::marcacaoComSegundos() {
+    QFETCH(QString, dataHora);
+    QFETCH(QString, gravacao);
+    QFETCH(QString, cpf);
+    QFETCH(QString, anterior);
+    QFETCH(QByteArray, campos);
+    RegistroDiario r;
+    r.nsr = 42;
+    r.tipo = 7;
+    r.dataHora = dataHora;
+    r.gravacao = gravacao;
+    r.cpf = cpf;
+    r.coletor = QStringLiteral("03");
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(campos + anterior.toLatin1(), QCryptographicHash::Sha256).toHex());
+    QCOMPARE(Afd::HashMarcacao(r, anterior), hash);
+    r.hash = hash;
+    QCOMPARE(Afd::Linha(r), campos + hash.toLatin1());
+}
+
 void TstRegistroAfd::documentos_data() {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<bool>("cpf");
@@ -165,9 +211,9 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     e.documentoDesenvolvedor = QStringLiteral("11444777000161");
     e.cpfResponsavel = QStringLiteral("52998224725");
     c.relogio.Define(dia + HM(7, 0, 41));
-    DefineEmpregador(e);
+    DefineEmpregador(DataBaseVESK().conexao(), e);
     c.relogio.Define(dia + HM(7, 5));
-    DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
+    DefineEmpregado(DataBaseVESK().conexao(), {1, QStringLiteral("11144477735"), {}, {}});
     c.relogio.Define(dia + HM(8, 3, 12, 900));
     QVERIFY(BatePonto(1, 0, dia, HM(8, 3, 12, 900)));
     c.relogio.Define(dia + HM(8, 4, 31));
@@ -176,7 +222,7 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     QVERIFY(BatePonto(1, 1, dia, HM(12, 1, 5)));
     c.relogio.Define(EncodeDate(2026, 3, 3) + HM(10, 0));
     QTemporaryDir saida;
-    const ResultadoAfd r = EscreveAfd(QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
+    const ResultadoAfd r = EscreveAfd(DataBaseVESK().conexao(), QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
     QCOMPARE(QFileInfo(r.arquivo).fileName(), QStringLiteral("AFD1234567890123456711222333000181REP_P.txt"));
     QCOMPARE(r.semCpf, (QList<QPair<int, QString>>{{2, QStringLiteral("João Araújo")}}));
 

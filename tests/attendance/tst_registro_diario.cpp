@@ -3,10 +3,18 @@
 // a station killed mid-punch leaves PONTOS and the journal agreeing; tampering found.
 
 #include "CenarioPonto.h"
-#include "RegistroLegal.h"
-#include "attendance/ComprovantePdf.h"
-#include "attendance/DiarioPonto.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/ComprovantePdf.h"
+#include "record/DiarioPonto.h"
+#include "record/Estacao.h"
+#include "record/RegistrosAfd.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/TabelasDoRegistro.h"
+#include "record/VerificacaoDiario.h"
+#include "store/Conexao.h"
 
+#include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
@@ -14,6 +22,8 @@
 namespace {
 
 TDateTime Dia() { return EncodeDate(2026, 3, 2); }
+
+Conexao& Banco() { return DataBaseVESK().conexao(); }
 
 // In a child: punches Entrada1 of employee 1 on one day after the other until killed.
 int BateSemParar(const QStringList&) {
@@ -23,6 +33,34 @@ int BateSemParar(const QStringList&) {
     for (int dia = 0; dia < 100000; ++dia)
         if (!BatePonto(1, 0, Dia() + dia, HM(8, 0))) return 1;
     return 0;
+}
+
+// A punch row as the journal was written before the AFD's date-time fields went to the
+// minute: its hash over the fields with their seconds. hash: the one to store (empty: the
+// right one). Answers the hash stored.
+QString InsereMarcacaoAntiga(qint64 nsr, const QString& dataHora, const QString& anterior, const QString& hash = {}) {
+    const QByteArray campos = QByteArray::number(nsr).rightJustified(9, '0') + '7' + dataHora.toLatin1() +
+                              QByteArray(12, '0') + dataHora.toLatin1() + "03" + '0';
+    const QString certo =
+        QString::fromLatin1(QCryptographicHash::hash(campos + anterior.toLatin1(), QCryptographicHash::Sha256).toHex());
+    const QString gravado = hash.isEmpty() ? certo : hash;
+    DataBaseVESK().conexao().Executa(
+        QStringLiteral("INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,MARCACAO,"
+                       "HASH_SHA256) VALUES ($1,7,2,$2,$3,$3,'antiga','03',0,0,$4)"),
+        {ParamInteiro(nsr), ParamTexto(dataHora.left(10)), ParamTexto(dataHora), ParamTexto(gravado)});
+    return gravado;
+}
+
+// The text that pdftotext reads in a PDF; empty when it cannot.
+QString TextoDoPdf(const QByteArray& pdf) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("c.pdf"));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size()) return {};
+    arquivo.close();
+    QProcess leitor;
+    leitor.start(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
+    return leitor.waitForFinished(30000) ? QString::fromUtf8(leitor.readAllStandardOutput()) : QString();
 }
 
 const bool registrada = RegistraTarefa(QStringLiteral("bate-sem-parar"), BateSemParar);
@@ -49,10 +87,14 @@ private slots:
     void estacaoMortaNoMeioDaMarcacao();
     void adulteracaoEncontrada_data();
     void adulteracaoEncontrada();
+    void hashesDeAntesEDepoisDoMinuto_data();
+    void hashesDeAntesEDepoisDoMinuto();
     void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
     void comprovantesDasUltimasHoras();
     void textosGravadosComoDigitados_data() { AdicionaMotores(); }
     void textosGravadosComoDigitados();
+    void comprovanteForaDoLatin1_data();
+    void comprovanteForaDoLatin1();
 };
 
 void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
@@ -60,7 +102,7 @@ void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
     PreparaFuncionarios();
     c.carrega();
     c.relogio.Define(Dia() + HM(7, 0));
-    DefineEmpregado({1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
+    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
     c.relogio.Define(Dia() + HM(8, 3, 12, 400));
     QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12, 400)));
     QVERIFY(BatePonto(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
@@ -78,7 +120,7 @@ void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
     QCOMPARE(Afd::Momento(dataHora), ParaQDateTime(Dia() + HM(8, 3, 12)));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COLETOR FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("03"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT ESTACAO FROM DIARIO_PONTO WHERE NSR = 2")), NomeDaEstacao());
-    const ResultadoVerificacao v = VerificaDiario();
+    const ResultadoVerificacao v = VerificaDiario(Banco());
     QCOMPARE(v.quebra, QString());
     QCOMPARE(v.registros, 5);
 }
@@ -103,15 +145,12 @@ void TstRegistroDiario::marcacaoRepetidaAposConexaoPerdida() {
     PreparaFuncionarios();
     c.carrega();
     QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
-    TPonto ponto = PontoEm(1, 0, ParaQDateTime(Dia() + HM(8, 0)));
-    TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
+    TransacaoDoDiario(Banco(), [&] { RegistraMarcacao(Banco(), 1, ParaQDateTime(Dia() + HM(8, 0)), 0, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("1"));
 
-    ponto.Marcacao = 1;
-    ponto.Hora = Ms(HM(12, 0));
-    TransacaoDoDiario([&] { RegistraMarcacaoNoDiario(ponto, true); });
+    TransacaoDoDiario(Banco(), [&] { RegistraMarcacao(Banco(), 1, ParaQDateTime(Dia() + HM(12, 0)), 1, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("2"));
-    QCOMPARE(VerificaDiario().quebra, QString());
+    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
 }
 
 void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
@@ -138,11 +177,11 @@ void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     const QString marcacoes = c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL")), marcacoes);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
-    QCOMPARE(VerificaDiario().quebra, QString());
+    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
     // The next punch goes on from there.
     c.carrega();
     QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));
-    QCOMPARE(VerificaDiario().registros, marcacoes.toInt() + 1);
+    QCOMPARE(VerificaDiario(Banco()).registros, marcacoes.toInt() + 1);
 }
 
 void TstRegistroDiario::adulteracaoEncontrada_data() {
@@ -175,10 +214,10 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     c.carrega();
     for (int codigo = 1; codigo <= 2; ++codigo)
         for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(BatePonto(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
-    QCOMPARE(VerificaDiario().quebra, QString());
+    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
     DataBaseVESK().Close();
     for (const QString& sql : adulteracao) c.base.executa(sql);
-    QVERIFY2(VerificaDiario().quebra.startsWith(quebra), qPrintable(VerificaDiario().quebra));
+    QVERIFY2(VerificaDiario(Banco()).quebra.startsWith(quebra), qPrintable(VerificaDiario(Banco()).quebra));
 }
 
 // Texts go bound: quotes, backslashes and text shaped like SQL are stored as typed; a
@@ -189,34 +228,75 @@ void TstRegistroDiario::textosGravadosComoDigitados() {
     AdicionaTurno(TurnoNovo::Comercial());
     AdicionaUsuario(Funcionario(1, 1, nome));
     c.carrega();
-    DefineEmpregado({1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});
+    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});
     Empregador empregador;
     empregador.documento = QStringLiteral("11222333000181");
     empregador.nome = QStringLiteral("Padaria \\ D'Ávila\nLtda");
-    DefineEmpregador(empregador);
+    DefineEmpregador(Banco(), empregador);
     QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
 
-    QCOMPARE(LeEmpregado(1)->cargo, QStringLiteral("Chefe de cozinha d'água"));
-    QCOMPARE(LeEmpregador()->nome, QStringLiteral("Padaria \\ D'Ávila Ltda"));
+    QCOMPARE(RepositorioEmpregados(Banco()).LeEmpregado(1)->cargo, QStringLiteral("Chefe de cozinha d'água"));
+    QCOMPARE(RepositorioEmpregados(Banco()).LeEmpregador()->nome, QStringLiteral("Padaria \\ D'Ávila Ltda"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 1")), nome);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("Padaria \\ D'Ávila Ltda"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("3"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
-    QCOMPARE(VerificaDiario().quebra, QString());
+    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
+}
+
+// verificar accepts the punches chained before the AFD wrote its date-times to the minute
+// (their hash covers the seconds) and counts them; a row that neither hash explains breaks
+// the chain, old or new.
+void TstRegistroDiario::hashesDeAntesEDepoisDoMinuto_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<int>("quebrada");  // the NSR given a wrong hash; 0 for none
+    QTest::addColumn<QString>("quebra");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, QStringLiteral("antigas e novas")) << 0 << QString();
+        LinhaMotor(m, QStringLiteral("antiga quebrada")) << 2 << QStringLiteral("NSR 2: o código hash");
+        LinhaMotor(m, QStringLiteral("nova quebrada no fim")) << 6 << QStringLiteral("NSR 6: o código hash");
+    }
+}
+
+void TstRegistroDiario::hashesDeAntesEDepoisDoMinuto() {
+    QFETCH(int, quebrada);
+    QFETCH(QString, quebra);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios();
+    c.carrega();
+    GaranteDiario();
+    const QString errado(64, u'0');
+    QString anterior = InsereMarcacaoAntiga(1, QStringLiteral("2026-03-02T07:58:41-0300"), {});
+    anterior = InsereMarcacaoAntiga(2, QStringLiteral("2026-03-02T07:59:17-0300"), anterior, quebrada == 2 ? errado : QString());
+    // Seconds 00: both hashes are the same, and the row counts as a new one.
+    InsereMarcacaoAntiga(3, QStringLiteral("2026-03-02T08:00:00-0300"), anterior);
+    c.relogio.Define(Dia() + HM(8, 3, 12));
+    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12)));
+    c.relogio.Define(Dia() + HM(12, 1, 5));
+    QVERIFY(BatePonto(1, 1, Dia(), HM(12, 1, 5)));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT DATA_HORA FROM DIARIO_PONTO WHERE NSR = 5")).left(19),
+             QStringLiteral("2026-03-02T12:01:05"));
+    if (quebrada == 6) InsereMarcacaoAntiga(6, QStringLiteral("2026-03-02T12:30:00-0300"), errado);
+
+    const ResultadoVerificacao v = VerificaDiario(Banco());
+    QVERIFY2(v.quebra.startsWith(quebra) && v.quebra.isEmpty() == quebra.isEmpty(), qPrintable(v.quebra));
+    if (quebrada != 0) return;
+    QCOMPARE(v.registros, 5);
+    QCOMPARE(v.hashComSegundos, 2);
 }
 
 void TstRegistroDiario::comprovantesDasUltimasHoras() {
     CENARIO_PONTO(c);
     PreparaFuncionarios();
     c.carrega();
-    DefineEmpregado({1, QStringLiteral("11144477735"), {}, {}});
+    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), {}, {}});
     const TDateTime agora = Dia() + HM(14, 0);
     QVERIFY(BatePonto(1, 0, Dia() - 3, HM(8, 0)));  // 78 hours before: left out
     QVERIFY(BatePonto(1, 0, Dia() - 1, HM(14, 30)));
     QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));       // another employee
     QVERIFY(BatePonto(1, 0, Dia(), HM(8, 1)));
     c.relogio.Define(agora);
-    const QList<Comprovante> comprovantes = ComprovantesRecentes(1, QStringLiteral("Ana Paula Ferreira"), 48);
+    const QList<Comprovante> comprovantes = ComprovantesRecentes(Banco(), 1, QStringLiteral("Ana Paula Ferreira"), 48);
     QCOMPARE(comprovantes.size(), 2);
     QCOMPARE(comprovantes[0].marcacao.nsr, 3);
     QCOMPARE(comprovantes[1].marcacao.nsr, 5);
@@ -226,16 +306,7 @@ void TstRegistroDiario::comprovantesDasUltimasHoras() {
     e.nome = QStringLiteral("Padaria São João Ltda");
     e.local = QStringLiteral("Recife (PE)");
     e.registroPrograma = QStringLiteral("12345");
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
-    QFile arquivo(pdf);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(PdfComprovantes(comprovantes, e));
-    arquivo.close();
-    QProcess leitor;
-    leitor.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(leitor.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
+    const QString texto = TextoDoPdf(PdfComprovantes(comprovantes, e));
     for (const QString& trecho :
          {QStringLiteral("Comprovante de Registro de Ponto do Trabalhador"), QStringLiteral("Padaria São João Ltda"),
           QStringLiteral("CNPJ 11.222.333/0001-81"), QStringLiteral("Local: Recife (PE)"), QStringLiteral("Ana Paula Ferreira"),
@@ -245,5 +316,41 @@ void TstRegistroDiario::comprovantesDasUltimasHoras() {
     QCOMPARE(texto.count(QStringLiteral("Comprovante de Registro")), 2);
 }
 
-VOZER_TESTE_MAIN(TstRegistroDiario)
+// Names print as written, whatever their alphabet.
+void TstRegistroDiario::comprovanteForaDoLatin1_data() {
+    QTest::addColumn<QString>("trabalhador");
+    QTest::addColumn<QString>("empregador");
+    QTest::newRow("latino") << QStringLiteral("Łukasz Gonçalves Ñúñez") << QStringLiteral("Œuvres Façonnées Ltda");
+    QTest::newRow("grego") << QStringLiteral("Ζωή Παπαδοπούλου") << QStringLiteral("Σωκράτης & Φίλοι");
+    QTest::newRow("cirílico") << QStringLiteral("Пётр Ильич Чайковский") << QStringLiteral("Ёлка Ltda");
+}
+
+void TstRegistroDiario::comprovanteForaDoLatin1() {
+    QFETCH(QString, trabalhador);
+    QFETCH(QString, empregador);
+    Comprovante c;
+    c.nomeTrabalhador = trabalhador;
+    c.marcacao.nsr = 7;
+    c.marcacao.cpf = QStringLiteral("11144477735");
+    c.marcacao.dataHora = QStringLiteral("2026-03-02T08:03:12-0300");
+    c.marcacao.hash = QString(64, u'a');
+    Empregador e;
+    e.documento = QStringLiteral("11222333000181");
+    e.nome = empregador;
+    const QString texto = TextoDoPdf(PdfComprovantes({c}, e));
+    for (const QString& trecho : {QStringLiteral("Trabalhador: ") + trabalhador, QStringLiteral("Empregador: ") + empregador,
+                                  QStringLiteral("Data e hora da marcação: 02/03/2026 08:03:12 (UTC-03:00)"),
+                                  QStringLiteral("NSR: 000000007")})
+        QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" não está em: ") + texto));
+    QVERIFY(!texto.contains(u'?'));
+}
+
+// VOZER_TESTE_MAIN with a QGuiApplication: the receipts are drawn with fonts.
+int main(int argc, char** argv) {
+    if (const int codigo = ExecutaTarefaPedida(argc, argv); codigo >= 0) return codigo;
+    QGuiApplication app(argc, argv);
+    TstRegistroDiario teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_registro_diario.moc"

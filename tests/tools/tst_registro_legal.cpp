@@ -5,6 +5,7 @@
 #include "BaseTeste.h"
 #include "ExecucaoPrograma.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private slots:
     void demoTemRegistroReal_data() { AdicionaMotores(); }
     void demoTemRegistroReal();
     void verificarAchaAQuebra();
+    void verificarContaHashesComSegundos();
     void assinaturaCades();
     void comprovantesEmPdf();
     void importaEmpregados();
@@ -90,6 +92,32 @@ void TstRegistroLegal::verificarAchaAQuebra() {
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
     QCOMPARE(verificacao.codigo, 1);
     QVERIFY2(verificacao.erro.contains(QStringLiteral("NSR 40: o código hash")), qPrintable(verificacao.erro));
+}
+
+// A punch chained the way earlier releases did (the hash over its seconds) after the demo's
+// journal: verificar accepts it and says so.
+void TstRegistroLegal::verificarContaHashesComSegundos() {
+    QTemporaryDir pasta;
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
+    const Execucao ultima = Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral(
+        "SELECT MAX(NSR), (SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 ORDER BY NSR DESC LIMIT 1) FROM DIARIO_PONTO")});
+    EXIGE_OK(ultima);
+    const QStringList campos = ultima.saida.trimmed().split(QLatin1Char('|'));
+    QCOMPARE(campos.size(), 2);
+    const qint64 nsr = campos[0].toLongLong() + 1;
+    const QByteArray momento = "2030-01-02T08:03:12-0300";
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::number(nsr).rightJustified(9, '0') + '7' + momento +
+                                                         QByteArray(12, '0') + momento + "030" + campos[1].toLatin1(),
+                                                     QCryptographicHash::Sha256).toHex();
+    EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral(
+        "INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,COLETOR,OFFLINE,MARCACAO,HASH_SHA256) "
+        "VALUES (%1,7,1,'2030-01-02','%2','%2','03',0,0,'%3')").arg(nsr).arg(QString::fromLatin1(momento), QString::fromLatin1(hash))}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    EXIGE_OK(verificacao);
+    QVERIFY2(verificacao.saida.contains(QStringLiteral("íntegro")) &&
+                 verificacao.saida.contains(QStringLiteral("\n1 marcação(ões) gravada(s) antes")),
+             qPrintable(verificacao.saida));
 }
 
 void TstRegistroLegal::assinaturaCades() {

@@ -5,8 +5,11 @@
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "PastaVesk.h"
-#include "RegistroLegal.h"
-#include "attendance/Documentos.h"
+#include "ImportaEmpregados.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/Documentos.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/TabelasDoRegistro.h"
 
 namespace {
 
@@ -28,14 +31,14 @@ protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
         const int codigo = CodigoDoUsuario(parametros);
-        Empregado e = LeEmpregado(codigo).value_or(Empregado{});
+        Empregado e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregado(codigo).value_or(Empregado{});
         e.codUsuario = codigo;
         if (parametros.Tem(QStringLiteral("cpf")))
             e.cpf = CpfConferido(parametros.Valor(QStringLiteral("cpf")), QStringLiteral("do empregado"));
         if (parametros.Tem(QStringLiteral("admissao"))) e.admissao = DataDaOpcao(parametros, QStringLiteral("admissao"));
         if (parametros.Tem(QStringLiteral("cargo"))) e.cargo = parametros.Valor(QStringLiteral("cargo")).trimmed();
-        DefineEmpregado(e, parametros.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(NomeDoUsuario(codigo), CpfFormatado(e.cpf));
+        DefineEmpregado(ConexaoDoRegistro(), e, parametros.Valor(QStringLiteral("responsavel")));
+        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(RepositorioEmpregados(ConexaoDoRegistro()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
     }
 };
 
@@ -49,7 +52,7 @@ protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
         const int codigo = CodigoDoUsuario(parametros);
-        RemoveEmpregado(codigo, parametros.Valor(QStringLiteral("responsavel")));
+        RemoveEmpregado(ConexaoDoRegistro(), codigo, parametros.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("Empregado %1 excluído do registro de ponto.\n").arg(codigo);
     }
 };
@@ -65,11 +68,12 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
-        for (const Empregado& e : LeEmpregados())
+        const RepositorioEmpregados cadastro(ConexaoDoRegistro());
+        for (const Empregado& e : cadastro.LeEmpregados())
             Saida() << QStringLiteral("  %1  %2  %3  %4  %5\n")
                            .arg(QString::number(e.codUsuario).rightJustified(5), CpfFormatado(e.cpf).leftJustified(14),
                                 e.admissao.isValid() ? e.admissao.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("          "),
-                                e.cargo, NomeDoUsuario(e.codUsuario));
+                                e.cargo, cadastro.NomeDoUsuario(e.codUsuario));
         ListaEmpregadosSemCpf();
     }
 };
@@ -86,7 +90,7 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        const int quantos = ImportaEmpregados(parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
+        const int quantos = ImportaEmpregados(ConexaoDoRegistro(), parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(quantos);
     }
 };
@@ -94,7 +98,8 @@ protected:
 }  // namespace
 
 void ListaEmpregadosSemCpf() {
-    const auto semCpf = EmpregadosSemCpf();
+    GaranteDiario();
+    const auto semCpf = RepositorioEmpregados(ConexaoDoRegistro()).SemCpf();
     if (semCpf.isEmpty()) return;
     Saida() << QStringLiteral("\nEmpregados sem CPF (%1): suas marcações saem no AFD com o CPF zerado.\n").arg(semCpf.size());
     for (const auto& [codigo, nome] : semCpf) Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);

@@ -3,8 +3,9 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
-#include "RegistroLegal.h"
-#include "attendance/Documentos.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/Documentos.h"
+#include "record/RepositorioEmpregados.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -58,7 +59,7 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
-        Empregador e = LeEmpregador().value_or(Empregador{});
+        Empregador e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregador().value_or(Empregador{});
         const bool novo = e.documento.isEmpty();
         if (!LeDocumento(parametros, QStringLiteral("cnpj"), QStringLiteral("cpf"), e.tipoDocumento, e.documento,
                          QStringLiteral("do empregador")) &&
@@ -76,7 +77,7 @@ protected:
                     e.tipoDocumentoDesenvolvedor, e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));
         if (parametros.Tem(QStringLiteral("responsavel")))
             e.cpfResponsavel = CpfConferido(parametros.Valor(QStringLiteral("responsavel")), QStringLiteral("do responsável"));
-        DefineEmpregador(e);
+        DefineEmpregador(ConexaoDoRegistro(), e);
         Saida() << QStringLiteral("Empregador %1: %2 (%3).\n")
                        .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), e.nome,
                             DocumentoFormatado(e.tipoDocumento, e.documento));
@@ -90,7 +91,7 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
-        const auto e = LeEmpregador();
+        const auto e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregador();
         if (!e) {
             Saida() << QStringLiteral("Empregador não cadastrado.\n");
             return;

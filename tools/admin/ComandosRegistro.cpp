@@ -4,8 +4,11 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
-#include "RegistroLegal.h"
-#include "attendance/ComprovantePdf.h"
+#include "record/ArquivoAfd.h"
+#include "record/ComprovantePdf.h"
+#include "record/Comprovantes.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
 
 #include <QSaveFile>
@@ -38,7 +41,7 @@ protected:
         if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
         const bool assina = parametros.Tem(QStringLiteral("certificado"));
         const QByteArray senha = assina ? LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))) : QByteArray();
-        const ResultadoAfd r = EscreveAfd(inicio, fim, parametros.Valor(QStringLiteral("saida")));
+        const ResultadoAfd r = EscreveAfd(ConexaoDoRegistro(), inicio, fim, parametros.Valor(QStringLiteral("saida")));
         Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                        .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
         if (!r.semCpf.isEmpty()) {
@@ -63,7 +66,7 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbreRegistro(parametros);
-        const ResultadoVerificacao r = VerificaDiario();
+        const ResultadoVerificacao r = VerificaDiario(ConexaoDoRegistro());
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (r.registros == 0) {
             Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
@@ -71,6 +74,10 @@ protected:
         }
         Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
                        .arg(r.registros);
+        if (r.hashComSegundos > 0)
+            Saida() << QStringLiteral("%1 marcação(ões) gravada(s) antes de o AFD escrever as horas sem os segundos: "
+                                      "seu código hash cobre os segundos e foi conferido assim.\n")
+                           .arg(r.hashComSegundos);
     }
 };
 
@@ -93,11 +100,12 @@ protected:
         const int horas = parametros.Valor(QStringLiteral("horas")).toInt(&ok);
         if (!ok || horas <= 0) throw Erro(QStringLiteral("--horas pede um número de horas maior que zero."));
         const QString saida = parametros.Valor(QStringLiteral("saida"));
-        const auto empregador = LeEmpregador();
+        const RepositorioEmpregados cadastro(ConexaoDoRegistro());
+        const auto empregador = cadastro.LeEmpregador();
         if (!empregador) throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
-        const QString nome = NomeDoUsuario(codigo);
+        const QString nome = cadastro.NomeDoUsuario(codigo);
         if (nome.isEmpty()) throw Erro(QStringLiteral("Não existe usuário de código %1.").arg(codigo));
-        const QList<Comprovante> comprovantes = ComprovantesRecentes(codigo, nome, horas);
+        const QList<Comprovante> comprovantes = ComprovantesRecentes(ConexaoDoRegistro(), codigo, nome, horas);
         QSaveFile arquivo(saida);
         const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())

@@ -3,7 +3,8 @@
 #include "Conversoes.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
-#include "attendance/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
+#include "store/Banco.h"
 #include "settings/Erro.h"
 
 #include <climits>
@@ -12,6 +13,8 @@ void AbreRegistro(const LinhaDeComando& parametros) {
     AbrePasta(parametros.Posicional(0));
     GaranteDiario();
 }
+
+Conexao& ConexaoDoRegistro() { return DataBaseVESK().conexao(); }
 
 QDate DataDaOpcao(const LinhaDeComando& parametros, const QString& opcao) {
     const QString texto = parametros.Valor(opcao);

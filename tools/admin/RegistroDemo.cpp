@@ -1,10 +1,12 @@
 #include "RegistroDemo.h"
 
-#include "RegistroLegal.h"
-#include "attendance/Documentos.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/Documentos.h"
+#include "record/TabelasDoRegistro.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
+#include "store/Banco.h"
 #include "users/uUsuario.h"
 
 #include <algorithm>
@@ -49,10 +51,11 @@ void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QLis
     empregador.nome = QStringLiteral("Empresa de Demonstração Ltda");
     empregador.local = QStringLiteral("Rua da Demonstração, 100 - São Paulo/SP");
     empregador.cpfResponsavel = CpfComDigitos(QStringLiteral("529982247"));
-    DefineEmpregador(empregador);
+    Conexao& conexao = DataBaseVESK().conexao();
+    DefineEmpregador(conexao, empregador);
     // The last employee is left without a CPF, to show how the tool reports it.
     for (qsizetype i = 0; i + 1 < funcionarios.size(); ++i)
-        DefineEmpregado({funcionarios[i].codigo, CpfComDigitos(QString::number(100000000 + 12345679 * funcionarios[i].codigo)), {}, {}});
+        DefineEmpregado(conexao, {funcionarios[i].codigo, CpfComDigitos(QString::number(100000000 + 12345679 * funcionarios[i].codigo)), {}, {}});
 
     CarregaTurnos();
     CarregaUsuarios();

@@ -1,6 +1,7 @@
 // vesk-admin: creates and fills the tables of the server system in a data folder.
 
 #include "Comandos.h"
+#include "attendance/ImportaRegistro.h"
 #include "settings/Erro.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacao(argc, argv);
     try {
+        ImportaRegistroAntigo();  // the station's name in the journal, before the station's first start
         return ExecutaComando(aplicacao.arguments().mid(1));
     } catch (const std::exception& e) {
         Saida().flush();

@@ -4,7 +4,7 @@
 #include "BaseTeste.h"
 #include "EscritaSQL.h"
 #include "MensagensRoteiro.h"
-#include "attendance/DiarioPonto.h"
+#include "record/TabelasDoRegistro.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
 #include "store/uAtualiza.h"

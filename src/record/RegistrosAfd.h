@@ -2,33 +2,13 @@
 
 // The records of the AFD (Arquivo Fonte de Dados) of a program-based time recorder, as
 // the journal keeps them: fixed-width ISO-8859-1 lines, a CRC-16/KERMIT on the header,
-// employer and employee records, a SHA-256 chain on the punch records.
+// employer and employee records, a SHA-256 chain on the punch records. Every date-time
+// field is written to the minute: "AAAA-MM-ddThh:mm:00-0300".
+
+#include "record/RegistroDiario.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QString>
-
-// One row of the journal (DIARIO_PONTO).
-struct RegistroDiario {
-    qint64 nsr = 0;
-    int tipo = 0;            // 2 employer, 5 employee, 7 punch
-    QString operacao;        // "I", "A", "E" (types 2 and 5)
-    int codUsuario = 0;
-    QString cpf;             // the employee's, as known then; empty when unknown
-    QString nome;            // employee (5) or employer (2)
-    QString dataHora;        // punch (7): "AAAA-MM-DDThh:mm:ss-0300"
-    QString gravacao;        // when the row was written, same form
-    QString estacao;
-    QString coletor;         // "03": desktop program
-    bool offline = false;
-    int tipoDocumento = 0;   // employer (2): 1 CNPJ, 2 CPF
-    QString documento;
-    QString cnoCaepf;
-    QString local;
-    QString cpfResponsavel;  // types 2 and 5
-    QString hash;            // type 7: SHA-256 of fields 1-7 and the previous punch's hash
-    int marcacao = -1;       // type 7: the slot punched (0..5), not part of the AFD
-};
 
 // The employer's header data of an AFD.
 struct CabecalhoAfd {
@@ -74,6 +54,9 @@ QByteArray Linha(const RegistroDiario& r);
 
 // Lower-case hex SHA-256 of fields 1-7 followed by the previous punch record's hash.
 QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior);
+// The same over fields 1-7 with the seconds of their date-times, as the punches recorded
+// before the AFD wrote them to the minute were chained.
+QString HashMarcacaoComSegundos(const RegistroDiario& r, const QString& hashAnterior);
 
 // "AFD" + registration number + CNPJ/CPF + "REP_P.txt".
 QString NomeArquivo(const QString& registroPrograma, const QString& documento);

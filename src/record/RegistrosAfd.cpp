@@ -1,4 +1,4 @@
-#include "attendance/RegistrosAfd.h"
+#include "record/RegistrosAfd.h"
 
 #include <QCryptographicHash>
 
@@ -36,13 +36,9 @@ QByteArray Alfa(const QString& texto, int largura) {
     return saida + QByteArray(largura - saida.size(), ' ');
 }
 
-// A date-time field: always 24 characters.
-QByteArray CampoDataHora(const QString& texto) { return Alfa(texto, 24); }
-
-// The date-time fields of the header, employer and employee records keep the minute;
-// their seconds are written "00".
-QByteArray CampoDataHoraMinuto(const QString& texto) {
-    QByteArray campo = CampoDataHora(texto);
+// A date-time field: always 24 characters, to the minute (its seconds written "00").
+QByteArray CampoDataHora(const QString& texto) {
+    QByteArray campo = Alfa(texto, 24);
     if (texto.size() == 24) campo.replace(17, 2, "00");
     return campo;
 }
@@ -91,7 +87,7 @@ QByteArray Cabecalho(const CabecalhoAfd& c) {
     corpo += Numero(c.registroPrograma, 17);
     corpo += Alfa(c.inicio.toString(QStringLiteral("yyyy-MM-dd")), 10);
     corpo += Alfa(c.fim.toString(QStringLiteral("yyyy-MM-dd")), 10);
-    corpo += CampoDataHoraMinuto(c.geracao.isValid() ? DataHora(c.geracao) : QString());
+    corpo += CampoDataHora(c.geracao.isValid() ? DataHora(c.geracao) : QString());
     corpo += "003";
     corpo += Numero(c.tipoDocumentoDesenvolvedor, 1);
     corpo += Numero(c.documentoDesenvolvedor, 14);
@@ -101,7 +97,7 @@ QByteArray Cabecalho(const CabecalhoAfd& c) {
 
 QByteArray Empregador(const RegistroDiario& r) {
     QByteArray corpo = Numero(r.nsr, 9) + '2';
-    corpo += CampoDataHoraMinuto(r.gravacao);
+    corpo += CampoDataHora(r.gravacao);
     corpo += Numero(r.cpfResponsavel, 14);
     corpo += Numero(r.tipoDocumento, 1);
     corpo += Numero(r.documento, 14);
@@ -113,7 +109,7 @@ QByteArray Empregador(const RegistroDiario& r) {
 
 QByteArray Empregado(const RegistroDiario& r) {
     QByteArray corpo = Numero(r.nsr, 9) + '5';
-    corpo += CampoDataHoraMinuto(r.gravacao);
+    corpo += CampoDataHora(r.gravacao);
     corpo += Alfa(r.operacao, 1);
     corpo += Numero(r.cpf.isEmpty() ? QStringLiteral("0") : r.cpf, 12);
     corpo += Alfa(r.nome, 52);
@@ -122,15 +118,31 @@ QByteArray Empregado(const RegistroDiario& r) {
     return ComCrc(corpo);
 }
 
-QByteArray CorpoMarcacao(const RegistroDiario& r) {
+namespace {
+
+// Fields 1 to 7 of a punch record; the date-time fields as campoDataHora writes them.
+QByteArray Corpo(const RegistroDiario& r, QByteArray (*campoDataHora)(const QString&)) {
     QByteArray corpo = Numero(r.nsr, 9) + '7';
-    corpo += CampoDataHora(r.dataHora);
+    corpo += campoDataHora(r.dataHora);
     corpo += Numero(r.cpf.isEmpty() ? QStringLiteral("0") : r.cpf, 12);
-    corpo += CampoDataHora(r.gravacao);
+    corpo += campoDataHora(r.gravacao);
     corpo += Alfa(r.coletor, 2);
     corpo += r.offline ? '1' : '0';
     return corpo;
 }
+
+QByteArray CampoComSegundos(const QString& texto) { return Alfa(texto, 24); }
+
+QString Hash(const QByteArray& corpo, const QString& hashAnterior) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(corpo);
+    hash.addData(hashAnterior.toLatin1());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace
+
+QByteArray CorpoMarcacao(const RegistroDiario& r) { return Corpo(r, CampoDataHora); }
 
 QByteArray Marcacao(const RegistroDiario& r) { return CorpoMarcacao(r) + Alfa(r.hash, 64); }
 
@@ -147,11 +159,10 @@ QByteArray Linha(const RegistroDiario& r) {
     }
 }
 
-QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(CorpoMarcacao(r));
-    hash.addData(hashAnterior.toLatin1());
-    return QString::fromLatin1(hash.result().toHex());
+QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior) { return Hash(CorpoMarcacao(r), hashAnterior); }
+
+QString HashMarcacaoComSegundos(const RegistroDiario& r, const QString& hashAnterior) {
+    return Hash(Corpo(r, CampoComSegundos), hashAnterior);
 }
 
 QString NomeArquivo(const QString& registroPrograma, const QString& documento) {

@@ -1,4 +1,4 @@
-#include "attendance/Documentos.h"
+#include "record/Documentos.h"
 
 #include "settings/Erro.h"
 

@@ -1,0 +1,68 @@
+#include "record/ArquivoAfd.h"
+
+#include "record/RepositorioDiario.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/TabelasDoRegistro.h"
+#include "settings/Erro.h"
+#include "settings/Relogio.h"
+#include "settings/uFormatos.h"
+
+#include <QDir>
+#include <QMap>
+#include <QSaveFile>
+
+namespace {
+
+CabecalhoAfd CabecalhoDe(const Empregador& empregador, const QDate& inicio, const QDate& fim) {
+    CabecalhoAfd cabecalho;
+    cabecalho.tipoDocumento = empregador.tipoDocumento;
+    cabecalho.documento = empregador.documento;
+    cabecalho.cnoCaepf = empregador.cnoCaepf;
+    cabecalho.nome = empregador.nome;
+    cabecalho.registroPrograma = empregador.registroPrograma;
+    cabecalho.inicio = inicio;
+    cabecalho.fim = fim;
+    cabecalho.geracao = ParaQDateTime(Now());
+    cabecalho.tipoDocumentoDesenvolvedor = empregador.tipoDocumentoDesenvolvedor;
+    cabecalho.documentoDesenvolvedor = empregador.documentoDesenvolvedor;
+    return cabecalho;
+}
+
+}  // namespace
+
+ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida) {
+    GaranteDiario();
+    const RepositorioEmpregados cadastro(conexao);
+    const auto empregador = cadastro.LeEmpregador();
+    if (!empregador)
+        throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
+    if (!QDir().mkpath(pastaSaida)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaSaida));
+    ResultadoAfd resultado;
+    resultado.arquivo = QDir(pastaSaida).filePath(Afd::NomeArquivo(empregador->registroPrograma, empregador->documento));
+
+    QSaveFile arquivo(resultado.arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(resultado.arquivo, arquivo.errorString()));
+    QByteArray bloco = Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
+    QMap<int, QString> semCpf;
+    RepositorioDiario(conexao).Percorre(1, inicio, fim, [&](const RegistroDiario& r) {
+        bloco += Afd::Linha(r);
+        bloco += "\r\n";
+        if (r.tipo == 2) ++resultado.contagem.tipo2;
+        else if (r.tipo == 5) ++resultado.contagem.tipo5;
+        else ++resultado.contagem.tipo7;
+        if (r.tipo == 7 && r.cpf.isEmpty()) semCpf.insert(r.codUsuario, QString());
+        if (bloco.size() > (1 << 20)) {
+            arquivo.write(bloco);
+            bloco.clear();
+        }
+        return true;
+    });
+    bloco += Afd::Trailer(resultado.contagem) + "\r\n";
+    bloco += QByteArray(Afd::LinhaAssinatura).leftJustified(100, ' ') + "\r\n";
+    arquivo.write(bloco);
+    if (!arquivo.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(resultado.arquivo, arquivo.errorString()));
+    for (auto it = semCpf.cbegin(); it != semCpf.cend(); ++it) resultado.semCpf.append({it.key(), cadastro.NomeDoUsuario(it.key())});
+    return resultado;
+}

@@ -1,0 +1,23 @@
+#include "record/DiarioPonto.h"
+
+#include "record/RegistrosAfd.h"
+#include "record/RepositorioDiario.h"
+#include "record/TabelasDoRegistro.h"
+#include "store/Conexao.h"
+
+void TransacaoDoDiario(Conexao& conexao, const std::function<void()>& corpo) {
+    GaranteDiario();
+    conexao.Transacao(TipoTransacao::Serializada, RepositorioDiario::ChaveDoDiario, corpo);
+}
+
+void RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida) {
+    RegistroDiario r;
+    r.tipo = 7;
+    r.codUsuario = codUsuario;
+    r.dataHora = Afd::DataHora(momento.addMSecs(-momento.time().msec()));
+    r.coletor = QStringLiteral("03");
+    r.marcacao = marcacao;
+    const RepositorioDiario diario(conexao);
+    if (repetida && diario.TemMarcacao(r)) return;
+    diario.Acrescenta(r);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The employees' documents of the legal record read from a CSV file.
+
+#include <QString>
+
+class Conexao;
+
+// Reads employees from a CSV (codigo, cpf, admissao, cargo; header line, ',' or ';'),
+// checks every line and defines them all in one transaction, or none. Raises Erro
+// listing every bad line. Answers how many were defined.
+int ImportaEmpregados(Conexao& conexao, const QString& caminho, const QString& responsavel = {});
