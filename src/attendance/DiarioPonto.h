@@ -14,9 +14,9 @@
 
 class TPonto;
 
-// Creates the three tables, the journal's index and its guards when missing, in one
-// transaction serialised against the other stations; remembered per data folder, so
-// later calls cost nothing. Raises ErroBanco.
+// Brings the station's own tables up to date on the station's connection
+// (GaranteEsquemaEstacao): remembered per connection, so later calls cost nothing.
+// Raises ErroBanco.
 void GaranteDiario();
 
 // Runs corpo as one transaction in which the journal may be appended to.

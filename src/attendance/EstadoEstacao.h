@@ -18,7 +18,7 @@
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
-#include "store/uAtualizaComandos.h"
+#include "data/AtualizacaoVesk.h"
 #include "store/uDatabase.h"
 #include "users/uUsuario.h"
 

@@ -5,6 +5,7 @@
 #include "Descricoes.h"
 #include "LayoutVesk.h"
 #include "PastaVesk.h"
+#include "data/EsquemaEstacao.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
 
@@ -64,6 +65,7 @@ void ComandoCriar(const QStringList& argumentos) {
     BaseNova base(pasta);
     PreparaPasta(pasta, args.Valor(QStringLiteral("servidor")));
     CriaTabelas(layout);
+    GaranteEsquemaEstacao(DataBaseVESK().conexao());
     base.Confirma();
     Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
                    .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));
