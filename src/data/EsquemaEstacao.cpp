@@ -1,5 +1,6 @@
 #include "data/EsquemaEstacao.h"
 
+#include "data/EsquemaVesk.h"
 #include "store/Conexao.h"
 #include "store/Linha.h"
 
@@ -8,15 +9,6 @@
 #include <optional>
 
 namespace {
-
-bool Existe(Conexao& conexao, const QString& sonda) {
-    try {
-        conexao.Consulta(sonda);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // The refusal of the journal's guards, as an SQL literal.
 QString Recusa() { return QLatin1Char('\'') + TextoDiarioImutavel + QLatin1Char('\''); }
@@ -62,13 +54,13 @@ const QString CriaEmpregados = QStringLiteral(
 
 // Each table that is missing: the releases before the version table made them one by one.
 void Migracao1(Conexao& conexao) {
-    if (!Existe(conexao, QStringLiteral("SELECT NSR FROM DIARIO_PONTO LIMIT 0"))) {
+    if (!TemColuna(conexao, QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR"))) {
         conexao.Executa(CriaDiario);
         conexao.Executa(IndiceDiario);
         for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
     }
-    if (!Existe(conexao, QStringLiteral("SELECT DOCUMENTO FROM EMPREGADOR LIMIT 0"))) conexao.Executa(CriaEmpregador);
-    if (!Existe(conexao, QStringLiteral("SELECT CPF FROM EMPREGADOS LIMIT 0"))) conexao.Executa(CriaEmpregados);
+    if (!TemColuna(conexao, QStringLiteral("EMPREGADOR"), QStringLiteral("DOCUMENTO"))) conexao.Executa(CriaEmpregador);
+    if (!TemColuna(conexao, QStringLiteral("EMPREGADOS"), QStringLiteral("CPF"))) conexao.Executa(CriaEmpregados);
 }
 
 // The refusal text of the guards that earlier releases made.

@@ -15,7 +15,7 @@ enum class TipoMotor;
 
 // Which of PONTOS, PONTOCONF, USUARIOS and FERIADOS the database holds.
 QStringList TabelasExistentes(Conexao& conexao);
-// Whether `SELECT coluna FROM tabela` runs (asking for no row).
+// Whether `SELECT coluna FROM tabela` runs (asking for no row): the probe of a column or a table.
 bool TemColuna(Conexao& conexao, const QString& tabela, const QString& coluna);
 // The layout of the four tables, found by probing the columns that the older layouts
 // lack. The four tables must exist.

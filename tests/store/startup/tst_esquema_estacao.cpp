@@ -22,13 +22,20 @@ Conexao& ConexaoVESK() { return DataBaseVESK().conexao(); }
 
 QString Dados(const QString& arquivo) { return QStringLiteral(VOZER_DADOS_ESQUEMA "/") + arquivo; }
 
-// A database of the release before the schema version, made by that release's statements
-// (dados/versao1_<motor>.sql, in the program's old dialect, run through the engine).
-void CriaBaseDaVersao1(BaseTeste& base) {
-    QFile arquivo(Dados(QStringLiteral("versao1_%1.sql").arg(NomeDoMotor(base.motor()))));
-    QVERIFY(arquivo.open(QIODevice::ReadOnly | QIODevice::Text));
+// Runs the statements of a file of dados/ (separated by blank lines) on the fixture.
+void ExecutaArquivo(BaseTeste& base, const QString& nome) {
+    QFile arquivo(Dados(nome));
+    QVERIFY2(arquivo.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(arquivo.fileName()));
     for (const QString& comando : QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
         if (!comando.startsWith(QStringLiteral("--"))) base.executa(comando.trimmed());
+}
+
+// A database of the release before the schema version, made by that release's statements
+// (in the program's old dialect, run through the engine): the tables with their rows, then
+// the journal's guards of the back end.
+void CriaBaseDaVersao1(BaseTeste& base) {
+    ExecutaArquivo(base, QStringLiteral("versao1.sql"));
+    ExecutaArquivo(base, QStringLiteral("versao1_guardas_%1.sql").arg(NomeDoMotor(base.motor())));
 }
 
 // The file that the release before the schema version made with vesk-admin (a shift, two
