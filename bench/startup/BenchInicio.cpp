@@ -3,11 +3,11 @@
 // the raw sqlite3 library doing the same work. See README.md.
 
 #include "BaseGrande.h"
-#include "attendance/uPontos.h"
+#include "attendance/InicioDosDados.h"
+#include "attendance/uTurnos.h"
+#include "data/AtualizacaoVesk.h"
+#include "data/EsquemaVesk.h"
 #include "store/Banco.h"
-#include "store/uAtualiza.h"
-#include "store/uAtualizaComandos.h"
-#include "store/uAtualizaSQL.h"
 #include "settings/Mensagens.h"
 #include "users/uUsuario.h"
 
@@ -62,6 +62,12 @@ void CopiaBaseAntiga() {
         throw std::runtime_error("não foi possível copiar a base antiga");
 }
 
+// The probes of the four upgrade steps.
+const QString SondaDiasUteis = QStringLiteral("SELECT SEGUNDA FROM PONTOCONF");
+const QString SondaTurnoPontos = QStringLiteral("SELECT TURNO FROM PONTOS");
+const QString SondaTurnoPontoConf = QStringLiteral("SELECT TURNO FROM PONTOCONF");
+const QString SondaTurnoUsuarios = QStringLiteral("SELECT TURNO FROM USUARIOS");
+
 // Reads every row and column of a statement's result into memory, as texts.
 size_t LeTudoBruto(sqlite3* banco, const char* sql) {
     sqlite3_stmt* comando = nullptr;
@@ -99,9 +105,9 @@ void MostraPartesDoInicio() {
     static bool mostrado = false;
     if (std::exchange(mostrado, true)) return;
     const std::pair<const char*, void (*)()> partes[] = {{"CarregaFeriados", CarregaFeriados},
-                                                          {"AtualizaBaseDados", AtualizaBaseDados},
+                                                          {"AtualizaBaseDados", [] { AtualizaBaseDados(DataBaseVESK().conexao()); }},
                                                           {"CarregaTurnos", CarregaTurnos},
-                                                          {"AtualizaUsuarios", AtualizaUsuarios},
+                                                          {"AtualizaUsuarios", [] { AtualizaUsuarios(DataBaseVESK().conexao()); }},
                                                           {"CarregaUsuarios", CarregaUsuarios}};
     std::fprintf(stderr, "Início dos dados, por rotina:\n");
     for (const auto& [nome, rotina] : partes) {
@@ -172,8 +178,8 @@ void AtualizacaoDoLayoutMaisAntigo(benchmark::State& estado) {
         {
             Cronometro cronometro;
             estado.ResumeTiming();
-            AtualizaBaseDados();
-            AtualizaUsuarios();
+            AtualizaBaseDados(DataBaseVESK().conexao());
+            AtualizaUsuarios(DataBaseVESK().conexao());
             estado.PauseTiming();
             cronometro.Mostra();
         }
@@ -190,11 +196,9 @@ QByteArray Literal(sqlite3_stmt* comando, int coluna) {
 
 // The same statements in the embedded back end's own dialect, each step one transaction.
 void AtualizacaoBruta(benchmark::State& estado) {
-    const QStringList copiadas = ColunasCopiadasPontoConf();
-    const QByteArray criacao = SQLCriaPontoConf()
-                                   .replace(QStringLiteral("TURNO AUTOINC"), QStringLiteral("TURNO INTEGER PRIMARY KEY AUTOINCREMENT"))
-                                   .remove(QStringLiteral(",PRIMARY KEY(TURNO)"))
-                                   .toUtf8();
+    QStringList copiadas;
+    for (const ColunaPontoconf& coluna : DescricaoPontoconf(LayoutVesk::Atual()).mid(1)) copiadas << coluna.nome();
+    const QByteArray criacao = CriacaoPontoconf(TipoMotor::SQLite, LayoutVesk::Atual()).toUtf8();
     const QByteArray selecao = "SELECT " + copiadas.join(QLatin1Char(',')).toUtf8() + " FROM PONTOCONF";
     const QByteArray insercao = "INSERT INTO PONTOCONF(" + copiadas.join(QStringLiteral(", ")).toUtf8() + ") VALUES (";
     for (auto _ : estado) {
@@ -211,8 +215,8 @@ void AtualizacaoBruta(benchmark::State& estado) {
                                 "SEXTA = 1, SABADO = 0, FERIADOS = 1");
         });
         PassoBruto(banco, SondaTurnoPontos, [&] {
-            ExecutaBruto(banco, SQLAdicionaTurnoPontos.toUtf8());
-            ExecutaBruto(banco, SQLTurnoUmPontos.toUtf8());
+            ExecutaBruto(banco, "ALTER TABLE PONTOS ADD TURNO SMALLINT");
+            ExecutaBruto(banco, "UPDATE PONTOS SET TURNO = 1");
         });
         PassoBruto(banco, SondaTurnoPontoConf, [&] {
             std::vector<QByteArray> insercoes;
@@ -229,8 +233,8 @@ void AtualizacaoBruta(benchmark::State& estado) {
             for (const QByteArray& sql : insercoes) ExecutaBruto(banco, sql);
         });
         PassoBruto(banco, SondaTurnoUsuarios, [&] {
-            ExecutaBruto(banco, SQLAdicionaTurnoUsuarios.toUtf8());
-            ExecutaBruto(banco, SQLTurnoUmUsuarios.toUtf8());
+            ExecutaBruto(banco, "ALTER TABLE USUARIOS ADD TURNO SMALLINT");
+            ExecutaBruto(banco, "UPDATE USUARIOS SET TURNO = 1 WHERE TIPO IN (1, 2, 4)");
         });
 
         estado.PauseTiming();

@@ -8,7 +8,7 @@
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
-#include "store/uAtualiza.h"
+#include "attendance/InicioDosDados.h"
 #include "store/uDatabase.h"
 #include "users/uUsuario.h"
 #include "windows/Controles.h"

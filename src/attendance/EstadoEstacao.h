@@ -20,7 +20,7 @@
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
-#include "store/uAtualizaComandos.h"
+#include "data/AtualizacaoVesk.h"
 #include "store/uDatabase.h"
 #include "users/uUsuario.h"
 

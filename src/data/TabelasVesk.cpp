@@ -9,14 +9,6 @@ const QString Integer = QStringLiteral("INTEGER");
 
 QString Varchar(int tamanho) { return QStringLiteral("VARCHAR(%1)").arg(tamanho); }
 
-// "CREATE TABLE NOME(A T,B T[,PRIMARY KEY(K)])", commas without spaces.
-QString CreateTable(const QString& tabela, const QList<ColunaVesk>& colunas, const QString& chave = {}) {
-    QStringList definicoes;
-    for (const auto& coluna : colunas) definicoes << coluna.nome + QLatin1Char(' ') + coluna.tipo;
-    if (!chave.isEmpty()) definicoes << QStringLiteral("PRIMARY KEY(%1)").arg(chave);
-    return QStringLiteral("CREATE TABLE %1(%2)").arg(tabela, definicoes.join(QLatin1Char(',')));
-}
-
 }  // namespace
 
 QString DiaColuna(int w) {
@@ -40,7 +32,7 @@ QString ColunaPontoconf::nome() const {
 }
 
 QString ColunaPontoconf::tipo() const {
-    if (papel == Papel::Turno) return QStringLiteral("AUTOINC");
+    if (papel == Papel::Turno) return Integer;
     return logica() ? Boolean : Time;
 }
 
@@ -92,20 +84,6 @@ QList<ColunaVesk> ColunasUsuarios(const LayoutVesk& layout) {
 QList<ColunaVesk> ColunasFeriados() {
     return {{QStringLiteral("DATA"), QStringLiteral("DATE")},
             {QStringLiteral("DESCRICAO"), Varchar(TamanhoDescricaoFeriado)}};
-}
-
-QString CriacaoPontoconf(const LayoutVesk& layout) {
-    return CreateTable(QStringLiteral("PONTOCONF"), ColunasPontoconf(layout),
-                       layout.pontoconfComTurno ? QStringLiteral("TURNO") : QString());
-}
-
-QStringList ComandosCriacao(const LayoutVesk& layout) {
-    return {CreateTable(QStringLiteral("PONTOS"), ColunasPontos(layout)),
-            CriacaoPontoconf(layout),
-            CreateTable(QStringLiteral("USUARIOS"), ColunasUsuarios(layout)),
-            CreateTable(QStringLiteral("FERIADOS"), ColunasFeriados()),
-            QStringLiteral("CREATE INDEX PONTOS_USUARIO_DATA ON PONTOS (COD_USUARIO, DATA)"),
-            QStringLiteral("CREATE INDEX PONTOS_DATA_USUARIO ON PONTOS (DATA, COD_USUARIO)")};
 }
 
 const QStringList& TabelasVesk() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Column layouts of the four tables of the server system, current and older: the
-// administration tool creates them, the station for a new embedded database, and the
-// start-up upgrade brings the older ones up to the current one.
+// Column layouts of the four tables of the server system, current and older: the schema
+// module (data/EsquemaVesk) creates them and brings the older ones up to the current one,
+// the repositories read and write them.
 
 #include "settings/uFormatos.h"
 
@@ -14,7 +14,7 @@
 // Which of the older forms the tables have; the current layout has them all.
 struct LayoutVesk {
     bool pontoconfComDiasUteis = true;  // PONTOCONF has SEGUNDA..DOMINGO and FERIADOS
-    bool pontoconfComTurno = true;      // PONTOCONF has TURNO as its AUTOINC key
+    bool pontoconfComTurno = true;      // PONTOCONF has TURNO as its auto-incremented key
     bool pontosComTurno = true;         // PONTOS has TURNO
     bool usuariosComTurno = true;       // USUARIOS has TURNO
 
@@ -31,7 +31,7 @@ constexpr int TamanhoDescricaoFeriado = 60;
 
 struct ColunaVesk {
     QString nome;
-    QString tipo;  // as written in CREATE TABLE
+    QString tipo;  // the declared type (PONTOCONF's key TURNO: INTEGER, declared by the schema module)
 };
 
 // Weekdays are indexed w = 0 (Sunday) .. 6 (Saturday), as DayOfWeek() - 1 and the arrays of
@@ -65,11 +65,5 @@ QList<ColunaVesk> ColunasPontos(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasPontoconf(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasUsuarios(const LayoutVesk& layout);
 QList<ColunaVesk> ColunasFeriados();
-
-// "CREATE TABLE PONTOCONF(TURNO AUTOINC,...,PRIMARY KEY(TURNO))" (commas without spaces);
-// the key only when the layout has TURNO.
-QString CriacaoPontoconf(const LayoutVesk& layout);
-// The four CREATE TABLE statements and the two indexes on PONTOS, in order.
-QStringList ComandosCriacao(const LayoutVesk& layout);
 
 const QStringList& TabelasVesk();  // PONTOS, PONTOCONF, USUARIOS, FERIADOS

@@ -5,9 +5,9 @@
 
 #include <QStringList>
 
-// Creates the three tables, the journal's index and its guards when missing, in one
-// transaction serialised against the other stations; remembered per data folder, so
-// later calls cost nothing. Raises ErroBanco.
+// Brings the station's own tables up to the current schema version (data/EsquemaEstacao)
+// on the station's connection; remembered per connection, so later calls cost nothing.
+// Raises ErroBanco.
 void GaranteDiario();
 
 // The columns of DIARIO_PONTO in table order.

@@ -4,7 +4,7 @@
 #include "settings/Falhas.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
-#include "store/BaseNova.h"
+#include "data/EsquemaVesk.h"
 
 #include <QDir>
 #include <QFileInfo>

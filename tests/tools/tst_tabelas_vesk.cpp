@@ -6,7 +6,6 @@
 #include "LayoutVesk.h"
 #include "data/TabelasVesk.h"
 #include "settings/Erro.h"
-#include "store/uAtualizaSQL.h"
 
 #include <QtTest>
 
@@ -135,7 +134,6 @@ class TstTabelasVesk : public QObject {
     Q_OBJECT
 
 private slots:
-    void criacaoDePontoconfEhADaEstacao();
     void diaDaSemanaNaColunaDoSeuNome_data() { AdicionaMotores(); }
     void diaDaSemanaNaColunaDoSeuNome();
     void colunasDeCadaLayout_data() { AdicionaLayouts(); }
@@ -152,10 +150,6 @@ private slots:
     void remocoesRecusadas_data() { AdicionaMotores(); }
     void remocoesRecusadas();
 };
-
-void TstTabelasVesk::criacaoDePontoconfEhADaEstacao() {
-    QCOMPARE(ComandosCriacao(LayoutVesk::Atual()).at(1), SQLCriaPontoConf());
-}
 
 // The weekday index of a shift is DayOfWeek() - 1, and each day of a week lands in the
 // columns of its own name: 1 to 7 February 2026 run from Sunday to Saturday.

@@ -4,6 +4,7 @@
 #include "ExecucaoPrograma.h"
 #include "Cadastros.h"
 #include "PastaVesk.h"
+#include "data/EsquemaEstacao.h"
 #include "store/uPellarDB.h"
 
 #include <QTemporaryDir>
@@ -134,6 +135,7 @@ void TstVeskAdmin::criarComLayoutAntigo() {
     LayoutVesk esperado;
     esperado.pontoconfComDiasUteis = esperado.usuariosComTurno = esperado.pontosComTurno = false;
     QVERIFY(DetectaLayout() == esperado);
+    QCOMPARE(VersaoDoEsquemaEstacao(DataBaseVESK().conexao()), VersaoEsquemaEstacao);  // the station's own tables too
     DataBaseVESK().Close();
 
     FALHA_COM(VeskAdmin({"criar", pasta}), "já tem");
@@ -150,6 +152,7 @@ void TstVeskAdmin::criarNoServidor() {
     QCOMPARE(base.texto("SELECT COUNT(*) FROM PONTOCONF"), QStringLiteral("0"));
     AbrePasta(pasta.path());
     QCOMPARE(ColunasDe("PONTOCONF").size(), 46);
+    QCOMPARE(VersaoDoEsquemaEstacao(DataBaseVESK().conexao()), VersaoEsquemaEstacao);
     DataBaseVESK().Close();
 
     // A database that does not exist: nothing is left behind in the folder.

@@ -5,6 +5,7 @@
 #include "LayoutVesk.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/EsquemaEstacao.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
 
@@ -77,6 +78,7 @@ protected:
         BaseNova base(pasta);
         PreparaPasta(pasta, servidor);
         CriaTabelas(layout);
+        GaranteEsquemaEstacao(DataBaseVESK().conexao());
         base.Confirma();
         Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
                        .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));

@@ -13,14 +13,10 @@
 #include <array>
 #include <optional>
 
-// The layout of the tables in the open database, found by probing the columns that the
-// older layouts lack. The four tables must exist.
+// DetectaLayout, TabelasExistentes and CriaTabelasVesk of the schema module
+// (data/EsquemaVesk.h) on DataBaseVESK's connection.
 LayoutVesk DetectaLayout();
-// Which of PONTOS, PONTOCONF, USUARIOS and FERIADOS the open database holds.
 QStringList TabelasExistentes();
-
-// Creates PONTOS, PONTOCONF, USUARIOS and FERIADOS (all or none), with the indexes on
-// PONTOS (COD_USUARIO, DATA) and (DATA, COD_USUARIO). Raises Erro when one exists.
 void CriaTabelas(const LayoutVesk& layout = LayoutVesk::Atual());
 
 struct UsuarioNovo {

@@ -1,8 +1,8 @@
 #include "BaseAntiga.h"
 
-#include "store/uAtualizaSQL.h"
 #include "store/uPellarDB.h"
 
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 
@@ -143,6 +143,19 @@ QString DescreveLayout(const LayoutVesk& layout) {
     if (!layout.pontosComTurno) faltam << QStringLiteral("PONTOS sem TURNO");
     if (!layout.usuariosComTurno) faltam << QStringLiteral("USUARIOS sem TURNO");
     return faltam.isEmpty() ? QStringLiteral("atual") : faltam.join(QStringLiteral(", "));
+}
+
+QStringList EsquemaEsperado(MotorTeste motor, const LayoutVesk& layout) {
+    QFile arquivo(QStringLiteral(VOZER_DADOS_ESQUEMA "/esquema_%1.txt").arg(NomeDoMotor(motor)));
+    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) return {QStringLiteral("sem ") + arquivo.fileName()};
+    const QString titulo = QStringLiteral("## ") + DescreveLayout(layout);
+    QStringList linhas;
+    bool dele = false;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (linha.startsWith(QStringLiteral("## "))) dele = linha == titulo;
+        else if (dele) linhas << linha;
+    }
+    return linhas;
 }
 
 char* toString(const Linha& linha) {

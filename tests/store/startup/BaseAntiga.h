@@ -3,6 +3,7 @@
 // Databases in the older layouts that the start-up upgrades, filled with shifts, users,
 // punches and holidays, and a model of what each upgrade step must make of them.
 
+#include "BaseTeste.h"
 #include "LayoutVesk.h"
 
 #include <QList>
@@ -35,5 +36,10 @@ Retrato RetratoAposPassos(Retrato retrato, const LayoutVesk& layout, int passos)
 // Every combination of the four pieces that an older layout may lack.
 QList<LayoutVesk> TodosOsLayouts();
 QString DescreveLayout(const LayoutVesk& layout);
+
+// The schema (EsquemaLido) of a database of that older layout once upgraded, with the
+// station's own tables, as the releases before the schema module made it on that back end,
+// the journal's refusal text written right (dados/esquema_<motor>.txt).
+QStringList EsquemaEsperado(MotorTeste motor, const LayoutVesk& layout);
 
 char* toString(const Linha& linha);  // for QCOMPARE

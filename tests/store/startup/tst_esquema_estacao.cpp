@@ -1,0 +1,152 @@
+// The schema version of the station's own tables, on both back ends: a database of the
+// releases before it opens and upgrades without losing a row, and the journal refuses a
+// change with its text written right.
+
+#include "BaseAntiga.h"
+#include "BaseTeste.h"
+#include "EsquemaLido.h"
+#include "MensagensRoteiro.h"
+#include "record/RepositorioEmpregados.h"
+#include "record/TabelasDoRegistro.h"
+#include "attendance/InicioDosDados.h"
+#include "attendance/uTurnos.h"
+#include "data/EsquemaEstacao.h"
+#include "settings/Erro.h"
+#include "store/Conexao.h"
+#include "store/uPellarDB.h"
+
+#include <QtTest>
+
+namespace {
+
+Conexao& ConexaoVESK() { return DataBaseVESK().conexao(); }
+
+QString Dados(const QString& arquivo) { return QStringLiteral(VOZER_DADOS_ESQUEMA "/") + arquivo; }
+
+// Runs the statements of a file of dados/ (separated by blank lines) on the fixture.
+void ExecutaArquivo(BaseTeste& base, const QString& nome) {
+    QFile arquivo(Dados(nome));
+    QVERIFY2(arquivo.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(arquivo.fileName()));
+    for (const QString& comando : QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+        if (!comando.startsWith(QStringLiteral("--"))) base.executa(comando.trimmed());
+}
+
+// A database of the release before the schema version, made by that release's statements
+// (in the program's old dialect, run through the engine): the tables with their rows, then
+// the journal's guards of the back end.
+void CriaBaseDaVersao1(BaseTeste& base) {
+    ExecutaArquivo(base, QStringLiteral("versao1.sql"));
+    ExecutaArquivo(base, QStringLiteral("versao1_guardas_%1.sql").arg(NomeDoMotor(base.motor())));
+}
+
+// The file that the release before the schema version made with vesk-admin (a shift, two
+// users, a holiday, the employer and an employee), in place of the fixture's empty one.
+void CopiaArquivoDaVersao1(BaseTeste& base) {
+    const QString destino = base.pasta() + QStringLiteral("/vesk.sqlite");
+    QVERIFY(QFile::remove(destino));
+    QVERIFY(QFile::copy(Dados(QStringLiteral("versao1.sqlite")), destino));
+    QVERIFY(QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner));
+}
+
+// Every row of every table of the station, as texts.
+QStringList LeTudo() {
+    QStringList linhas;
+    for (const char* tabela : {"PONTOS", "PONTOCONF", "USUARIOS", "FERIADOS", "DIARIO_PONTO", "EMPREGADOR", "EMPREGADOS"}) {
+        TXQuery consulta;
+        consulta.SQL << QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela));
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next()) {
+            QStringList valores{QLatin1String(tabela)};
+            for (int i = 0; i < consulta.FieldCount(); ++i)
+                valores << (consulta.Fields(i).IsNull() ? QStringLiteral("NULL") : consulta.Fields(i).AsString());
+            linhas << valores.join(QLatin1Char('|'));
+        }
+    }
+    return linhas;
+}
+
+// The engine's message for a statement on the journal that its guards refuse.
+QString Recusa(const QString& sql) {
+    try {
+        ConexaoVESK().Executa(sql);
+    } catch (const Erro& e) {
+        return MensagemDe(e);
+    }
+    return QStringLiteral("(aceito)");
+}
+
+const QStringList AlteracoesDoDiario{QStringLiteral("UPDATE DIARIO_PONTO SET NOME = 'outro'"),
+                                     QStringLiteral("DELETE FROM DIARIO_PONTO")};
+
+}  // namespace
+
+class TstEsquemaEstacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void versaoAnteriorAtualizadaSemPerderNada_data();
+    void versaoAnteriorAtualizadaSemPerderNada();
+    void diarioRecusaAlteracao_data();
+    void diarioRecusaAlteracao();
+};
+
+void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada_data() { AdicionaMotores(); }
+
+// The station's tables without a version row are version 1 as they are; the start-up
+// brings them to the current version, and every table reads as before.
+void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada() {
+    BASE_TESTE(base);
+    if (base.motor() == MotorTeste::SQLite) CopiaArquivoDaVersao1(base);
+    else CriaBaseDaVersao1(base);
+    if (QTest::currentTestFailed()) return;
+    const QStringList antes = LeTudo();
+    QCOMPARE(antes.size(), 9);
+    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), 0);
+    QVERIFY(Recusa(AlteracoesDoDiario[0]) != TextoDiarioImutavel);  // the old, double-encoded text
+
+    MensagensRoteiro mensagens;
+    IniciaPontos();
+    IniciaUsuarios();
+    QVERIFY(mensagens.mostradas.isEmpty());
+    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), VersaoEsquemaEstacao);
+    QCOMPARE(EsquemaLido(ConexaoVESK()), EsquemaEsperado(base.motor(), LayoutVesk::Atual()));
+    QCOMPARE(LeTudo(), antes);
+    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(alteracao), TextoDiarioImutavel);
+
+    const RepositorioEmpregados empregados(ConexaoVESK());
+    QCOMPARE(empregados.LeEmpregador()->nome, QStringLiteral("Padaria São João Ltda"));
+    QCOMPARE(empregados.LeEmpregado(1)->cpf, QStringLiteral("52998224725"));
+    QVERIFY(TurnoExistente(1));
+    for (int w = 0; w < 7; ++w) QCOMPARE(TurnoExistente(2)->DiaUtil(w), w != 0);
+
+    DataBaseVESK().Close();  // a new connection finds the version and changes nothing
+    GaranteDiario();
+    QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM VESK_ESQUEMA")), QStringLiteral("1"));
+    QCOMPARE(LeTudo(), antes);
+}
+
+void TstEsquemaEstacao::diarioRecusaAlteracao_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<bool>("daVersao1");
+    for (MotorTeste motor : Motores()) {
+        LinhaMotor(motor, QStringLiteral("base nova")) << false;
+        LinhaMotor(motor, QStringLiteral("guardas antigas atualizadas")) << true;
+    }
+}
+
+void TstEsquemaEstacao::diarioRecusaAlteracao() {
+    QFETCH(bool, daVersao1);
+    BASE_TESTE(base);
+    if (daVersao1) CriaBaseDaVersao1(base);
+    else CriaTabelas();
+    if (QTest::currentTestFailed()) return;
+    GaranteDiario();
+    ConexaoVESK().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES ($1, $2, $3, $4)"),
+                          {ParamInteiro(99), ParamInteiro(2), ParamTexto(QStringLiteral("2026-12-15")),
+                           ParamTexto(QStringLiteral("2026-12-15T08:00:00-0300"))});
+    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(alteracao), TextoDiarioImutavel);
+    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), VersaoEsquemaEstacao);
+}
+
+QTEST_MAIN(TstEsquemaEstacao)
+#include "tst_esquema_estacao.moc"
