@@ -6,7 +6,7 @@
 // 1,000 connections more (see README.md).
 
 #include "ConexaoBruta.h"
-#include "EscritaSQL.h"
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "RegistroLegal.h"
 #include "attendance/DiarioPonto.h"
@@ -93,14 +93,16 @@ int main(int argc, char** argv) {
     DefineServidor(pasta.path(), QString::fromUtf8(administrativa + " dbname=" + banco));
     Aliases::Define(QStringLiteral("VESK"), pasta.path());
     CriaTabelas();
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     TransacaoCadastro([&] {
         for (int codigo = 1; codigo <= estacoes; ++codigo) {
-            UsuarioNovo u;
-            u.codigo = codigo;
-            u.login = QStringLiteral("u%1").arg(codigo);
-            u.nome = QStringLiteral("FUNCIONARIO %1").arg(codigo);
-            u.turno = 1;
+            TUsuario u;
+            u.Codigo = codigo;
+            u.Login = QStringLiteral("u%1").arg(codigo);
+            u.Nome = QStringLiteral("FUNCIONARIO %1").arg(codigo);
+            u.Categoria = 0;
+            u.Tipo = 1;
+            u.Turno = 1;
             AdicionaUsuario(u);
         }
     });

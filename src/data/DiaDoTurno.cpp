@@ -29,7 +29,7 @@ DiaDoTurno DiaDoTurno::Folga() {
     return dia;
 }
 
-std::array<DiaDoTurno, 7> SemanaComercial() {
+std::array<DiaDoTurno, 7> DiasDoTurnoComercial() {
     std::array<DiaDoTurno, 7> semana;
     const DiaDoTurno dia = DiaDoTurno::Trabalho({Hora(8), Hora(12), Hora(14), Hora(18)});
     for (int w = 0; w < 7; ++w) semana[w] = w >= 1 && w <= 5 ? dia : DiaDoTurno::Folga();

@@ -20,4 +20,4 @@ struct DiaDoTurno {
 
 // Weekday index w: 0 = Sunday .. 6 = Saturday. 08:00-12:00 and 14:00-18:00 Monday to
 // Friday, 8 hours, the weekend off.
-std::array<DiaDoTurno, 7> SemanaComercial();
+std::array<DiaDoTurno, 7> DiasDoTurnoComercial();

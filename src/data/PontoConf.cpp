@@ -2,7 +2,7 @@
 
 TPontoConf TPontoConf::Comercial(qint64 toleraAcima, qint64 toleraAbaixo) {
     TPontoConf turno;
-    turno.Dias = SemanaComercial();
+    turno.Dias = DiasDoTurnoComercial();
     turno.ToleraAcima = toleraAcima;
     turno.ToleraAbaixo = toleraAbaixo;
     turno.Feriados = true;

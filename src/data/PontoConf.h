@@ -21,6 +21,6 @@ public:
     qint64 Abaixo() const { return ToleraAbaixo.value_or(0); }
     bool ComFeriados() const { return Feriados.value_or(false); }
 
-    // SemanaComercial(), holidays off.
+    // DiasDoTurnoComercial(), holidays off.
     static TPontoConf Comercial(qint64 toleraAcima = 0, qint64 toleraAbaixo = 0);
 };

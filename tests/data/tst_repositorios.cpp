@@ -3,6 +3,7 @@
 // that a statement's text could not hold, NULLs, the ends of the day and the calendar.
 
 #include "BaseTeste.h"
+#include "TurnoLido.h"
 #include "data/ConsultaPontos.h"
 #include "data/RepositorioFeriados.h"
 #include "data/RepositorioPontos.h"
@@ -117,29 +118,6 @@ TPontoConf TurnoVariado() {
     return turno;
 }
 
-// The schedule as the layout gives it back: without the flags, the working days come from
-// the totals and FERIADOS is absent.
-TPontoConf ComoLido(TPontoConf turno, const LayoutVesk& layout, int numero) {
-    if (!layout.pontoconfComDiasUteis) {
-        for (DiaDoTurno& dia : turno.Dias) dia.util = DiaUtilPeloTotal(dia.total);
-        turno.Feriados = std::nullopt;
-    }
-    turno.Turno = numero;
-    return turno;
-}
-
-void ComparaTurno(const TPontoConf& lido, const TPontoConf& esperado) {
-    for (int w = 0; w < 7; ++w) {
-        QCOMPARE(lido.Dias[w].util, esperado.Dias[w].util);
-        QCOMPARE(lido.Dias[w].horas, esperado.Dias[w].horas);
-        QCOMPARE(lido.Dias[w].total, esperado.Dias[w].total);
-    }
-    QCOMPARE(lido.ToleraAcima, esperado.ToleraAcima);
-    QCOMPARE(lido.ToleraAbaixo, esperado.ToleraAbaixo);
-    QCOMPARE(lido.Feriados, esperado.Feriados);
-    QCOMPARE(lido.Turno, esperado.Turno);
-}
-
 }  // namespace
 
 class TstRepositorios : public QObject {
@@ -198,7 +176,10 @@ void TstRepositorios::turnos() {
     for (qsizetype i = 0; i < gravados.size(); ++i) QCOMPARE(turnos.Insere(gravados[i]), int(i) + 1);
     const std::vector<TPontoConf> lidos = turnos.LeTodos();
     QCOMPARE(lidos.size(), size_t(3));
-    for (int i = 0; i < 3; ++i) ComparaTurno(lidos[size_t(i)], ComoLido(gravados[i], layout, i + 1));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(lidos[size_t(i)].Turno, i + 1);
+        ComparaTurnos(lidos[size_t(i)], ComoLido(gravados[i], layout));
+    }
     if (!layout.pontoconfComTurno) return;
     QVERIFY(turnos.Existe(2));
     turnos.Remove(2);

@@ -3,6 +3,7 @@
 #include "Argumentos.h"
 #include "Comandos.h"
 #include "DadosDemo.h"
+#include "Descricoes.h"
 #include "LayoutVesk.h"
 #include "PastaVesk.h"
 #include "settings/Erro.h"
@@ -20,6 +21,6 @@ void ComandoDemo(const QStringList& argumentos) {
     Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
                               "de %6 a %7.\n")
                    .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),
-                        QString::number(resumo.feriados), QString::number(resumo.pontos), DateToStr(resumo.inicio),
-                        DateToStr(resumo.fim));
+                        QString::number(resumo.feriados), QString::number(resumo.pontos), DataCurta(resumo.inicio),
+                        DataCurta(resumo.fim));
 }

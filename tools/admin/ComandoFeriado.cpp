@@ -5,8 +5,9 @@
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
-#include "EscritaSQL.h"
+#include "FeriadosNacionais.h"
 #include "PastaVesk.h"
+#include "data/RepositorioFeriados.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -14,34 +15,35 @@ namespace {
 int AnoDe(const QString& texto) { return InteiroDe(texto, QStringLiteral("O ano"), 1900, 9999); }
 
 void Adiciona(const Argumentos& args) {
-    QList<Feriado> novos;
+    std::vector<Feriado> novos;
     if (args.Tem(QStringLiteral("nacionais"))) {
         args.LimitaPosicionais(1);
         novos = FeriadosNacionais(AnoDe(args.Valor(QStringLiteral("nacionais"))));
     } else {
         args.LimitaPosicionais(3);
-        novos.append({StrToDate(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)"))),
-                      args.TemPosicional(2) ? args.Posicional(2, {}) : QString()});
+        novos.push_back({DataDigitada(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)"))),
+                         TextoDigitado(args.TemPosicional(2) ? args.Posicional(2, {}) : QString())});
     }
     for (const Feriado& f : novos)
         if (f.descricao.size() > TamanhoDescricaoFeriado)
             throw Erro(QStringLiteral("A descrição tem mais de %1 caracteres.").arg(TamanhoDescricaoFeriado));
     TransacaoCadastro([&] {
-        const QList<Feriado> existentes = LeFeriados();
+        const RepositorioFeriados feriados(BaseVesk());
+        const std::vector<Feriado> existentes = feriados.LeTodos();
         for (const Feriado& f : novos) {
             for (const Feriado& e : existentes)
-                if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DateToStr(f.data), e.descricao));
-            AdicionaFeriado(f.data, f.descricao);
+                if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DataCurta(f.data), e.descricao));
+            feriados.Insere(f);
         }
     });
     for (const QString& linha : LinhasFeriados(novos)) Saida() << QStringLiteral("Feriado adicionado: ") << linha << '\n';
 }
 
 void Lista(const Argumentos& args) {
-    QList<Feriado> feriados = LeFeriados();
+    std::vector<Feriado> feriados = RepositorioFeriados(BaseVesk()).LeTodos();
     if (args.Tem(QStringLiteral("ano"))) {
         const int ano = AnoDe(args.Valor(QStringLiteral("ano")));
-        feriados.removeIf([ano](const Feriado& f) { return ParaQDate(f.data).year() != ano; });
+        std::erase_if(feriados, [ano](const Feriado& f) { return f.data.year() != ano; });
     }
     Saida() << QStringLiteral("%1 feriado(s)\n").arg(feriados.size());
     for (const QString& linha : LinhasFeriados(feriados)) Saida() << linha << '\n';
@@ -63,8 +65,8 @@ void ComandoFeriado(const QStringList& argumentos) {
         Lista(args);
     } else {
         args.LimitaPosicionais(2);
-        const TDateTime data = StrToDate(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)")));
+        const QDate data = DataDigitada(args.Posicional(1, QStringLiteral("a data do feriado (DD/MM/AAAA)")));
         RemoveFeriado(data);
-        Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DateToStr(data));
+        Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DataCurta(data));
     }
 }

@@ -8,6 +8,7 @@
 #include "ImportaUsuarios.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
+#include "data/RepositorioUsuarios.h"
 
 #include <climits>
 
@@ -18,12 +19,12 @@ void Adiciona(const Argumentos& args) {
     for (const QString& campo : CamposUsuario())
         if (args.Tem(campo)) PreencheCampoUsuario(novo.usuario, campo, args.Valor(campo));
     const QStringList avisos = AdicionaUsuarios({novo});
-    Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.codigo), novo.usuario.nome);
+    Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.Codigo), novo.usuario.Nome);
     MostraAvisos(avisos);
 }
 
 void Lista() {
-    const QList<UsuarioNovo> usuarios = LeUsuarios(DetectaLayout());
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk(), DetectaLayout()).LeTodos();
     Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
     for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
     MostraAvisos(AvisosDosUsuarios(usuarios));

@@ -2,6 +2,7 @@
 
 #include "BaseAntiga.h"
 #include "BaseTeste.h"
+#include "Cadastros.h"
 #include "EscritaSQL.h"
 #include "MensagensRoteiro.h"
 #include "attendance/DiarioPonto.h"
@@ -121,7 +122,7 @@ private slots:
 void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     BASE_TESTE(base);
     CriaTabelas();
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     GaranteDiario();
     DataBaseVESK().Close();
     std::promise<void> segurando, solta;
