@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-// Owns its users. Each is loaded with its values as the station reads them: category 0..5,
-// type 1..4 (else 0), the extension in 16 bits and a shift that has a loaded schedule (else
-// 0), so Turno always holds a value.
+// Owns its users.
 class TListaUsuarios {
 public:
     TUsuario* Adiciona(std::unique_ptr<TUsuario> usuario);  // the user added; null is not added
@@ -30,4 +28,7 @@ QString NomeComparado(const QString& nome);
 extern std::unique_ptr<TListaUsuarios>& ListaUsuarios;  // null until the first load
 extern TUsuario*& UsuarioAtual;                          // refers into ListaUsuarios
 
-void CarregaUsuarios();  // raises "Erro ao carregar tabela usuarios.\r\nErro: ..."
+// Every row of USUARIOS in table order, as the station reads it: category 0..5, type 1..4
+// (else 0), the extension in 16 bits, and a shift that has a loaded schedule (else 0), so
+// that Turno always holds a value. Raises "Erro ao carregar tabela usuarios.\r\nErro: ...".
+void CarregaUsuarios();
