@@ -13,6 +13,7 @@
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
+#include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
 #include <QCoreApplication>
