@@ -2,7 +2,9 @@
 // window (JanelaMinima.cpp): time from the process start to the window ready, with and
 // without a printer queue, CPU while idle in the tray, resident memory. See README.md.
 
+#include "Cadastros.h"
 #include "LayoutVesk.h"
+#include "data/RepositorioUsuarios.h"
 #include "Processos.h"
 #include "settings/uUtil.h"
 #include "store/Banco.h"
@@ -55,16 +57,18 @@ void CriaBase(const QString& pasta) {
     CriaBaseSqlite(pasta);
     Aliases::Define(QStringLiteral("VESK"), pasta);
     CriaTabelas();
-    const int turno = AdicionaTurno(TurnoNovo::Comercial());
+    const int turno = AdicionaTurnoComercial();
     DataBaseVESK().TransacaoSerializada(0, [&] {
+        const RepositorioUsuarios usuarios(BaseVesk());
         for (int codigo = 1; codigo <= Usuarios; ++codigo) {
-            UsuarioNovo usuario;
-            usuario.codigo = codigo;
-            usuario.login = QStringLiteral("usuario%1").arg(codigo);
-            usuario.nome = QStringLiteral("FUNCIONARIO %1").arg(codigo, 5, 10, QLatin1Char('0'));
-            usuario.tipo = codigo % 5;
-            usuario.turno = turno;
-            AdicionaUsuario(usuario, LayoutVesk::Atual());
+            TUsuario usuario;
+            usuario.Codigo = codigo;
+            usuario.Login = QStringLiteral("usuario%1").arg(codigo);
+            usuario.Nome = QStringLiteral("FUNCIONARIO %1").arg(codigo, 5, 10, QLatin1Char('0'));
+            usuario.Categoria = 0;
+            usuario.Tipo = codigo % 5;
+            usuario.Turno = turno;
+            usuarios.Insere(usuario);
         }
     });
     DataBaseVESK().Close();

@@ -1,6 +1,8 @@
 #include "BaseAtendimento.h"
 
+#include "Cadastros.h"
 #include "LayoutVesk.h"
+#include "data/RepositorioTurnos.h"
 #include "store/Banco.h"
 
 #include <QCoreApplication>
@@ -62,7 +64,8 @@ BaseAtendimento::~BaseAtendimento() {
 void BaseAtendimento::enche() {
     CriaTabelas();
     DataBaseVESK().TransacaoSerializada(0, [] {
-        for (int i = 0; i < TurnosMedida; ++i) AdicionaTurno(TurnoNovo::Comercial(EncodeTime(0, 5, 0)), LayoutVesk::Atual());
+        const RepositorioTurnos turnos(BaseVesk());
+        for (int i = 0; i < TurnosMedida; ++i) turnos.Insere(TPontoConf::Comercial(5 * 60000));
     });
     DataBaseVESK().Close();
     if (postgres()) {

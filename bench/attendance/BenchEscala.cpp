@@ -6,13 +6,14 @@
 // 1,000 connections more (see README.md).
 
 #include "ConexaoBruta.h"
-#include "EscritaSQL.h"
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "record/TabelasDoRegistro.h"
 #include "record/VerificacaoDiario.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
+#include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
 #include <QCoreApplication>
@@ -88,14 +89,16 @@ int main(int argc, char** argv) {
     DefineServidor(pasta.path(), QString::fromUtf8(administrativa + " dbname=" + banco));
     Aliases::Define(QStringLiteral("VESK"), pasta.path());
     CriaTabelas();
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     TransacaoCadastro([&] {
         for (int codigo = 1; codigo <= estacoes; ++codigo) {
-            UsuarioNovo u;
-            u.codigo = codigo;
-            u.login = QStringLiteral("u%1").arg(codigo);
-            u.nome = QStringLiteral("FUNCIONARIO %1").arg(codigo);
-            u.turno = 1;
+            TUsuario u;
+            u.Codigo = codigo;
+            u.Login = QStringLiteral("u%1").arg(codigo);
+            u.Nome = QStringLiteral("FUNCIONARIO %1").arg(codigo);
+            u.Categoria = 0;
+            u.Tipo = 1;
+            u.Turno = 1;
             AdicionaUsuario(u);
         }
     });

@@ -5,6 +5,7 @@
 // alone. And vesk-admin relatorio for 500 employees over one month, per employee, against
 // one such report saved from the preview.
 
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "attendance/uPontos.h"
 #include "reports/Exportacao.h"
@@ -61,11 +62,13 @@ class BaseRelatorio {
 public:
     BaseRelatorio() {
         CriaPasta(pasta_.path());
-        UsuarioNovo usuario;
-        usuario.codigo = Usuario;
-        usuario.login = QStringLiteral("maria");
-        usuario.nome = QStringLiteral("MARIA DA SILVA");
-        usuario.turno = AdicionaTurno(TurnoNovo::Comercial());
+        TUsuario usuario;
+        usuario.Codigo = Usuario;
+        usuario.Login = QStringLiteral("maria");
+        usuario.Nome = QStringLiteral("MARIA DA SILVA");
+        usuario.Categoria = 0;
+        usuario.Tipo = 1;
+        usuario.Turno = AdicionaTurnoComercial();
         AdicionaUsuario(usuario);
         DataBaseVESK().TransacaoSerializada(0, [] {
             for (int i = 0; i < Linhas; ++i) InsereDia(Usuario, EncodeDate(2000, 1, 1) + i);
@@ -98,17 +101,18 @@ class BaseLote {
 public:
     BaseLote() {
         CriaPasta(pasta_.path());
-        const int turno = AdicionaTurno(TurnoNovo::Comercial());
+        const int turno = AdicionaTurnoComercial();
         DataBaseVESK().TransacaoSerializada(0, [turno] {
             for (int f = 0; f < Funcionarios; ++f) {
-                UsuarioNovo usuario;
-                usuario.codigo = 1000 + f;
-                usuario.login = QStringLiteral("f%1").arg(f);
-                usuario.nome = QStringLiteral("FUNCIONÁRIO %1").arg(f);
-                usuario.tipo = 4;
-                usuario.turno = turno;
+                TUsuario usuario;
+                usuario.Codigo = 1000 + f;
+                usuario.Login = QStringLiteral("f%1").arg(f);
+                usuario.Nome = QStringLiteral("FUNCIONÁRIO %1").arg(f);
+                usuario.Categoria = 0;
+                usuario.Tipo = 4;
+                usuario.Turno = turno;
                 AdicionaUsuario(usuario);
-                for (int d = 1; d <= 31; ++d) InsereDia(usuario.codigo, EncodeDate(2000, 3, d));
+                for (int d = 1; d <= 31; ++d) InsereDia(usuario.Codigo, EncodeDate(2000, 3, d));
             }
         });
         DataBaseVESK().Close();

@@ -10,7 +10,7 @@
 
 bool TfrmPonto::VerificaAviso() {
     if (!PontoOpcoes.Aviso || !UsuarioAtual) return false;
-    const TPontoConf* turno = TurnoExistente(UsuarioAtual->Turno);
+    const TPontoConf* turno = TurnoExistente(UsuarioAtual->Turno.value_or(0));
     if (!turno) return false;  // no schedules loaded
     return HoraDoAviso(*turno, PontoOpcoes.TempoAviso, ParaQDateTime(Now()));
 }

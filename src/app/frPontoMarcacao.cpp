@@ -20,7 +20,7 @@ bool TfrmPonto::IniciaNomes(QString& texto) {
         bool algum = false;
         for (int i = 0; ListaUsuarios && i < ListaUsuarios->Count(); ++i) {
             const TUsuario* usuario = ListaUsuarios->Item(i);
-            if (usuario->Tipo == 1 || usuario->Tipo == 2 || usuario->Tipo == 4) {
+            if (usuario->MarcaPonto()) {
                 texto += usuario->Nome + QLatin1Char('\r');
                 algum = true;
             }

@@ -22,7 +22,7 @@ qint64 ChaveDoDia(const TPonto& ponto) {
 
 int TurnoDoUsuario(int codUsuario) {
     const TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaCodigo(codUsuario) : nullptr;
-    return usuario ? usuario->Turno : 0;
+    return usuario ? usuario->Turno.value_or(0) : 0;
 }
 
 // The day's row as stored, into the punch. A row written elsewhere without a weekday

@@ -8,9 +8,18 @@ namespace {
 // The columns every read takes, in this order.
 enum Coluna { CodUsuario, Data, DiaSemana, Turno, PrimeiraMarcacao, TotalDia = PrimeiraMarcacao + QuantidadeMarcacoes,
               Credito, Debito, Atrasado, Adiantado };
-const QString Selecao = QStringLiteral(
-    "SELECT COD_USUARIO, DATA, DIA_SEMANA, TURNO, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2, EXTRA1, EXTRA2, TOTAL_DIA, "
-    "CREDITO, DEBITO, ATRASADO, ADIANTADO FROM PONTOS");
+
+// Without TURNO in the table, its place holds the constant 0.
+const QString& Selecao(const LayoutVesk& layout) {
+    static const auto selecao = [](const char* turno) {
+        return QStringLiteral("SELECT COD_USUARIO, DATA, DIA_SEMANA, %1, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2, EXTRA1, EXTRA2, "
+                              "TOTAL_DIA, CREDITO, DEBITO, ATRASADO, ADIANTADO FROM PONTOS")
+            .arg(QLatin1String(turno));
+    };
+    static const QString comTurno = selecao("TURNO");
+    static const QString semTurno = selecao("0");
+    return layout.pontosComTurno ? comTurno : semTurno;
+}
 
 std::optional<int> InteiroOuNulo(const Linha& linha, int coluna) {
     return linha.Nulo(coluna) ? std::nullopt : std::optional<int>(static_cast<int>(linha.Inteiro(coluna)));
@@ -70,8 +79,8 @@ QString Condicao(const ConsultaPontos& consulta, Parametros& valores) {
 }  // namespace
 
 std::optional<DiaPonto> RepositorioPontos::LeDia(int codUsuario, const QDate& data) const {
-    static const QString comando = Selecao + QStringLiteral(" WHERE DATA = $1 AND COD_USUARIO = $2");
-    const auto resultado = conexao_.Consulta(comando, {ParamData(data), ParamInteiro(codUsuario)});
+    const auto resultado = conexao_.Consulta(Selecao(layout_) + QStringLiteral(" WHERE DATA = $1 AND COD_USUARIO = $2"),
+                                             {ParamData(data), ParamInteiro(codUsuario)});
     if (resultado->linhas == 0) return std::nullopt;
     return LeLinha(Linha(*resultado, 0));
 }
@@ -101,7 +110,7 @@ void RepositorioPontos::AtualizaMarcacao(const DiaPonto& dia, MarcacaoDoDia marc
 void RepositorioPontos::Percorre(const ConsultaPontos& consulta, const std::function<void(const DiaPonto&)>& trata) const {
     Parametros valores;
     const QString condicao = Condicao(consulta, valores);
-    const auto resultado = conexao_.Consulta(Selecao + condicao + QStringLiteral(" ORDER BY DATA"), valores);
+    const auto resultado = conexao_.Consulta(Selecao(layout_) + condicao + QStringLiteral(" ORDER BY DATA"), valores);
     for (int l = 0; l < resultado->linhas; ++l) trata(LeLinha(Linha(*resultado, l)));
 }
 
@@ -109,4 +118,54 @@ std::vector<DiaPonto> RepositorioPontos::Le(const ConsultaPontos& consulta) cons
     std::vector<DiaPonto> dias;
     Percorre(consulta, [&dias](const DiaPonto& dia) { dias.push_back(dia); });
     return dias;
+}
+
+void RepositorioPontos::Insere(const DiaPonto& dia) const {
+    QStringList colunas{QStringLiteral("COD_USUARIO")};
+    Parametros valores{ParamInteiro(dia.CodUsuario)};
+    if (layout_.pontosComTurno) {
+        colunas << QStringLiteral("TURNO");
+        valores.push_back(Inteiro(dia.Turno));
+    }
+    colunas << QStringLiteral("DATA") << QStringLiteral("DIA_SEMANA");
+    valores.push_back(ParamData(dia.Data));
+    valores.push_back(Inteiro(dia.DiaSemana));
+    for (int m = 0; m < QuantidadeMarcacoes; ++m) {
+        const auto marcacao = static_cast<MarcacaoDoDia>(m);
+        colunas << ColunaDaMarcacao(marcacao);
+        valores.push_back(Hora(dia.Marcacao(marcacao)));
+    }
+    colunas << QStringLiteral("TOTAL_DIA") << QStringLiteral("CREDITO") << QStringLiteral("DEBITO")
+            << QStringLiteral("ATRASADO") << QStringLiteral("ADIANTADO");
+    valores.push_back(Hora(dia.TotalDia));
+    valores.push_back(Hora(dia.Credito));
+    valores.push_back(Hora(dia.Debito));
+    valores.push_back(Logico(dia.Atrasado));
+    valores.push_back(Logico(dia.Adiantado));
+    QStringList marcadores;
+    for (size_t i = 1; i <= valores.size(); ++i) marcadores << QStringLiteral("$%1").arg(i);
+    conexao_.Executa(QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)")
+                         .arg(colunas.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
+                     valores);
+}
+
+int RepositorioPontos::ContaDoUsuario(int codUsuario) const {
+    const auto resultado = conexao_.Consulta(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE COD_USUARIO = $1"),
+                                             {ParamInteiro(codUsuario)});
+    return static_cast<int>(Linha(*resultado, 0).Inteiro(0));
+}
+
+void RepositorioPontos::RemoveDoUsuario(int codUsuario) const {
+    conexao_.Executa(QStringLiteral("DELETE FROM PONTOS WHERE COD_USUARIO = $1"), {ParamInteiro(codUsuario)});
+}
+
+ExtensaoPontos RepositorioPontos::Extensao() const {
+    ExtensaoPontos extensao;
+    extensao.dias = static_cast<int>(Linha(*conexao_.Consulta(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), 0).Inteiro(0));
+    if (extensao.dias == 0) return extensao;
+    // By the column itself, not MIN/MAX, so that the value comes with the column's kind.
+    const auto data = [this](const QString& comando) { return Linha(*conexao_.Consulta(comando), 0).Data(0); };
+    extensao.primeiro = data(QStringLiteral("SELECT DATA FROM PONTOS ORDER BY DATA LIMIT 1"));
+    extensao.ultimo = data(QStringLiteral("SELECT DATA FROM PONTOS ORDER BY DATA DESC LIMIT 1"));
+    return extensao;
 }

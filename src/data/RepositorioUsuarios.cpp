@@ -52,6 +52,13 @@ bool RepositorioUsuarios::Existe(int codigo) const {
     return Linha(*resultado, 0).Inteiro(0) > 0;
 }
 
+int RepositorioUsuarios::ContaNoTurno(int turno) const {
+    if (!layout_.usuariosComTurno) return 0;
+    const auto resultado =
+        conexao_.Consulta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE TURNO = $1"), {ParamInteiro(turno)});
+    return static_cast<int>(Linha(*resultado, 0).Inteiro(0));
+}
+
 void RepositorioUsuarios::Insere(const TUsuario& u) const {
     Parametros valores{ParamInteiro(u.Codigo),    ParamTexto(u.Login),   ParamTexto(u.SenhaCry),
                        ParamTexto(u.Nome),        ParamInteiro(u.Categoria), ParamInteiro(u.Tipo),

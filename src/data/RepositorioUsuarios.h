@@ -20,6 +20,7 @@ public:
     void Percorre(const std::function<void(TUsuario&&)>& trata) const;
     std::vector<TUsuario> LeTodos() const;  // by code
     bool Existe(int codigo) const;
+    int ContaNoTurno(int turno) const;  // 0 on a layout without TURNO
 
     void Insere(const TUsuario& usuario) const;
     void Remove(int codigo) const;

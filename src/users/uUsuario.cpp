@@ -1,9 +1,9 @@
 #include "users/uUsuario.h"
 
-#include "settings/Falhas.h"
-#include "attendance/PosicoesColunas.h"
 #include "attendance/uTurnos.h"
-#include "store/uPellarDB.h"
+#include "data/RepositorioUsuarios.h"
+#include "settings/Falhas.h"
+#include "store/Banco.h"
 
 #include <QLocale>
 #include <optional>
@@ -22,39 +22,19 @@ TUsuario* Localiza(const std::vector<std::unique_ptr<TUsuario>>& itens, const QS
 
 int CategoriaDe(int valor) { return valor >= 0 && valor <= 5 ? valor : 0; }
 int TipoDe(int valor) { return valor >= 1 && valor <= 4 ? valor : 0; }
-qint16 RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
+int RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
 int TurnoDe(int valor) { return TurnoExistente(valor) ? valor : 0; }
 
-// The USUARIOS columns, in the order they are read.
-enum Coluna { Codigo, Login, SenhaCry, Nome, Categoria, Tipo, Ramal, Contato, Usuario, Turno };
-const QStringList ColunasUsuarios = {QStringLiteral("CODIGO"),    QStringLiteral("LOGIN"),   QStringLiteral("SENHACRY"),
-                                     QStringLiteral("NOME"),      QStringLiteral("CATEGORIA"), QStringLiteral("TIPO"),
-                                     QStringLiteral("RAMAL"),     QStringLiteral("CONTATO"), QStringLiteral("USUARIO"),
-                                     QStringLiteral("TURNO")};
-
-std::unique_ptr<TUsuario> LeUsuario(const TXQuery& q, const std::vector<int>& pos) {
-    auto campo = [&](Coluna c) { return q.Fields(pos[c]); };
-    auto usuario = std::make_unique<TUsuario>();
-    usuario->Codigo = campo(Codigo).AsInteger();
-    usuario->Login = campo(Login).AsString();
-    usuario->SenhaCry = campo(SenhaCry).AsString();
-    usuario->Nome = campo(Nome).AsString();
-    usuario->Categoria = CategoriaDe(campo(Categoria).AsInteger());
-    usuario->Tipo = TipoDe(campo(Tipo).AsInteger());
-    usuario->Ramal = RamalDe(campo(Ramal).AsInteger());
-    usuario->Contato = campo(Contato).AsBoolean();
-    usuario->Usuario = campo(Usuario).AsInteger();
-    usuario->Turno = TurnoDe(campo(Turno).AsInteger());
-    return usuario;
-}
-
+// Rows in table order; a failure raises after the rows before it were added.
 void LeUsuarios(TListaUsuarios& lista) {
-    TXQuery q;
-    q.SQL.append(AjustaSQL(QStringLiteral("SELECT * FROM USUARIOS")));
-    q.Open();
-    if (q.IsEmpty()) return;
-    const std::vector<int> pos = PosicoesColunas(q, ColunasUsuarios);
-    for (; !q.Eof(); q.Next()) lista.Adiciona(LeUsuario(q, pos));
+    RepositorioUsuarios(DataBaseVESK().conexao()).Percorre([&lista](TUsuario&& lido) {
+        auto usuario = std::make_unique<TUsuario>(std::move(lido));
+        usuario->Categoria = CategoriaDe(usuario->Categoria);
+        usuario->Tipo = TipoDe(usuario->Tipo);
+        usuario->Ramal = RamalDe(usuario->Ramal);
+        usuario->Turno = TurnoDe(usuario->Turno.value_or(0));
+        lista.Adiciona(std::move(usuario));
+    });
 }
 
 }  // namespace
@@ -64,8 +44,6 @@ QString NomeComparado(const QString& nome) {
     static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     return brasil.toUpper(nome);
 }
-
-bool OferecidoNaListaDeNomes(int tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
 
 TUsuario* TListaUsuarios::Adiciona(std::unique_ptr<TUsuario> usuario) {
     if (!usuario) return nullptr;

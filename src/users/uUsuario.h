@@ -2,23 +2,11 @@
 
 // The user directory, read from USUARIOS once at start-up, and the current user.
 
+#include "data/Usuario.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
-
-class TUsuario {
-public:
-    int Codigo = -1;
-    QString Nome;
-    QString Login;
-    QString SenhaCry;  // loaded as stored; never shown, logged or written
-    qint16 Ramal = 0;
-    int Categoria = 1;  // 0..5
-    int Tipo = 0;       // 0..4; 1, 2 and 4 include the station
-    bool Contato = false;
-    int Usuario = 0;
-    int Turno = 0;
-};
 
 // Owns its users.
 class TListaUsuarios {
@@ -35,11 +23,12 @@ private:
 
 // A name as LocalizaNome compares it: upper-cased by the station's locale, untrimmed.
 QString NomeComparado(const QString& nome);
-// Whether users of this type are offered in the station's name list (types 1, 2 and 4).
-bool OferecidoNaListaDeNomes(int tipo);
 
 // Held by the station's state (attendance/EstadoEstacao).
 extern std::unique_ptr<TListaUsuarios>& ListaUsuarios;  // null until the first load
 extern TUsuario*& UsuarioAtual;                          // refers into ListaUsuarios
 
-void CarregaUsuarios();  // raises "Erro ao carregar tabela usuarios.\r\nErro: ..."
+// Every row of USUARIOS in table order, as the station reads it: category 0..5, type 1..4
+// (else 0), the extension in 16 bits, and a shift that has a loaded schedule (else 0), so
+// that Turno always holds a value. Raises "Erro ao carregar tabela usuarios.\r\nErro: ...".
+void CarregaUsuarios();

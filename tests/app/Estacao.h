@@ -30,18 +30,18 @@ inline TDateTime Segunda() { return EncodeDate(2026, 3, 2); }  // a Monday
 inline const QStringList NomesDaLista{QStringLiteral("ANA LIMA"), QStringLiteral("BRUNO COSTA"),
                                       QStringLiteral("ANA LIMA"), QStringLiteral("FABIO MOURA")};
 
-inline UsuarioNovo UsuarioDoTipo(int codigo, const QString& nome, int tipo, int turno) {
-    UsuarioNovo usuario = Funcionario(codigo, turno, nome);
-    usuario.tipo = tipo;
+inline TUsuario UsuarioDoTipo(int codigo, const QString& nome, int tipo, int turno) {
+    TUsuario usuario = Funcionario(codigo, turno, nome);
+    usuario.Tipo = tipo;
     return usuario;
 }
 
 // 08:00 to 12:00, Monday to Friday: the afternoon times are left empty.
-inline TurnoNovo Manha() {
-    TurnoNovo turno;
+inline int AdicionaTurnoDaManha() {
+    std::array<DiaDoTurno, 7> dias;
     for (int dia = 0; dia < 7; ++dia)
-        turno.dias[dia] = dia >= 1 && dia <= 5 ? DiaTurno::Trabalho({HM(8, 0), HM(12, 0)}) : DiaTurno::Folga();
-    return turno;
+        dias[dia] = dia >= 1 && dia <= 5 ? DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0)}) : DiaDoTurno::Folga();
+    return AdicionaTurno(dias, std::nullopt, std::nullopt, std::nullopt);
 }
 
 // The window's controls, found by the object names they carry, as a script of the
@@ -88,8 +88,8 @@ public:
         QFile::remove(qEnvironmentVariable("VOZER_CONFIGURACOES"));
         relogio.Define(Segunda() + HM(7, 0));
         CriaTabelas();
-        const int comercial = AdicionaTurno(TurnoNovo::Comercial());
-        const int manha = AdicionaTurno(Manha());
+        const int comercial = AdicionaTurnoComercial();
+        const int manha = AdicionaTurnoDaManha();
         if (comUsuarios) {
             AdicionaUsuario(UsuarioDoTipo(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
             AdicionaUsuario(UsuarioDoTipo(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));

@@ -5,6 +5,7 @@
 
 #include "BaseTeste.h"
 #include "EstadoDeTeste.h"
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
@@ -16,6 +17,8 @@
 inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
 // A time of day as the rules and the schedules hold it: milliseconds from midnight.
 inline qint64 Ms(TDateTime hora) { return std::llround(TimeOf(hora) * MSegPorDia); }
+// The same time of day in milliseconds, as the tables' models hold it.
+inline qint64 HoraMs(int hora, int minuto, int segundo = 0) { return ((hora * 60 + minuto) * 60 + segundo) * qint64{1000}; }
 
 class CenarioPonto {
 public:
@@ -39,12 +42,14 @@ public:
     EXIGE_MOTOR(motor);        \
     CenarioPonto nome(motor)
 
-inline UsuarioNovo Funcionario(int codigo, std::optional<int> turno, const QString& nome = QString()) {
-    UsuarioNovo usuario;
-    usuario.codigo = codigo;
-    usuario.login = QStringLiteral("u%1").arg(codigo);
-    usuario.nome = nome.isEmpty() ? QStringLiteral("FUNCIONARIO %1").arg(codigo) : nome;
-    usuario.turno = turno;
+inline TUsuario Funcionario(int codigo, std::optional<int> turno, const QString& nome = QString()) {
+    TUsuario usuario;
+    usuario.Codigo = codigo;
+    usuario.Login = QStringLiteral("u%1").arg(codigo);
+    usuario.Nome = nome.isEmpty() ? QStringLiteral("FUNCIONARIO %1").arg(codigo) : nome;
+    usuario.Categoria = 0;
+    usuario.Tipo = 1;
+    usuario.Turno = turno;
     return usuario;
 }
 

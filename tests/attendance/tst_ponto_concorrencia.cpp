@@ -54,7 +54,7 @@ private slots:
 void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QVERIFY(registrada);
     CENARIO_PONTO(c);
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     for (int codigo = 1; codigo <= Funcionarios; ++codigo) AdicionaUsuario(Funcionario(codigo, 1));
 
     const QString inicio = QString::number(QDateTime::currentMSecsSinceEpoch() + 3000);

@@ -30,9 +30,9 @@ QString Linhas(BaseTeste& base) { return base.texto(QStringLiteral("SELECT COUNT
 
 // Shift 1 without tolerance, the default shift's times on every day; user 12 on it.
 void PreparaFuncionario12(CenarioPonto& c) {
-    TurnoNovo turno;
-    for (DiaTurno& dia : turno.dias) dia = DiaTurno::Trabalho({HM(8, 0), HM(12, 0), HM(14, 0), HM(18, 0)});
-    AdicionaTurno(turno);
+    std::array<DiaDoTurno, 7> dias;
+    dias.fill(DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0), HoraMs(14, 0), HoraMs(18, 0)}));
+    AdicionaTurno(dias, std::nullopt, std::nullopt, std::nullopt);
     AdicionaUsuario(Funcionario(12, 1));
     c.carrega();
 }

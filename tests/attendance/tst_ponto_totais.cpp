@@ -9,13 +9,10 @@ namespace {
 TDateTime Dia(int mes, int dia) { return EncodeDate(2024, mes, dia); }
 
 // A shift with eight hours on the weekdays that work, the holiday flag as given.
-int AdicionaTurnoDe(bool feriados, bool domingoUtil = false, TDateTime totalDomingo = 0) {
-    TurnoNovo turno = TurnoNovo::Comercial();
-    turno.feriados = feriados;
-    if (domingoUtil) {
-        turno.dias[0] = DiaTurno::Trabalho({HM(8, 0), HM(8, 0) + totalDomingo});
-    }
-    return AdicionaTurno(turno);
+int AdicionaTurnoDe(bool feriados, bool domingoUtil = false, qint64 totalDomingo = 0) {
+    std::array<DiaDoTurno, 7> dias = DiasDoTurnoComercial();
+    if (domingoUtil) dias[0] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(8, 0) + totalDomingo});
+    return AdicionaTurno(dias, 0, 0, feriados);
 }
 
 struct Totais {
@@ -138,7 +135,7 @@ void TstPontoTotais::feriadoNaoPreveHoras() {
     const int turno = AdicionaTurnoDe(true);
     SemanaDeOitoHoras(c.base, turno);
     InsereLinha(c.base, {1, turno, Dia(3, 9), HM(4, 0)});  // a Saturday, not a working day
-    AdicionaFeriado(Dia(3, 8));
+    AdicionaFeriado(ParaQDate(Dia(3, 8)));
     c.carrega();
     FiltraUsuario(1);
     const Totais t = Calcula();  // 44 worked against 32 expected
@@ -149,7 +146,7 @@ void TstPontoTotais::feriadoNaoPreveHoras() {
 
 void TstPontoTotais::domingoUtilPreveHoras() {
     CENARIO_PONTO(c);
-    const int turno = AdicionaTurnoDe(true, true, HM(4, 0));
+    const int turno = AdicionaTurnoDe(true, true, HoraMs(4, 0));
     InsereLinha(c.base, {1, turno, Dia(3, 10), HM(3, 0)});  // Sunday
     c.carrega();
     FiltraUsuario(1);

@@ -15,18 +15,15 @@ QStringList TextosDosFeriados() {
 
 // A shift whose every value is different, to catch a column read into the wrong field:
 // on weekday w punch k is at (6 + w):(10k + 1), the total (w + 1) hours.
-TurnoNovo TurnoDistinto() {
-    TurnoNovo turno;
+int AdicionaTurnoDistinto() {
+    std::array<DiaDoTurno, 7> dias;
     for (int w = 0; w < 7; ++w) {
-        DiaTurno& dia = turno.dias[w];
+        DiaDoTurno& dia = dias[w];
         dia.util = w % 2 == 0;
-        for (int k = 0; k < 4; ++k) dia.horas[k] = HM(6 + w, 10 * k + 1);
-        dia.total = HM(w + 1, 0);
+        for (int k = 0; k < 4; ++k) dia.horas[k] = HoraMs(6 + w, 10 * k + 1);
+        dia.total = HoraMs(w + 1, 0);
     }
-    turno.toleraAcima = HM(0, 7);
-    turno.toleraAbaixo = HM(0, 3);
-    turno.feriados = true;
-    return turno;
+    return AdicionaTurno(dias, HoraMs(0, 7), HoraMs(0, 3), true);
 }
 
 // A column as another program may have declared it, as text that keeps a value as written
@@ -93,8 +90,8 @@ void TstPontoTurnos::turnoPadraoComTabelaVazia() {
 
 void TstPontoTurnos::cadaColunaNoSeuCampo() {
     CENARIO_PONTO(c);
-    AdicionaTurno(TurnoNovo::Comercial());
-    QCOMPARE(AdicionaTurno(TurnoDistinto()), 2);
+    AdicionaTurnoComercial();
+    QCOMPARE(AdicionaTurnoDistinto(), 2);
     CarregaTurnos();
     QCOMPARE(Turnos.size(), size_t(3));
     const TPontoConf& turno = *Turnos[2];
@@ -113,7 +110,7 @@ void TstPontoTurnos::cadaColunaNoSeuCampo() {
 
 void TstPontoTurnos::lacunaDeixaEntradaVazia() {
     CENARIO_PONTO(c);
-    for (int i = 0; i < 3; ++i) AdicionaTurno(TurnoNovo::Comercial());
+    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial();
     c.base.executa(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = 2"));
     CarregaTurnos();
     QCOMPARE(Turnos.size(), size_t(4));
@@ -141,12 +138,10 @@ void TstPontoTurnos::linhaDeTurnoZeroSubstituiOPadrao() {
 
 void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
     CENARIO_PONTO(c);
-    TurnoNovo turno = TurnoNovo::Comercial();
-    turno.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0), HM(13, 0), HM(17, 0)});
-    turno.dias[6].horas[2].reset();
-    turno.toleraAcima.reset();
-    turno.feriados.reset();
-    AdicionaTurno(turno);
+    std::array<DiaDoTurno, 7> dias = DiasDoTurnoComercial();
+    dias[6] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0), HoraMs(13, 0), HoraMs(17, 0)});
+    dias[6].horas[2].reset();
+    AdicionaTurno(dias, std::nullopt, 0, std::nullopt);
     CarregaTurnos();
     QCOMPARE(Turnos[1]->Horario(2, 6), qint64{0});
     QCOMPARE(Turnos[1]->Horario(3, 6), Ms(HM(17, 0)));
@@ -172,7 +167,7 @@ void TstPontoTurnos::horaEscritaPorOutroPrograma_data() {
 void TstPontoTurnos::horaEscritaPorOutroPrograma() {
     CENARIO_PONTO(c);
     QFETCH(QString, hora);
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA1_SEGUNDA"));
     c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = '%1'").arg(hora));
     CarregaTurnos();
@@ -196,8 +191,8 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
     CENARIO_PONTO(c);
     QFETCH(bool, horaIlegivel);
     if (horaIlegivel) {
-        AdicionaTurno(TurnoNovo::Comercial());
-        AdicionaTurno(TurnoNovo::Comercial());
+        AdicionaTurnoComercial();
+        AdicionaTurnoComercial();
         ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA3_SEGUNDA"));
         c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA3_SEGUNDA = 'abc' WHERE TURNO = 2"));
     } else {
@@ -223,9 +218,9 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
 
 void TstPontoTurnos::feriadosPorDataDoCalendario() {
     CENARIO_PONTO(c);
-    AdicionaFeriado(EncodeDate(2023, 12, 25));
-    AdicionaFeriado(EncodeDate(2024, 1, 1));
-    AdicionaFeriado(EncodeDate(2023, 12, 25));
+    AdicionaFeriado(QDate(2023, 12, 25));
+    AdicionaFeriado(QDate(2024, 1, 1));
+    AdicionaFeriado(QDate(2023, 12, 25));
     CarregaFeriados();
     QCOMPARE(TextosDosFeriados(), (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
     QVERIFY(EhFeriado(QDate(2023, 12, 25)));

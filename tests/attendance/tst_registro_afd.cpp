@@ -197,7 +197,7 @@ void TstRegistroAfd::documentos() {
 void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     QVERIFY(fusoFixado);
     CENARIO_PONTO(c);
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
     AdicionaUsuario(Funcionario(2, 1, QStringLiteral("João Araújo")));
     c.carrega();

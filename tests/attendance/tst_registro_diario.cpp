@@ -66,7 +66,7 @@ QString TextoDoPdf(const QByteArray& pdf) {
 const bool registrada = RegistraTarefa(QStringLiteral("bate-sem-parar"), BateSemParar);
 
 void PreparaFuncionarios() {
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
     AdicionaUsuario(Funcionario(2, 1));
 }
@@ -225,7 +225,7 @@ void TstRegistroDiario::adulteracaoEncontrada() {
 void TstRegistroDiario::textosGravadosComoDigitados() {
     CENARIO_PONTO(c);
     const QString nome = QStringLiteral("Joana D'Arc \\' Ribeiro'); DROP TABLE PONTOS; --");
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     AdicionaUsuario(Funcionario(1, 1, nome));
     c.carrega();
     DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});

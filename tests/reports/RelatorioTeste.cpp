@@ -1,5 +1,6 @@
 #include "RelatorioTeste.h"
 
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "attendance/EstadoEstacao.h"
 #include "attendance/uPontos.h"
@@ -58,11 +59,13 @@ QString NomeDoDia(TDateTime data) {
 
 RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), relogio_(agora) {
     CriaTabelas();
-    UsuarioNovo usuario;
-    usuario.codigo = CodigoUsuario;
-    usuario.login = QStringLiteral("maria");
-    usuario.nome = NomeUsuario;
-    usuario.turno = AdicionaTurno(TurnoNovo::Comercial());
+    TUsuario usuario;
+    usuario.Codigo = CodigoUsuario;
+    usuario.Login = QStringLiteral("maria");
+    usuario.Nome = NomeUsuario;
+    usuario.Categoria = 0;
+    usuario.Tipo = 1;
+    usuario.Turno = AdicionaTurnoComercial();
     AdicionaUsuario(usuario);
     if (!DataBaseVESK().Connected()) DataBaseVESK().Open();
     CarregaFeriados();

@@ -3,6 +3,7 @@
 // PDF of them all on request; clear errors that write nothing.
 
 #include "ExecucaoPrograma.h"
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "LeitoresSaida.h"
 #include "RelatorioTeste.h"
@@ -36,12 +37,13 @@ QStringList LinhasSemMomento(const QString& pdf) {
 }
 
 void AdicionaFuncionario(int codigo, const QString& nome, int tipo) {
-    UsuarioNovo usuario;
-    usuario.codigo = codigo;
-    usuario.login = QStringLiteral("u%1").arg(codigo);
-    usuario.nome = nome;
-    usuario.tipo = tipo;
-    usuario.turno = 1;
+    TUsuario usuario;
+    usuario.Codigo = codigo;
+    usuario.Login = QStringLiteral("u%1").arg(codigo);
+    usuario.Nome = nome;
+    usuario.Categoria = 0;
+    usuario.Tipo = tipo;
+    usuario.Turno = 1;
     AdicionaUsuario(usuario);
 }
 

@@ -7,6 +7,8 @@
 #include "FeriadosNacionais.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
 #include "store/uPellarDB.h"
@@ -17,11 +19,13 @@ namespace {
 
 QDate D(int dia, int mes, int ano) { return QDate(ano, mes, dia); }
 
-QList<QDate> DatasDe(const QList<Feriado>& feriados) {
+QList<QDate> DatasDe(const std::vector<Feriado>& feriados) {
     QList<QDate> datas;
-    for (const Feriado& f : feriados) datas << ParaQDate(f.data);
+    for (const Feriado& f : feriados) datas << f.data;
     return datas;
 }
+
+std::vector<Feriado> FeriadosGravados() { return RepositorioFeriados(BaseVesk()).LeTodos(); }
 
 // Fixes the station's clock while it lives.
 struct RelogioDoTeste : RelogioTeste {
@@ -109,7 +113,7 @@ void TstDemo::domingoDePascoa_data() {
 void TstDemo::domingoDePascoa() {
     QFETCH(int, ano);
     QFETCH(QDate, pascoa);
-    QCOMPARE(ParaQDate(DomingoDePascoa(ano)), pascoa);
+    QCOMPARE(DomingoDePascoa(ano), pascoa);
 }
 
 void TstDemo::feriadosNacionais() {
@@ -127,24 +131,28 @@ void TstDemo::demonstracao() {
     RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
     CriaTabelas();
     const ResumoDemo resumo = PreencheDemo();
-    QCOMPARE(ParaQDate(resumo.inicio), D(15, 1, 2026));
-    QCOMPARE(ParaQDate(resumo.fim), D(14, 3, 2026));
+    QCOMPARE(resumo.inicio, D(15, 1, 2026));
+    QCOMPARE(resumo.fim, D(14, 3, 2026));
 
-    const QList<UsuarioNovo> usuarios = LeUsuarios(LayoutVesk::Atual());
-    QCOMPARE(usuarios.size(), 12);
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk()).LeTodos();
+    QCOMPARE(usuarios.size(), size_t(12));
     QSet<int> tipos;
-    QHash<int, UsuarioNovo> porCodigo;
-    for (const UsuarioNovo& u : usuarios) {
-        tipos.insert(u.tipo);
-        porCodigo.insert(u.codigo, u);
+    QHash<int, TUsuario> porCodigo;
+    for (const TUsuario& u : usuarios) {
+        tipos.insert(u.Tipo);
+        porCodigo.insert(u.Codigo, u);
     }
     QCOMPARE(tipos, QSet<int>({0, 1, 2, 3, 4}));
 
-    const QList<TurnoCadastrado> turnos = LeTurnos(LayoutVesk::Atual());
-    QCOMPARE(turnos.size(), 3);
-    QCOMPARE(std::count_if(turnos.begin(), turnos.end(), [](const TurnoCadastrado& t) { return t.turno.dias[6].util; }), 1);
+    // The shifts as the station loads them (entry 0 is its built-in default).
+    MensagensRoteiro mensagens;
+    if (!DataBaseVESK().Connected()) DataBaseVESK().Open();
+    CarregaTurnos();
+    QCOMPARE(ContaLinhas("PONTOCONF"), 3);
+    QCOMPARE(Turnos.size(), size_t(4));
+    QCOMPARE(std::count_if(Turnos.begin() + 1, Turnos.end(), [](const auto& t) { return t->DiaUtil(6); }), 1);
 
-    QCOMPARE(DatasDe(LeFeriados()), DatasDe(FeriadosNacionais(2026)));
+    QCOMPARE(DatasDe(FeriadosGravados()), DatasDe(FeriadosNacionais(2026)));
     QCOMPARE(resumo.feriados, 12);
 
     // One row per user and day, in the period, on working days of the user's own shift
@@ -158,13 +166,13 @@ void TstDemo::demonstracao() {
         QVERIFY2(!dias.contains({l.codigo, l.data}), qPrintable(DateToStr(l.data)));
         dias.insert({l.codigo, l.data});
         comPontos.insert(l.codigo);
-        QVERIFY(l.data >= resumo.inicio && l.data <= resumo.fim);
+        QVERIFY(ParaQDate(l.data) >= resumo.inicio && ParaQDate(l.data) <= resumo.fim);
         QVERIFY(ParaQDate(l.data) != D(17, 2, 2026));
         QCOMPARE(l.diaSemana, DayOfWeek(l.data));
-        const UsuarioNovo u = porCodigo.value(l.codigo);
-        QCOMPARE(std::optional<int>(l.turno), u.turno);
-        QVERIFY(u.tipo == 1 || u.tipo == 2 || u.tipo == 4);
-        QVERIFY(turnos[l.turno - 1].turno.dias[l.diaSemana - 1].util);
+        const TUsuario u = porCodigo.value(l.codigo);
+        QCOMPARE(std::optional<int>(l.turno), u.Turno);
+        QVERIFY(u.Tipo == 1 || u.Tipo == 2 || u.Tipo == 4);
+        QVERIFY(Turnos[l.turno]->DiaUtil(l.diaSemana - 1));
         atrasados += l.atrasado;
         adiantados += l.adiantado;
         extras += l.marcacoes[5] != 0;
@@ -176,9 +184,6 @@ void TstDemo::demonstracao() {
     QVERIFY(ParaQDate(linhas.last().data) >= D(13, 3, 2026));
 
     // The totals, credits, debits and flags are those the station works out.
-    MensagensRoteiro mensagens;
-    DataBaseVESK().Open();
-    CarregaTurnos();
     for (const LinhaPontos& l : linhas) {
         const TPonto ponto = RegistraNaEstacao(l);
         const QString dia = QStringLiteral("%1 em %2").arg(l.codigo).arg(DateToStr(l.data));
@@ -199,8 +204,8 @@ void TstDemo::periodoQueCruzaOAno() {
     RelogioDoTeste relogio(QDateTime(D(10, 1, 2027), QTime(7, 0)));
     CriaTabelas();
     const ResumoDemo resumo = PreencheDemo();
-    QCOMPARE(ParaQDate(resumo.inicio), D(10, 11, 2026));
-    QCOMPARE(DatasDe(LeFeriados()), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
+    QCOMPARE(resumo.inicio, D(10, 11, 2026));
+    QCOMPARE(DatasDe(FeriadosGravados()), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
     for (const LinhaPontos& l : LePontos())
         QVERIFY(ParaQDate(l.data) != D(25, 12, 2026) && ParaQDate(l.data) != D(1, 1, 2027));
 }

@@ -4,6 +4,7 @@
 #include "BaseTeste.h"
 #include "Cadastros.h"
 #include "Csv.h"
+#include "data/RepositorioUsuarios.h"
 #include "ImportaUsuarios.h"
 #include "settings/Erro.h"
 
@@ -35,12 +36,12 @@ QString ErroDaImportacao(const QString& caminho) {
 // Shifts 1 and 2, and user 50 "joana" already there.
 void PreparaBase(const LayoutVesk& layout = LayoutVesk::Atual()) {
     CriaTabelas(layout);
-    AdicionaTurno(TurnoNovo::Comercial());
-    AdicionaTurno(TurnoNovo::Comercial());
-    UsuarioNovo joana;
-    joana.codigo = 50;
-    joana.login = QStringLiteral("joana");
-    joana.nome = QStringLiteral("Joana");
+    AdicionaTurnoComercial();
+    AdicionaTurnoComercial();
+    TUsuario joana = UsuarioPadrao();
+    joana.Codigo = 50;
+    joana.Login = QStringLiteral("joana");
+    joana.Nome = QStringLiteral("Joana");
     AdicionaUsuario(joana);
 }
 
@@ -99,25 +100,25 @@ void TstImportaUsuarios::arquivoBom() {
         "\"Silva; Maria\";2;;1;;;n\xC3\xA3o;;\r\n");
     QCOMPARE(ErroDaImportacao(caminho), QString());
 
-    const QList<UsuarioNovo> usuarios = LeUsuarios(LayoutVesk::Atual());
-    QCOMPARE(usuarios.size(), 3);
-    const UsuarioNovo& joao = usuarios[0];
-    QCOMPARE(joao.codigo, 1);
-    QCOMPARE(joao.nome, QStringLiteral("João D'Ávila"));
-    QCOMPARE(joao.login, QStringLiteral("joao"));
-    QCOMPARE(joao.tipo, 4);
-    QCOMPARE(joao.categoria, 3);
-    QCOMPARE(joao.ramal, 201);
-    QVERIFY(joao.contato);
-    QCOMPARE(joao.usuario, 11);
-    QCOMPARE(joao.turno, std::optional<int>(2));
-    const UsuarioNovo& maria = usuarios[1];
-    QCOMPARE(maria.nome, QStringLiteral("Silva; Maria"));
-    QCOMPARE(maria.login, QString());
-    QCOMPARE(maria.tipo, 1);
-    QCOMPARE(maria.categoria, 0);
-    QVERIFY(!maria.contato);
-    QCOMPARE(maria.turno, std::nullopt);
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk()).LeTodos();
+    QCOMPARE(usuarios.size(), size_t(3));
+    const TUsuario& joao = usuarios[0];
+    QCOMPARE(joao.Codigo, 1);
+    QCOMPARE(joao.Nome, QStringLiteral("João D'Ávila"));
+    QCOMPARE(joao.Login, QStringLiteral("joao"));
+    QCOMPARE(joao.Tipo, 4);
+    QCOMPARE(joao.Categoria, 3);
+    QCOMPARE(joao.Ramal, 201);
+    QVERIFY(joao.Contato);
+    QCOMPARE(joao.Usuario, 11);
+    QCOMPARE(joao.Turno, std::optional<int>(2));
+    const TUsuario& maria = usuarios[1];
+    QCOMPARE(maria.Nome, QStringLiteral("Silva; Maria"));
+    QCOMPARE(maria.Login, QString());
+    QCOMPARE(maria.Tipo, 1);
+    QCOMPARE(maria.Categoria, 0);
+    QVERIFY(!maria.Contato);
+    QCOMPARE(maria.Turno, std::nullopt);
 }
 
 void TstImportaUsuarios::linhasRuins_data() {

@@ -1,9 +1,15 @@
 // The tables that vesk-admin creates and fills, in every layout, on both back ends.
 
 #include "BaseTeste.h"
+#include "CadastroTurno.h"
 #include "Cadastros.h"
+#include "Conversoes.h"
 #include "EscritaSQL.h"
 #include "LayoutVesk.h"
+#include "TurnoLido.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 
@@ -76,36 +82,18 @@ QString DefinicaoIndice(BaseTeste& base, const QString& nome) {
 }
 
 TDateTime HM(int hora, int minuto) { return EncodeTime(hora, minuto, 0); }
+qint64 HoraMs(int hora, int minuto) { return (hora * 60 + minuto) * qint64{60000}; }
 
 // A shift of every kind of value: a Saturday half day, NULL tolerances, FERIADOS false,
 // and a day with only a total.
-TurnoNovo TurnoVariado() {
-    TurnoNovo turno = TurnoNovo::Comercial();
-    turno.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0)});
-    turno.dias[0].total = HM(1, 30);
-    turno.toleraAcima.reset();
-    turno.toleraAbaixo.reset();
-    turno.feriados = false;
+TPontoConf TurnoVariado() {
+    TPontoConf turno = TPontoConf::Comercial();
+    turno.Dias[6] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0)});
+    turno.Dias[0].total = HoraMs(1, 30);
+    turno.ToleraAcima.reset();
+    turno.ToleraAbaixo.reset();
+    turno.Feriados = false;
     return turno;
-}
-
-// What a shift reads back as: without the flag columns, working days come from the totals.
-TurnoNovo ComoLido(TurnoNovo turno, const LayoutVesk& layout) {
-    if (layout.pontoconfComDiasUteis) return turno;
-    for (DiaTurno& dia : turno.dias) dia.util = dia.total.value_or(0) != 0;
-    turno.feriados.reset();
-    return turno;
-}
-
-void ComparaTurnos(const TurnoNovo& lido, const TurnoNovo& esperado) {
-    for (int w = 0; w < 7; ++w) {
-        QCOMPARE(lido.dias[w].util, esperado.dias[w].util);
-        QCOMPARE(lido.dias[w].horas, esperado.dias[w].horas);
-        QCOMPARE(lido.dias[w].total, esperado.dias[w].total);
-    }
-    QCOMPARE(lido.toleraAcima, esperado.toleraAcima);
-    QCOMPARE(lido.toleraAbaixo, esperado.toleraAbaixo);
-    QCOMPARE(lido.feriados, esperado.feriados);
 }
 
 void AdicionaLayouts() {
@@ -156,8 +144,8 @@ private slots:
 void TstTabelasVesk::diaDaSemanaNaColunaDoSeuNome() {
     BASE_TESTE(base);
     CriaTabelas();
-    TurnoNovo turno;
-    for (int w = 0; w < 7; ++w) turno.dias[w] = DiaTurno::Trabalho({HM(8, 0), HM(9 + w, 0)});
+    TPontoConf turno;
+    for (int w = 0; w < 7; ++w) turno.Dias[w] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(9 + w, 0)});
     AdicionaTurno(turno);
     const QStringList nomes{"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
     for (int d = 0; d < 7; ++d) {
@@ -198,14 +186,14 @@ void TstTabelasVesk::turnosNumeradosELidosDeVolta() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
     CriaTabelas(layout);
-    const QList<TurnoNovo> turnos{TurnoNovo::Comercial(HM(0, 10), HM(0, 5)), TurnoVariado(), TurnoNovo{}};
+    const QList<TPontoConf> turnos{TPontoConf::Comercial(HoraMs(0, 10), HoraMs(0, 5)), TurnoVariado(), TPontoConf{}};
     for (int i = 0; i < turnos.size(); ++i) QCOMPARE(AdicionaTurno(turnos[i]), i + 1);
 
-    const QList<TurnoCadastrado> lidos = LeTurnos(layout);
-    QCOMPARE(lidos.size(), turnos.size());
+    const std::vector<TPontoConf> lidos = RepositorioTurnos(BaseVesk(), layout).LeTodos();
+    QCOMPARE(qsizetype(lidos.size()), turnos.size());
     for (int i = 0; i < turnos.size(); ++i) {
-        QCOMPARE(lidos[i].numero, i + 1);
-        ComparaTurnos(lidos[i].turno, ComoLido(turnos[i], layout));
+        QCOMPARE(lidos[i].Turno, i + 1);
+        ComparaTurnos(lidos[i], ComoLido(turnos[i], layout));
         if (QTest::currentTestFailed()) return;
     }
 }
@@ -213,13 +201,13 @@ void TstTabelasVesk::turnosNumeradosELidosDeVolta() {
 void TstTabelasVesk::numeroDoTurnoDepoisDeRemover() {
     BASE_TESTE(base);
     CriaTabelas();
-    for (int i = 0; i < 3; ++i) AdicionaTurno(TurnoNovo::Comercial());
+    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial();
     RemoveTurno(3, LayoutVesk::Atual());
     QCOMPARE(AdicionaTurno(TurnoVariado()), 4);
-    const QList<TurnoCadastrado> lidos = LeTurnos(LayoutVesk::Atual());
-    QCOMPARE(lidos.size(), 3);
-    QCOMPARE(lidos[2].numero, 4);
-    QCOMPARE(lidos[2].turno.feriados, std::optional<bool>(false));
+    const std::vector<TPontoConf> lidos = RepositorioTurnos(BaseVesk()).LeTodos();
+    QCOMPARE(lidos.size(), size_t(3));
+    QCOMPARE(lidos[2].Turno, 4);
+    QCOMPARE(lidos[2].Feriados, std::optional<bool>(false));
 }
 
 // Every value goes bound: quotes, backslashes (also on a server whose strings take
@@ -229,39 +217,41 @@ void TstTabelasVesk::textosComAspasGravadosComoSao() {
     if (base.motor() == MotorTeste::PostgreSQL)
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET standard_conforming_strings = off");
     CriaTabelas();
-    UsuarioNovo u;
-    u.codigo = 7;
-    u.nome = QStringLiteral("\\',0,4,0,False,0,1); DROP TABLE PONTOS;--");
-    u.login = QStringLiteral("x'); DROP TABLE USUARIOS; --");
-    u.senhaCry = QStringLiteral("12/25/2020");
-    u.turno = 1;
+    TUsuario u;
+    u.Codigo = 7;
+    u.Nome = QStringLiteral("\\',0,4,0,False,0,1); DROP TABLE PONTOS;--");
+    u.Login = QStringLiteral("x'); DROP TABLE USUARIOS; --");
+    u.SenhaCry = QStringLiteral("12/25/2020");
+    u.Turno = 1;
     AdicionaUsuario(u);
-    AdicionaFeriado(EncodeDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
+    AdicionaFeriado(QDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
 
-    const QList<UsuarioNovo> lidos = LeUsuarios(LayoutVesk::Atual());
-    QCOMPARE(lidos.size(), 1);
-    QCOMPARE(lidos[0].nome, u.nome);
-    QCOMPARE(lidos[0].login, u.login);
-    QCOMPARE(lidos[0].senhaCry, u.senhaCry);
-    QCOMPARE(lidos[0].turno, u.turno);
-    QCOMPARE(LeFeriados().at(0).descricao, QStringLiteral("Natal d'el-Rei"));
+    const std::vector<TUsuario> lidos = RepositorioUsuarios(BaseVesk()).LeTodos();
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(lidos[0].Nome, u.Nome);
+    QCOMPARE(lidos[0].Login, u.Login);
+    QCOMPARE(lidos[0].SenhaCry, u.SenhaCry);
+    QCOMPARE(lidos[0].Turno, u.Turno);
+    QCOMPARE(RepositorioFeriados(BaseVesk()).LeTodos().at(0).descricao, QStringLiteral("Natal d'el-Rei"));
     QCOMPARE(TabelasExistentes().size(), 4);
 }
 
 void TstTabelasVesk::textoComCaractereDeControleRecusado() {
-    QCOMPARE(ParamTextoCadastro(QStringLiteral("D'Arc")).valor.toString(), QStringLiteral("D'Arc"));
-    QVERIFY_THROWS_EXCEPTION(Erro, ParamTextoCadastro(QStringLiteral("linha\nnova")));
-    QVERIFY_THROWS_EXCEPTION(Erro, ParamTextoCadastro(QString(QChar(0)) + QStringLiteral("x")));
+    QCOMPARE(TextoDigitado(QStringLiteral("D'Arc")), QStringLiteral("D'Arc"));
+    QVERIFY_THROWS_EXCEPTION(Erro, TextoDigitado(QStringLiteral("linha\nnova")));
+    QVERIFY_THROWS_EXCEPTION(Erro, TextoDigitado(QString(QChar(0)) + QStringLiteral("x")));
 }
 
 void TstTabelasVesk::remocoesRecusadas() {
     BASE_TESTE(base);
     CriaTabelas();
-    const int turno = AdicionaTurno(TurnoNovo::Comercial());
-    UsuarioNovo u;
-    u.codigo = 5;
-    u.nome = QStringLiteral("Ana");
-    u.turno = turno;
+    const int turno = AdicionaTurnoComercial();
+    TUsuario u;
+    u.Codigo = 5;
+    u.Nome = QStringLiteral("Ana");
+    u.Categoria = 0;
+    u.Tipo = 1;
+    u.Turno = turno;
     AdicionaUsuario(u);
     ExecutaSQL("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (5,1,'03/02/2026',3,'08:00:00')");
 
@@ -274,7 +264,7 @@ void TstTabelasVesk::remocoesRecusadas() {
     QCOMPARE(ContaLinhas("PONTOS"), 0);
     RemoveTurno(turno, LayoutVesk::Atual());
     QCOMPARE(ContaLinhas("PONTOCONF"), 0);
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveFeriado(EncodeDate(2026, 1, 1)));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveFeriado(QDate(2026, 1, 1)));
     QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(1, LayoutVesk::MaisAntigo()));
 }
 

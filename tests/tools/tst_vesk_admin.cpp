@@ -3,8 +3,10 @@
 #include "BaseTeste.h"
 #include "ExecucaoPrograma.h"
 #include "Cadastros.h"
+#include "ImportaUsuarios.h"
 #include "PastaVesk.h"
 #include "data/EsquemaEstacao.h"
+#include "data/RepositorioTurnos.h"
 #include "store/uPellarDB.h"
 
 #include <QTemporaryDir>
@@ -193,9 +195,9 @@ void TstVeskAdmin::usuarios() {
 
     // A pair written by another program: the listing points it out.
     AbrePasta(pasta.path());
-    UsuarioNovo outro;
-    outro.codigo = 9;
-    outro.nome = QStringLiteral("BRUNO");
+    TUsuario outro = UsuarioPadrao();
+    outro.Codigo = 9;
+    outro.Nome = QStringLiteral("BRUNO");
     AdicionaUsuario(outro);
     DataBaseVESK().Close();
     const Execucao tudo = EXECUTA_OK({"listar", pasta.path()});
@@ -213,12 +215,12 @@ void TstVeskAdmin::turnos() {
     QVERIFY2(adiciona.saida.contains("Turno 1: seg a sex 08:00-12:00 13:00-17:00 (08:00); sáb 08:00-12:00 (04:00)"),
              qPrintable(adiciona.saida));
     AbrePasta(pasta.path());
-    const TurnoNovo turno = LeTurnos(LayoutVesk::Atual()).at(0).turno;
+    const TPontoConf turno = RepositorioTurnos(BaseVesk()).LeTodos().at(0);
     DataBaseVESK().Close();
-    QVERIFY(!turno.dias[0].util && turno.dias[6].util && turno.dias[3].util);
-    QCOMPARE(turno.dias[6].horas[2], std::nullopt);
-    QCOMPARE(turno.toleraAcima, std::optional<TDateTime>(EncodeTime(0, 10, 0)));
-    QCOMPARE(turno.feriados, std::optional<bool>(false));
+    QVERIFY(!turno.Dias[0].util && turno.Dias[6].util && turno.Dias[3].util);
+    QCOMPARE(turno.Dias[6].horas[2], std::nullopt);
+    QCOMPARE(turno.ToleraAcima, std::optional<qint64>(10 * 60000));
+    QCOMPARE(turno.Feriados, std::optional<bool>(false));
 
     FALHA_COM(VeskAdmin({"turno", "adicionar", pasta.path()}), "nenhum dia útil");
     FALHA_COM(VeskAdmin({"turno", "adicionar", pasta.path(), "--dia", "seg=08:00-12:00,13:00"}), "Horário inválido");

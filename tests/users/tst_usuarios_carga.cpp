@@ -3,6 +3,7 @@
 
 #include "BaseTeste.h"
 #include "EstadoDeTeste.h"
+#include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
@@ -19,7 +20,7 @@ class CenarioUsuarios {
 public:
     explicit CenarioUsuarios(MotorTeste motor, const LayoutVesk& layout = LayoutVesk::Atual()) : base(motor) {
         CriaTabelas(layout);
-        if (layout.pontoconfComTurno) AdicionaTurno(TurnoNovo::Comercial());
+        if (layout.pontoconfComTurno) AdicionaTurnoComercial();
         CarregaTurnos();
     }
 
@@ -125,7 +126,7 @@ void TstUsuariosCarga::mapeamentos() {
     QCOMPARE(ListaUsuarios->Count(), 1);
     const TUsuario& u = *ListaUsuarios->Item(0);
     const QHash<QString, int> campos = {{"Categoria", u.Categoria}, {"Tipo", u.Tipo},       {"Ramal", u.Ramal},
-                                        {"Turno", u.Turno},         {"Codigo", u.Codigo},   {"Contato", u.Contato},
+                                        {"Turno", u.Turno.value_or(-1)},       {"Codigo", u.Codigo},   {"Contato", u.Contato},
                                         {"Usuario", u.Usuario}};
     QFETCH(QString, campo);
     QTEST(campos.value(campo), "esperado");
@@ -133,17 +134,17 @@ void TstUsuariosCarga::mapeamentos() {
 
 void TstUsuariosCarga::todasAsColunas() {
     CENARIO_USUARIOS(c);
-    UsuarioNovo novo;
-    novo.codigo = 42;
-    novo.login = QStringLiteral("jmaria");
-    novo.senhaCry = QStringLiteral("x9Zq");
-    novo.nome = QStringLiteral("JOSÉ MARIA");
-    novo.categoria = 3;
-    novo.tipo = 2;
-    novo.ramal = 215;
-    novo.contato = true;
-    novo.usuario = 8;
-    novo.turno = 1;
+    TUsuario novo;
+    novo.Codigo = 42;
+    novo.Login = QStringLiteral("jmaria");
+    novo.SenhaCry = QStringLiteral("x9Zq");
+    novo.Nome = QStringLiteral("JOSÉ MARIA");
+    novo.Categoria = 3;
+    novo.Tipo = 2;
+    novo.Ramal = 215;
+    novo.Contato = true;
+    novo.Usuario = 8;
+    novo.Turno = 1;
     AdicionaUsuario(novo);
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("43"));  // every other column NULL
     CarregaUsuarios();
@@ -155,10 +156,10 @@ void TstUsuariosCarga::todasAsColunas() {
     QCOMPARE(u.Nome, QStringLiteral("JOSÉ MARIA"));
     QCOMPARE(u.Categoria, 3);
     QCOMPARE(u.Tipo, 2);
-    QCOMPARE(u.Ramal, qint16(215));
+    QCOMPARE(u.Ramal, 215);
     QVERIFY(u.Contato);
     QCOMPARE(u.Usuario, 8);
-    QCOMPARE(u.Turno, 1);
+    QCOMPARE(u.Turno, std::optional<int>(1));
     const TUsuario& nulo = *ListaUsuarios->Item(1);
     QCOMPARE(nulo.Nome, QString());
     QCOMPARE(nulo.Login, QString());
@@ -210,7 +211,8 @@ void TstUsuariosCarga::colunaFaltandoParaNaPrimeiraLinha() {
     CENARIO_USUARIOS(c, antigo);
     c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
     const QString falha = FalhaDe(CarregaUsuarios);
-    QVERIFY2(falha.startsWith(ErroCarga) && falha.contains(QLatin1String("TURNO")), qPrintable(falha));
+    // The engine names the column: PostgreSQL in lower case.
+    QVERIFY2(falha.startsWith(ErroCarga) && falha.contains(QLatin1String("TURNO"), Qt::CaseInsensitive), qPrintable(falha));
     QCOMPARE(ListaUsuarios->Count(), 0);
 }
 

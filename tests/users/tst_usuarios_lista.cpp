@@ -34,8 +34,8 @@ void TstUsuariosLista::usuarioNovo() {
     QCOMPARE(usuario.Codigo, -1);
     QCOMPARE(usuario.Categoria, 1);
     QCOMPARE(usuario.Tipo, 0);
-    QCOMPARE(usuario.Turno, 0);
-    QCOMPARE(usuario.Ramal, qint16(0));
+    QCOMPARE(usuario.Turno.value_or(0), 0);
+    QCOMPARE(usuario.Ramal, 0);
     QVERIFY(!usuario.Contato);
 }
 

@@ -1,87 +1,61 @@
-// Adding and removing users, shifts and holidays in the tables of the server system.
-
 #include "Cadastros.h"
-#include "EscritaSQL.h"
-#include "data/TabelasVesk.h"
+
+#include "CadastroTurno.h"
+#include "data/ContagemTabelas.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioPontos.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
+#include "store/Banco.h"
+#include "store/Conexao.h"
 
-namespace {
+Conexao& BaseVesk() { return DataBaseVESK().conexao(); }
 
-using Papel = ColunaPontoconf::Papel;
-
-Parametro HoraOuNulo(const std::optional<TDateTime>& hora) { return hora ? ParamHora(*hora) : ParamNulo(TipoCampo::Hora); }
-
-Parametro ValorDaColuna(const TurnoNovo& turno, const ColunaPontoconf& coluna) {
-    switch (coluna.papel) {
-    case Papel::DiaUtil: return ParamLogico(turno.dias[coluna.dia].util);
-    case Papel::Hora: return HoraOuNulo(turno.dias[coluna.dia].horas[coluna.hora]);
-    case Papel::Total: return HoraOuNulo(turno.dias[coluna.dia].total);
-    case Papel::ToleraAcima: return HoraOuNulo(turno.toleraAcima);
-    case Papel::ToleraAbaixo: return HoraOuNulo(turno.toleraAbaixo);
-    case Papel::Feriados: return ParamOuNulo(turno.feriados, ParamLogico, TipoCampo::Logico);
-    case Papel::Turno: break;
-    }
-    return {};
+void TransacaoCadastro(const std::function<void()>& corpo) {
+    constexpr qint64 ChaveCadastro = 0x5645534B41444D;  // "VESKADM"
+    BaseVesk().Transacao(TipoTransacao::Serializada, ChaveCadastro, corpo);
 }
 
-// Every column of the layout but TURNO, which the table numbers itself.
-ValoresColunas ValoresTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
-    ValoresColunas valores;
-    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout))
-        if (coluna.papel != Papel::Turno) valores.append({coluna.nome(), ValorDaColuna(turno, coluna)});
-    return valores;
-}
+int ContaLinhas(const QString& tabela) { return ContaLinhas(BaseVesk(), tabela); }
 
-}  // namespace
+void AdicionaUsuario(const TUsuario& usuario) { RepositorioUsuarios(BaseVesk(), DetectaLayout()).Insere(usuario); }
 
-void AdicionaUsuario(const UsuarioNovo& usuario) { AdicionaUsuario(usuario, DetectaLayout()); }
+void AdicionaFeriado(const QDate& data, const QString& descricao) { RepositorioFeriados(BaseVesk()).Insere({data, descricao}); }
 
-void AdicionaUsuario(const UsuarioNovo& usuario, const LayoutVesk& layout) {
-    ValoresColunas valores{{QStringLiteral("CODIGO"), ParamInteiro(usuario.codigo)},
-                           {QStringLiteral("LOGIN"), ParamTextoCadastro(usuario.login)},
-                           {QStringLiteral("SENHACRY"), ParamTextoCadastro(usuario.senhaCry)},
-                           {QStringLiteral("NOME"), ParamTextoCadastro(usuario.nome)},
-                           {QStringLiteral("CATEGORIA"), ParamInteiro(usuario.categoria)},
-                           {QStringLiteral("TIPO"), ParamInteiro(usuario.tipo)},
-                           {QStringLiteral("RAMAL"), ParamInteiro(usuario.ramal)},
-                           {QStringLiteral("CONTATO"), ParamLogico(usuario.contato)},
-                           {QStringLiteral("USUARIO"), ParamInteiro(usuario.usuario)}};
-    if (layout.usuariosComTurno)
-        valores.append({QStringLiteral("TURNO"), ParamOuNulo(usuario.turno, ParamInteiro, TipoCampo::Inteiro)});
-    ExecutaInsert(QStringLiteral("USUARIOS"), valores);
-}
-
-int AdicionaTurno(const TurnoNovo& turno) {
+int AdicionaTurno(const TPontoConf& turno) {
     const LayoutVesk layout = DetectaLayout();
     int numero = 0;
-    TransacaoCadastro([&] { numero = AdicionaTurno(turno, layout); });
+    TransacaoCadastro([&] { numero = RepositorioTurnos(BaseVesk(), layout).Insere(turno); });
     return numero;
 }
 
-int AdicionaTurno(const TurnoNovo& turno, const LayoutVesk& layout) {
-    ExecutaInsert(QStringLiteral("PONTOCONF"), ValoresTurno(turno, layout));
-    return layout.pontoconfComTurno ? LeInteiro(QStringLiteral("SELECT MAX(TURNO) FROM PONTOCONF"))
-                                    : LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOCONF"));
+int AdicionaTurno(const std::array<DiaDoTurno, 7>& dias, std::optional<qint64> toleraAcima,
+                  std::optional<qint64> toleraAbaixo, std::optional<bool> feriados) {
+    TPontoConf turno;
+    turno.Dias = dias;
+    turno.ToleraAcima = toleraAcima;
+    turno.ToleraAbaixo = toleraAbaixo;
+    turno.Feriados = feriados;
+    return AdicionaTurno(turno);
 }
 
-void AdicionaFeriado(TDateTime data) { AdicionaFeriado(data, QString()); }
-
-void AdicionaFeriado(TDateTime data, const QString& descricao) {
-    ExecutaInsert(QStringLiteral("FERIADOS"), {{QStringLiteral("DATA"), ParamData(data)},
-                                               {QStringLiteral("DESCRICAO"), ParamTextoCadastro(descricao)}});
+int AdicionaTurnoComercial(qint64 toleraAcima, qint64 toleraAbaixo) {
+    return AdicionaTurno(TPontoConf::Comercial(toleraAcima, toleraAbaixo));
 }
 
 void RemoveUsuario(int codigo, bool comPontos) {
+    const LayoutVesk layout = DetectaLayout();
     TransacaoCadastro([&] {
-        if (!ExisteUsuario(codigo)) throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(codigo));
-        const QString doUsuario = QStringLiteral(" WHERE COD_USUARIO = $1");
-        const Parametros codigoDado{ParamInteiro(codigo)};
-        const int pontos = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOS") + doUsuario, codigoDado);
-        if (pontos > 0 && !comPontos)
+        const RepositorioUsuarios usuarios(BaseVesk(), layout);
+        if (!usuarios.Existe(codigo)) throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(codigo));
+        const RepositorioPontos pontos(BaseVesk(), layout);
+        const int dias = pontos.ContaDoUsuario(codigo);
+        if (dias > 0 && !comPontos)
             throw Erro(QStringLiteral("O usuário %1 tem %2 dia(s) de marcações em PONTOS. Use --com-pontos para "
-                                      "removê-lo junto com elas.").arg(codigo).arg(pontos));
-        if (pontos > 0) ExecutaSQL(QStringLiteral("DELETE FROM PONTOS") + doUsuario, codigoDado);
-        ExecutaSQL(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = $1"), codigoDado);
+                                      "removê-lo junto com elas.").arg(codigo).arg(dias));
+        if (dias > 0) pontos.RemoveDoUsuario(codigo);
+        usuarios.Remove(codigo);
     });
 }
 
@@ -90,25 +64,20 @@ void RemoveTurno(int numero, const LayoutVesk& layout) {
         throw Erro(QStringLiteral("A tabela PONTOCONF tem o layout antigo, sem TURNO: seus turnos não têm número "
                                   "e não podem ser removidos um a um."));
     TransacaoCadastro([&] {
-        const Parametros turno{ParamInteiro(numero)};
-        if (LeInteiro(QStringLiteral("SELECT COUNT(*) FROM PONTOCONF WHERE TURNO = $1"), turno) == 0)
-            throw Erro(QStringLiteral("Não existe o turno %1.").arg(numero));
-        if (layout.usuariosComTurno) {
-            const int usuarios = LeInteiro(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE TURNO = $1"), turno);
-            if (usuarios > 0)
-                throw Erro(QStringLiteral("O turno %1 ainda é o de %2 usuário(s); mude-os antes de removê-lo.")
-                               .arg(numero).arg(usuarios));
-        }
-        ExecutaSQL(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = $1"), turno);
+        const RepositorioTurnos turnos(BaseVesk(), layout);
+        if (!turnos.Existe(numero)) throw Erro(QStringLiteral("Não existe o turno %1.").arg(numero));
+        if (const int usuarios = RepositorioUsuarios(BaseVesk(), layout).ContaNoTurno(numero))
+            throw Erro(QStringLiteral("O turno %1 ainda é o de %2 usuário(s); mude-os antes de removê-lo.")
+                           .arg(numero).arg(usuarios));
+        turnos.Remove(numero);
     });
 }
 
-void RemoveFeriado(TDateTime data) {
+void RemoveFeriado(const QDate& data) {
     TransacaoCadastro([&] {
-        const QString naData = QStringLiteral(" FROM FERIADOS WHERE DATA = $1");
-        const Parametros dataDada{ParamData(data)};
-        if (LeInteiro(QStringLiteral("SELECT COUNT(*)") + naData, dataDada) == 0)
-            throw Erro(QStringLiteral("Não há feriado em %1.").arg(DateToStr(data)));
-        ExecutaSQL(QStringLiteral("DELETE") + naData, dataDada);
+        const RepositorioFeriados feriados(BaseVesk());
+        if (!feriados.Existe(data))
+            throw Erro(QStringLiteral("Não há feriado em %1.").arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
+        feriados.Remove(data);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Comandos.h"
 #include "DadosDemo.h"
+#include "Descricoes.h"
 #include "LayoutVesk.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
@@ -30,8 +31,8 @@ protected:
         Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
                                   "de %6 a %7.\n")
                        .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),
-                            QString::number(resumo.feriados), QString::number(resumo.pontos), DateToStr(resumo.inicio),
-                            DateToStr(resumo.fim));
+                            QString::number(resumo.feriados), QString::number(resumo.pontos), DataCurta(resumo.inicio),
+                            DataCurta(resumo.fim));
     }
 };
 

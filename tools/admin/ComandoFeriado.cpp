@@ -4,9 +4,10 @@
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
-#include "EscritaSQL.h"
+#include "FeriadosNacionais.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/RepositorioFeriados.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -29,22 +30,23 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        QList<Feriado> novos;
+        std::vector<Feriado> novos;
         if (parametros.Tem(QStringLiteral("nacionais"))) {
             parametros.LimitaPosicionais(1);
             novos = FeriadosNacionais(AnoDe(parametros.Valor(QStringLiteral("nacionais"))));
         } else {
-            novos.append({StrToDate(parametros.PosicionalExigido(1, Data.descricao)), parametros.Posicional(2)});
+            novos.push_back({DataDigitada(parametros.PosicionalExigido(1, Data.descricao)), TextoDigitado(parametros.Posicional(2))});
         }
         for (const Feriado& f : novos)
             if (f.descricao.size() > TamanhoDescricaoFeriado)
                 throw Erro(QStringLiteral("A descrição tem mais de %1 caracteres.").arg(TamanhoDescricaoFeriado));
         TransacaoCadastro([&] {
-            const QList<Feriado> existentes = LeFeriados();
+            const RepositorioFeriados feriados(BaseVesk());
+            const std::vector<Feriado> existentes = feriados.LeTodos();
             for (const Feriado& f : novos) {
                 for (const Feriado& e : existentes)
-                    if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DateToStr(f.data), e.descricao));
-                AdicionaFeriado(f.data, f.descricao);
+                    if (e.data == f.data) throw Erro(QStringLiteral("Já há feriado em %1 (%2).").arg(DataCurta(f.data), e.descricao));
+                feriados.Insere(f);
             }
         });
         for (const QString& linha : LinhasFeriados(novos)) Saida() << QStringLiteral("Feriado adicionado: ") << linha << '\n';
@@ -60,10 +62,10 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        QList<Feriado> feriados = LeFeriados();
+        std::vector<Feriado> feriados = RepositorioFeriados(BaseVesk()).LeTodos();
         if (parametros.Tem(QStringLiteral("ano"))) {
             const int ano = AnoDe(parametros.Valor(QStringLiteral("ano")));
-            feriados.removeIf([ano](const Feriado& f) { return ParaQDate(f.data).year() != ano; });
+            std::erase_if(feriados, [ano](const Feriado& f) { return f.data.year() != ano; });
         }
         Saida() << QStringLiteral("%1 feriado(s)\n").arg(feriados.size());
         for (const QString& linha : LinhasFeriados(feriados)) Saida() << linha << '\n';
@@ -77,9 +79,9 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        const TDateTime data = StrToDate(parametros.Posicional(1));
+        const QDate data = DataDigitada(parametros.Posicional(1));
         RemoveFeriado(data);
-        Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DateToStr(data));
+        Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DataCurta(data));
     }
 };
 

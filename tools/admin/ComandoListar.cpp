@@ -3,25 +3,24 @@
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Descricoes.h"
-#include "EscritaSQL.h"
 #include "LinhaDeComando.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioPontos.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "data/TabelasVesk.h"
 
 #include <QDir>
 
 namespace {
 
-void ListaPontos() {
-    TXQuery consulta;
-    consulta.SQL.append(QStringLiteral("SELECT MIN(DATA) AS PRIMEIRO, MAX(DATA) AS ULTIMO, COUNT(*) AS DIAS FROM PONTOS"));
-    consulta.Open();
-    const int dias = consulta.FieldByName(QStringLiteral("DIAS")).AsInteger();
-    Saida() << QStringLiteral("\nMarcações: %1 dia(s) de usuário").arg(dias);
-    if (dias > 0)
-        Saida() << QStringLiteral(", de %1 a %2").arg(DateToStr(consulta.FieldByName(QStringLiteral("PRIMEIRO")).AsDateTime()),
-                                                      DateToStr(consulta.FieldByName(QStringLiteral("ULTIMO")).AsDateTime()));
+void ListaPontos(const LayoutVesk& layout) {
+    const ExtensaoPontos pontos = RepositorioPontos(BaseVesk(), layout).Extensao();
+    Saida() << QStringLiteral("\nMarcações: %1 dia(s) de usuário").arg(pontos.dias);
+    if (pontos.dias > 0)
+        Saida() << QStringLiteral(", de %1 a %2").arg(DataCurta(pontos.primeiro), DataCurta(pontos.ultimo));
     Saida() << '\n';
 }
 
@@ -50,18 +49,18 @@ void Listar::Executa(const LinhaDeComando& parametros) const {
 
     const LayoutVesk layout = DetectaLayout();
     Saida() << QStringLiteral("Layout: %1\n").arg(DescreveLayout(layout));
-    const QList<UsuarioNovo> usuarios = LeUsuarios(layout);
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk(), layout).LeTodos();
     Saida() << QStringLiteral("\nUsuários (%1):\n").arg(usuarios.size());
-    if (!usuarios.isEmpty())
+    if (!usuarios.empty())
         for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << "  " << linha << '\n';
     MostraAvisos(AvisosDosUsuarios(usuarios));
-    const QList<TurnoCadastrado> turnos = LeTurnos(layout);
+    const std::vector<TPontoConf> turnos = RepositorioTurnos(BaseVesk(), layout).LeTodos();
     Saida() << QStringLiteral("\nTurnos (%1):\n").arg(turnos.size());
-    for (const TurnoCadastrado& turno : turnos) Saida() << "  " << DescreveTurno(turno) << '\n';
-    const QList<Feriado> feriados = LeFeriados();
+    for (const TPontoConf& turno : turnos) Saida() << "  " << DescreveTurno(turno) << '\n';
+    const std::vector<Feriado> feriados = RepositorioFeriados(BaseVesk()).LeTodos();
     Saida() << QStringLiteral("\nFeriados (%1):\n").arg(feriados.size());
     for (const QString& linha : LinhasFeriados(feriados)) Saida() << "  " << linha << '\n';
-    ListaPontos();
+    ListaPontos(layout);
     ListaEmpregadosSemCpf();
 }
 

@@ -78,7 +78,7 @@ QList<const TUsuario*> Funcionarios(const QStringList& codigos) {
     if (!codigos.isEmpty()) return escolhidos;
     for (int i = 0; i < ListaUsuarios->Count(); ++i) {
         const TUsuario* usuario = ListaUsuarios->Item(i);
-        if (usuario->Tipo == 1 || usuario->Tipo == 2 || usuario->Tipo == 4) escolhidos << usuario;
+        if (usuario->MarcaPonto()) escolhidos << usuario;
     }
     if (escolhidos.isEmpty()) throw Erro(QStringLiteral("Nenhum funcionário na lista de nomes (usuários que marcam ponto)."));
     return escolhidos;

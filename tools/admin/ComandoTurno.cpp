@@ -1,11 +1,13 @@
 // vesk-admin turno adicionar|listar|remover: the shifts of PONTOCONF.
 
+#include "CadastroTurno.h"
 #include "Cadastros.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/RepositorioTurnos.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -33,34 +35,34 @@ QList<int> DiasDe(const QString& texto) {
 }
 
 // "08:00-12:00,14:00-18:00" or "folga".
-DiaTurno DiaDoHorario(const QString& texto) {
-    if (texto.trimmed().toLower() == QStringLiteral("folga")) return DiaTurno::Folga();
-    QList<TDateTime> horas;
+DiaDoTurno DiaDoHorario(const QString& texto) {
+    if (texto.trimmed().toLower() == QStringLiteral("folga")) return DiaDoTurno::Folga();
+    QList<qint64> horas;
     for (const QString& par : texto.split(QLatin1Char(','))) {
         const QStringList extremos = par.split(QLatin1Char('-'));
         if (extremos.size() != 2) throw Erro(QStringLiteral("Horário inválido: \"%1\" (use HH:MM-HH:MM).").arg(par));
-        horas << StrToTime(extremos[0]) << StrToTime(extremos[1]);
+        horas << HoraDigitada(extremos[0]) << HoraDigitada(extremos[1]);
     }
     if (horas.size() > 4) throw Erro(QStringLiteral("Um dia de turno tem no máximo dois pares de horários: \"%1\".").arg(texto));
-    return DiaTurno::Trabalho(horas);
+    return DiaDoTurno::Trabalho(horas);
 }
 
-TurnoNovo TurnoDasOpcoes(const LinhaDeComando& parametros) {
-    TurnoNovo turno = parametros.Tem(QStringLiteral("comercial")) ? TurnoNovo::Comercial() : TurnoNovo();
+TPontoConf TurnoDasOpcoes(const LinhaDeComando& parametros) {
+    TPontoConf turno = parametros.Tem(QStringLiteral("comercial")) ? TPontoConf::Comercial() : TPontoConf();
     if (!parametros.Tem(QStringLiteral("comercial"))) {
-        turno.dias.fill(DiaTurno::Folga());
-        turno.toleraAcima = turno.toleraAbaixo = 0.0;
+        turno.Dias.fill(DiaDoTurno::Folga());
+        turno.ToleraAcima = turno.ToleraAbaixo = 0;
     }
     for (const QString& opcao : parametros.Valores(QStringLiteral("dia"))) {
         const int igual = opcao.indexOf(QLatin1Char('='));
         if (igual < 0) throw Erro(QStringLiteral("Use --dia DIAS=HH:MM-HH:MM[,HH:MM-HH:MM], não \"%1\".").arg(opcao));
-        const DiaTurno dia = DiaDoHorario(opcao.mid(igual + 1));
-        for (const int w : DiasDe(opcao.left(igual))) turno.dias[w] = dia;
+        const DiaDoTurno dia = DiaDoHorario(opcao.mid(igual + 1));
+        for (const int w : DiasDe(opcao.left(igual))) turno.Dias[w] = dia;
     }
-    if (parametros.Tem(QStringLiteral("tolerancia-acima"))) turno.toleraAcima = StrToTime(parametros.Valor(QStringLiteral("tolerancia-acima")));
-    if (parametros.Tem(QStringLiteral("tolerancia-abaixo"))) turno.toleraAbaixo = StrToTime(parametros.Valor(QStringLiteral("tolerancia-abaixo")));
-    turno.feriados = !parametros.Tem(QStringLiteral("sem-feriados"));
-    if (std::none_of(turno.dias.begin(), turno.dias.end(), [](const DiaTurno& d) { return d.util; }))
+    if (parametros.Tem(QStringLiteral("tolerancia-acima"))) turno.ToleraAcima = HoraDigitada(parametros.Valor(QStringLiteral("tolerancia-acima")));
+    if (parametros.Tem(QStringLiteral("tolerancia-abaixo"))) turno.ToleraAbaixo = HoraDigitada(parametros.Valor(QStringLiteral("tolerancia-abaixo")));
+    turno.Feriados = !parametros.Tem(QStringLiteral("sem-feriados"));
+    if (std::none_of(turno.Dias.begin(), turno.Dias.end(), [](const DiaDoTurno& d) { return d.util; }))
         throw Erro(QStringLiteral("O turno não tem nenhum dia útil: use --comercial ou --dia."));
     return turno;
 }
@@ -88,9 +90,9 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        const TurnoNovo turno = TurnoDasOpcoes(parametros);
-        const int numero = AdicionaTurno(turno);
-        Saida() << QStringLiteral("Turno adicionado.\n") << DescreveTurno({numero, turno}) << '\n';
+        TPontoConf turno = TurnoDasOpcoes(parametros);
+        turno.Turno = AdicionaTurno(turno);
+        Saida() << QStringLiteral("Turno adicionado.\n") << DescreveTurno(turno) << '\n';
     }
 };
 
@@ -101,9 +103,9 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        const QList<TurnoCadastrado> turnos = LeTurnos(DetectaLayout());
+        const std::vector<TPontoConf> turnos = RepositorioTurnos(BaseVesk(), DetectaLayout()).LeTodos();
         Saida() << QStringLiteral("%1 turno(s)\n").arg(turnos.size());
-        for (const TurnoCadastrado& turno : turnos) Saida() << DescreveTurno(turno) << '\n';
+        for (const TPontoConf& turno : turnos) Saida() << DescreveTurno(turno) << '\n';
     }
 };
 

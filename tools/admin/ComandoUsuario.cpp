@@ -8,6 +8,7 @@
 #include "LinhaDeComando.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
+#include "data/RepositorioUsuarios.h"
 
 #include <climits>
 
@@ -48,7 +49,7 @@ protected:
         for (const Opcao& opcao : Opcoes())
             if (parametros.Tem(opcao.nome)) PreencheCampoUsuario(novo.usuario, opcao.nome, parametros.Valor(opcao.nome));
         const QStringList avisos = AdicionaUsuarios({novo});
-        Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.codigo), novo.usuario.nome);
+        Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.Codigo), novo.usuario.Nome);
         MostraAvisos(avisos);
     }
 };
@@ -62,7 +63,7 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         AbrePasta(parametros.Posicional(0));
-        const QList<UsuarioNovo> usuarios = LeUsuarios(DetectaLayout());
+        const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk(), DetectaLayout()).LeTodos();
         Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
         for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
         MostraAvisos(AvisosDosUsuarios(usuarios));

@@ -1,6 +1,7 @@
 #include "Conversoes.h"
 
 #include "settings/Erro.h"
+#include "settings/uFormatos.h"
 
 #include <QStringList>
 
@@ -22,3 +23,14 @@ bool LogicoDe(const QString& texto, const QString& oque) {
     if (verdadeiros.contains(t)) return true;
     throw Erro(QStringLiteral("%1 deve ser sim ou não, não \"%2\"").arg(oque, texto));
 }
+
+QString TextoDigitado(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.category() == QChar::Other_Control)
+            throw Erro(QStringLiteral("O texto \"%1\" contém um caractere de controle.").arg(texto.simplified()));
+    return texto;
+}
+
+// The station's own readings of dates and times, with their errors.
+QDate DataDigitada(const QString& texto) { return ParaQDate(StrToDate(texto)); }
+qint64 HoraDigitada(const QString& texto) { return ParaQTime(StrToTime(texto)).msecsSinceStartOfDay(); }

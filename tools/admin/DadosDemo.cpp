@@ -1,32 +1,34 @@
 #include "DadosDemo.h"
 
 #include "Cadastros.h"
-#include "EscritaSQL.h"
 #include "FeriadosNacionais.h"
-#include "Horas.h"
 #include "PontosDemo.h"
 #include "RegistroDemo.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioPontos.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "data/TabelasVesk.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 
 namespace {
 
-TDateTime Hora(int h, int m) { return EncodeTime(h, m, 0); }
+qint64 Hora(int h, int m) { return (h * 60 + m) * qint64{60000}; }
 
 // 1: 08:00-12:00 and 14:00-18:00 Monday to Friday; 2: mornings 07:00-10:00 and
 // 10:20-13:20 Monday to Friday; 3: 08:00-12:00 and 13:00-17:00 Monday to Friday with
 // Saturday mornings 08:00-12:00.
-QList<TurnoNovo> TurnosDemo() {
-    const TDateTime dezMinutos = Hora(0, 10);
-    TurnoNovo manha = TurnoNovo::Comercial(Hora(0, 5), Hora(0, 5));
-    TurnoNovo comSabado = TurnoNovo::Comercial(dezMinutos, dezMinutos);
+QList<TPontoConf> TurnosDemo() {
+    const qint64 dezMinutos = Hora(0, 10);
+    TPontoConf manha = TPontoConf::Comercial(Hora(0, 5), Hora(0, 5));
+    TPontoConf comSabado = TPontoConf::Comercial(dezMinutos, dezMinutos);
     for (int w = 1; w <= 5; ++w) {
-        manha.dias[w] = DiaTurno::Trabalho({Hora(7, 0), Hora(10, 0), Hora(10, 20), Hora(13, 20)});
-        comSabado.dias[w] = DiaTurno::Trabalho({Hora(8, 0), Hora(12, 0), Hora(13, 0), Hora(17, 0)});
+        manha.Dias[w] = DiaDoTurno::Trabalho({Hora(7, 0), Hora(10, 0), Hora(10, 20), Hora(13, 20)});
+        comSabado.Dias[w] = DiaDoTurno::Trabalho({Hora(8, 0), Hora(12, 0), Hora(13, 0), Hora(17, 0)});
     }
-    comSabado.dias[6] = DiaTurno::Trabalho({Hora(8, 0), Hora(12, 0)});
-    return {TurnoNovo::Comercial(dezMinutos, dezMinutos), manha, comSabado};
+    comSabado.Dias[6] = DiaDoTurno::Trabalho({Hora(8, 0), Hora(12, 0)});
+    return {TPontoConf::Comercial(dezMinutos, dezMinutos), manha, comSabado};
 }
 
 struct PessoaDemo {
@@ -64,69 +66,61 @@ void VerificaTabelasVazias() {
                        .arg(comDados.join(QStringLiteral(", "))));
 }
 
-Parametro ParamHoraSegundos(int segundos) { return ParamHora(HoraDe(segundos)); }
-
-void InserePontos(const DiaPontos& dia, const LayoutVesk& layout) {
-    static const char* const Slots[6] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
-    ValoresColunas valores{{QStringLiteral("COD_USUARIO"), ParamInteiro(dia.codUsuario)}};
-    if (layout.pontosComTurno) valores.append({QStringLiteral("TURNO"), ParamInteiro(dia.turno)});
-    valores.append({QStringLiteral("DATA"), ParamData(dia.data)});
-    valores.append({QStringLiteral("DIA_SEMANA"), ParamInteiro(DayOfWeek(dia.data))});
-    for (int s = 0; s < 6; ++s) valores.append({QString::fromLatin1(Slots[s]), ParamOuNulo(dia.marcacoes[s], ParamHoraSegundos, TipoCampo::Hora)});
-    valores.append({QStringLiteral("TOTAL_DIA"), ParamHoraSegundos(dia.totalDia)});
-    valores.append({QStringLiteral("CREDITO"), ParamHoraSegundos(dia.credito)});
-    valores.append({QStringLiteral("DEBITO"), ParamHoraSegundos(dia.debito)});
-    valores.append({QStringLiteral("ATRASADO"), ParamLogico(dia.atrasado)});
-    valores.append({QStringLiteral("ADIANTADO"), ParamLogico(dia.adiantado)});
-    ExecutaInsert(QStringLiteral("PONTOS"), valores);
-}
-
 }  // namespace
 
 ResumoDemo PreencheDemo() {
     const LayoutVesk layout = DetectaLayout();
     ResumoDemo resumo;
-    const QDate ontem = ParaQDate(Date()).addDays(-1);
-    resumo.fim = DeQDate(ontem);
-    resumo.inicio = DeQDate(ontem.addMonths(-2).addDays(1));
+    const QDate hoje = ParaQDate(Date());
+    resumo.fim = hoje.addDays(-1);
+    resumo.inicio = resumo.fim.addMonths(-2).addDays(1);
 
     TransacaoCadastro([&] {
         VerificaTabelasVazias();
-        QMap<int, TurnoNovo> turnos;
-        for (const TurnoNovo& turno : TurnosDemo()) turnos.insert(AdicionaTurno(turno, layout), turno);
+        const RepositorioTurnos repositorioTurnos(BaseVesk(), layout);
+        QMap<int, TPontoConf> turnos;
+        for (const TPontoConf& turno : TurnosDemo()) turnos.insert(repositorioTurnos.Insere(turno), turno);
         const QList<int> numeros = turnos.keys();
 
+        const RepositorioUsuarios usuarios(BaseVesk(), layout);
         QList<FuncionarioDemo> funcionarios;
         int codigo = 0;
         for (const PessoaDemo& p : Pessoas) {
-            UsuarioNovo u;
-            u.codigo = ++codigo;
-            u.nome = QString::fromUtf8(p.nome);
-            u.login = QString::fromUtf8(p.login);
-            u.categoria = p.categoria;
-            u.tipo = p.tipo;
-            u.ramal = 200 + codigo;
-            u.contato = p.contato;
-            u.usuario = codigo;
-            if (p.turno > 0) u.turno = numeros[p.turno - 1];
-            AdicionaUsuario(u, layout);
-            if (u.turno && (u.tipo == 1 || u.tipo == 2 || u.tipo == 4)) funcionarios.append({u.codigo, *u.turno});
+            TUsuario u;
+            u.Codigo = ++codigo;
+            u.Nome = QString::fromUtf8(p.nome);
+            u.Login = QString::fromUtf8(p.login);
+            u.Categoria = p.categoria;
+            u.Tipo = p.tipo;
+            u.Ramal = 200 + codigo;
+            u.Contato = p.contato;
+            u.Usuario = codigo;
+            if (p.turno > 0) u.Turno = numeros[p.turno - 1];
+            usuarios.Insere(u);
+            if (u.Turno && u.MarcaPonto()) funcionarios.append({u.Codigo, *u.Turno});
         }
         resumo.usuarios = codigo;
         resumo.turnos = static_cast<int>(numeros.size());
 
-        QSet<TDateTime> feriados;
-        for (int ano = ParaQDate(resumo.inicio).year(); ano <= ParaQDate(Date()).year(); ++ano)
+        const RepositorioFeriados repositorioFeriados(BaseVesk());
+        QSet<QDate> feriados;
+        for (int ano = resumo.inicio.year(); ano <= hoje.year(); ++ano)
             for (const Feriado& feriado : FeriadosNacionais(ano)) {
-                AdicionaFeriado(feriado.data, feriado.descricao);
+                repositorioFeriados.Insere(feriado);
                 feriados.insert(feriado.data);
             }
         resumo.feriados = static_cast<int>(feriados.size());
 
-        const QList<DiaPontos> pontos = GeraPontosDemo(funcionarios, turnos, feriados, resumo.inicio, resumo.fim);
+        const std::vector<DiaPonto> pontos = GeraPontosDemo(funcionarios, turnos, feriados, resumo.inicio, resumo.fim);
         // The current layout is the station's: its punches are recorded as a station records them.
-        if (layout == LayoutVesk::Atual()) PreencheRegistroDemo(funcionarios, pontos);
-        else for (const DiaPontos& dia : pontos) InserePontos(dia, layout);
+        if (layout == LayoutVesk::Atual()) {
+            QList<int> codigos;
+            for (const FuncionarioDemo& f : funcionarios) codigos << f.codigo;
+            PreencheRegistroDemo(codigos, pontos);
+        } else {
+            const RepositorioPontos repositorioPontos(BaseVesk(), layout);
+            for (const DiaPonto& dia : pontos) repositorioPontos.Insere(dia);
+        }
         resumo.pontos = static_cast<int>(pontos.size());
     });
     return resumo;

@@ -3,15 +3,15 @@
 // The demo data set: a dozen users of every type, three shifts, the national holidays
 // and two months of punches up to yesterday, so that a new station has data at once.
 
-#include "settings/uFormatos.h"
+#include <QDate>
 
 struct ResumoDemo {
     int usuarios = 0;
     int turnos = 0;
     int feriados = 0;
     int pontos = 0;
-    TDateTime inicio = 0;  // first and last day of the punches
-    TDateTime fim = 0;
+    QDate inicio;  // first and last day of the punches
+    QDate fim;
 };
 
 // Fills the four tables of the open database, of any layout, in one transaction. The

@@ -2,19 +2,21 @@
 
 #include "data/TabelasVesk.h"
 
+#include <QTime>
+
 namespace {
 
 const char* const DiasCurtos[7] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
 
-QString HoraCurta(TDateTime hora) {
-    const QTime t = ParaQTime(hora);
+QString HoraCurta(qint64 hora) {
+    const QTime t = QTime::fromMSecsSinceStartOfDay(static_cast<int>(hora));
     return t.toString(t.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 
-QString HoraOuVazio(const std::optional<TDateTime>& hora) { return hora ? HoraCurta(*hora) : QStringLiteral("--:--"); }
+QString HoraOuVazio(const std::optional<qint64>& hora) { return hora ? HoraCurta(*hora) : QStringLiteral("--:--"); }
 
 // "08:00-12:00 14:00-18:00 (08:00)"
-QString Horario(const DiaTurno& dia) {
+QString Horario(const DiaDoTurno& dia) {
     QStringList pares;
     for (int k = 0; k < 4; k += 2)
         if (dia.horas[k] || dia.horas[k + 1]) pares << HoraOuVazio(dia.horas[k]) + QLatin1Char('-') + HoraOuVazio(dia.horas[k + 1]);
@@ -45,7 +47,9 @@ QString NomeCategoria(int categoria) {
                                             : QString::number(categoria);
 }
 
-QStringList LinhasUsuarios(const QList<UsuarioNovo>& usuarios) {
+QString DataCurta(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QStringList LinhasUsuarios(const std::vector<TUsuario>& usuarios) {
     const auto linha = [](const QStringList& c) {
         return QStringList{c[0].rightJustified(6), c[1].leftJustified(30), c[2].leftJustified(18), c[3].leftJustified(21),
                            c[4].leftJustified(15), c[5].rightJustified(5), c[6].leftJustified(7), c[7]}
@@ -54,22 +58,21 @@ QStringList LinhasUsuarios(const QList<UsuarioNovo>& usuarios) {
     QStringList linhas{linha({QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Login"), QStringLiteral("Tipo"),
                               QStringLiteral("Categoria"), QStringLiteral("Ramal"), QStringLiteral("Contato"),
                               QStringLiteral("Turno")})};
-    for (const UsuarioNovo& u : usuarios)
-        linhas << linha({QString::number(u.codigo), u.nome, u.login, NomeTipo(u.tipo), NomeCategoria(u.categoria),
-                         QString::number(u.ramal), u.contato ? QStringLiteral("sim") : QStringLiteral("não"),
-                         u.turno ? QString::number(*u.turno) : QStringLiteral("-")});
+    for (const TUsuario& u : usuarios)
+        linhas << linha({QString::number(u.Codigo), u.Nome, u.Login, NomeTipo(u.Tipo), NomeCategoria(u.Categoria),
+                         QString::number(u.Ramal), u.Contato ? QStringLiteral("sim") : QStringLiteral("não"),
+                         u.Turno ? QString::number(*u.Turno) : QStringLiteral("-")});
     return linhas;
 }
 
-QString DescreveTurno(const TurnoCadastrado& cadastrado) {
-    const TurnoNovo& turno = cadastrado.turno;
+QString DescreveTurno(const TPontoConf& turno) {
     // Consecutive working days with the same schedule go together: "seg a sex".
     QStringList grupos;
     for (int i = 0; i < 7;) {
-        const DiaTurno& dia = turno.dias[DiasNaOrdemDasColunas[i]];
+        const DiaDoTurno& dia = turno.Dias[DiasNaOrdemDasColunas[i]];
         int j = i + 1;
-        while (j < 7 && turno.dias[DiasNaOrdemDasColunas[j]].util == dia.util &&
-               Horario(turno.dias[DiasNaOrdemDasColunas[j]]) == Horario(dia))
+        while (j < 7 && turno.Dias[DiasNaOrdemDasColunas[j]].util == dia.util &&
+               Horario(turno.Dias[DiasNaOrdemDasColunas[j]]) == Horario(dia))
             ++j;
         if (dia.util) {
             const QString dias = QString::fromUtf8(DiasCurtos[DiasNaOrdemDasColunas[i]]) +
@@ -79,15 +82,15 @@ QString DescreveTurno(const TurnoCadastrado& cadastrado) {
         i = j;
     }
     return QStringLiteral("Turno %1: %2; tolerância %3 acima e %4 abaixo; feriados: %5")
-        .arg(cadastrado.numero)
+        .arg(turno.Turno)
         .arg(grupos.isEmpty() ? QStringLiteral("nenhum dia útil") : grupos.join(QStringLiteral("; ")),
-             HoraOuVazio(turno.toleraAcima), HoraOuVazio(turno.toleraAbaixo),
-             !turno.feriados ? QStringLiteral("-") : *turno.feriados ? QStringLiteral("sim") : QStringLiteral("não"));
+             HoraOuVazio(turno.ToleraAcima), HoraOuVazio(turno.ToleraAbaixo),
+             !turno.Feriados ? QStringLiteral("-") : *turno.Feriados ? QStringLiteral("sim") : QStringLiteral("não"));
 }
 
-QStringList LinhasFeriados(const QList<Feriado>& feriados) {
+QStringList LinhasFeriados(const std::vector<Feriado>& feriados) {
     QStringList linhas;
     for (const Feriado& f : feriados)
-        linhas << QStringLiteral("%1  %2  %3").arg(DateToStr(f.data), QString::fromUtf8(DiasCurtos[DayOfWeek(f.data) - 1]), f.descricao);
+        linhas << QStringLiteral("%1  %2  %3").arg(DataCurta(f.data), QString::fromUtf8(DiasCurtos[f.data.dayOfWeek() % 7]), f.descricao);
     return linhas;
 }

@@ -2,15 +2,20 @@
 
 // How vesk-admin shows layouts, users, shifts and holidays.
 
-#include "Cadastros.h"
 #include "LayoutVesk.h"
+#include "data/Feriado.h"
+#include "data/PontoConf.h"
+#include "data/Usuario.h"
 
 #include <QStringList>
+#include <vector>
 
 QString DescreveLayout(const LayoutVesk& layout);  // "atual" or what the older layout lacks
 QString NomeTipo(int tipo);
 QString NomeCategoria(int categoria);
 
-QStringList LinhasUsuarios(const QList<UsuarioNovo>& usuarios);  // a header line, then one a user
-QString DescreveTurno(const TurnoCadastrado& turno);             // one line
-QStringList LinhasFeriados(const QList<Feriado>& feriados);     // one a holiday
+QString DataCurta(const QDate& data);  // DD/MM/AAAA
+
+QStringList LinhasUsuarios(const std::vector<TUsuario>& usuarios);  // a header line, then one a user
+QString DescreveTurno(const TPontoConf& turno);                      // one line
+QStringList LinhasFeriados(const std::vector<Feriado>& feriados);   // one a holiday

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TDateTime DomingoDePascoa(int ano) {
+QDate DomingoDePascoa(int ano) {
     // The anonymous Gregorian computus (Meeus/Jones/Butcher).
     const int a = ano % 19;
     const int b = ano / 100;
@@ -18,25 +18,25 @@ TDateTime DomingoDePascoa(int ano) {
     const int m = (a + 11 * h + 22 * l) / 451;
     const int mes = (h + l - 7 * m + 114) / 31;
     const int dia = (h + l - 7 * m + 114) % 31 + 1;
-    return EncodeDate(ano, mes, dia);
+    return QDate(ano, mes, dia);
 }
 
-QList<Feriado> FeriadosNacionais(int ano) {
-    QList<Feriado> feriados{
-        {EncodeDate(ano, 1, 1), QStringLiteral("Confraternização Universal")},
-        {EncodeDate(ano, 4, 21), QStringLiteral("Tiradentes")},
-        {EncodeDate(ano, 5, 1), QStringLiteral("Dia do Trabalho")},
-        {EncodeDate(ano, 9, 7), QStringLiteral("Independência do Brasil")},
-        {EncodeDate(ano, 10, 12), QStringLiteral("Nossa Senhora Aparecida")},
-        {EncodeDate(ano, 11, 2), QStringLiteral("Finados")},
-        {EncodeDate(ano, 11, 15), QStringLiteral("Proclamação da República")},
-        {EncodeDate(ano, 12, 25), QStringLiteral("Natal")},
+std::vector<Feriado> FeriadosNacionais(int ano) {
+    std::vector<Feriado> feriados{
+        {QDate(ano, 1, 1), QStringLiteral("Confraternização Universal")},
+        {QDate(ano, 4, 21), QStringLiteral("Tiradentes")},
+        {QDate(ano, 5, 1), QStringLiteral("Dia do Trabalho")},
+        {QDate(ano, 9, 7), QStringLiteral("Independência do Brasil")},
+        {QDate(ano, 10, 12), QStringLiteral("Nossa Senhora Aparecida")},
+        {QDate(ano, 11, 2), QStringLiteral("Finados")},
+        {QDate(ano, 11, 15), QStringLiteral("Proclamação da República")},
+        {QDate(ano, 12, 25), QStringLiteral("Natal")},
     };
-    if (ano >= 2024) feriados.append({EncodeDate(ano, 11, 20), QStringLiteral("Dia Nacional de Zumbi e da Consciência Negra")});
-    const TDateTime pascoa = DomingoDePascoa(ano);
-    feriados.append({pascoa - 47, QStringLiteral("Carnaval")});
-    feriados.append({pascoa - 2, QStringLiteral("Sexta-feira Santa")});
-    feriados.append({pascoa + 60, QStringLiteral("Corpus Christi")});
+    if (ano >= 2024) feriados.push_back({QDate(ano, 11, 20), QStringLiteral("Dia Nacional de Zumbi e da Consciência Negra")});
+    const QDate pascoa = DomingoDePascoa(ano);
+    feriados.push_back({pascoa.addDays(-47), QStringLiteral("Carnaval")});
+    feriados.push_back({pascoa.addDays(-2), QStringLiteral("Sexta-feira Santa")});
+    feriados.push_back({pascoa.addDays(60), QStringLiteral("Corpus Christi")});
     std::sort(feriados.begin(), feriados.end(), [](const Feriado& a, const Feriado& b) { return a.data < b.data; });
     return feriados;
 }

@@ -2,15 +2,9 @@
 
 // The national holidays of Brazil: the fixed dates and those that follow Easter.
 
-#include "settings/uFormatos.h"
+#include "data/Feriado.h"
 
-#include <QList>
-#include <QString>
+#include <vector>
 
-struct Feriado {
-    TDateTime data = 0;
-    QString descricao;
-};
-
-TDateTime DomingoDePascoa(int ano);  // Gregorian calendar
-QList<Feriado> FeriadosNacionais(int ano);  // in date order
+QDate DomingoDePascoa(int ano);  // Gregorian calendar
+std::vector<Feriado> FeriadosNacionais(int ano);  // in date order

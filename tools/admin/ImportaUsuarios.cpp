@@ -3,8 +3,9 @@
 #include "Cadastros.h"
 #include "Conversoes.h"
 #include "Csv.h"
-#include "EscritaSQL.h"
 #include "NomesConfundidos.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
 
 #include <QFile>
@@ -38,16 +39,16 @@ private:
 
 // The checks that need nothing but the user.
 void VerificaCampos(const LinhaUsuario& l, Problemas& problemas) {
-    const UsuarioNovo& u = l.usuario;
-    if (u.codigo <= 0) problemas.Adiciona(l.linha, QStringLiteral("falta o código (um número maior que zero)"));
-    if (u.nome.trimmed().isEmpty()) problemas.Adiciona(l.linha, QStringLiteral("falta o nome"));
+    const TUsuario& u = l.usuario;
+    if (u.Codigo <= 0) problemas.Adiciona(l.linha, QStringLiteral("falta o código (um número maior que zero)"));
+    if (u.Nome.trimmed().isEmpty()) problemas.Adiciona(l.linha, QStringLiteral("falta o nome"));
     const auto tamanho = [&](const QString& texto, const QString& campo, int maximo) {
         if (texto.size() > maximo)
             problemas.Adiciona(l.linha, QStringLiteral("%1 com mais de %2 caracteres").arg(campo).arg(maximo));
     };
-    tamanho(u.nome, QStringLiteral("nome"), TamanhoNome);
-    tamanho(u.login, QStringLiteral("login"), TamanhoLogin);
-    for (const QString& texto : {u.nome, u.login})
+    tamanho(u.Nome, QStringLiteral("nome"), TamanhoNome);
+    tamanho(u.Login, QStringLiteral("login"), TamanhoLogin);
+    for (const QString& texto : {u.Nome, u.Login})
         for (const QChar c : texto)
             if (c.category() == QChar::Other_Control) {
                 problemas.Adiciona(l.linha, QStringLiteral("caractere de controle em \"%1\"").arg(texto.simplified()));
@@ -77,17 +78,25 @@ const QStringList& CamposUsuario() {
     return campos;
 }
 
-void PreencheCampoUsuario(UsuarioNovo& u, const QString& campo, const QString& texto) {
-    if (campo == QStringLiteral("login")) u.login = texto;
-    else if (campo == QStringLiteral("nome")) u.nome = texto;
-    else if (campo == QStringLiteral("contato")) u.contato = LogicoDe(texto, campo);
+TUsuario UsuarioPadrao() {
+    TUsuario u;
+    u.Codigo = 0;
+    u.Categoria = 0;
+    u.Tipo = 1;
+    return u;
+}
+
+void PreencheCampoUsuario(TUsuario& u, const QString& campo, const QString& texto) {
+    if (campo == QStringLiteral("login")) u.Login = texto;
+    else if (campo == QStringLiteral("nome")) u.Nome = texto;
+    else if (campo == QStringLiteral("contato")) u.Contato = LogicoDe(texto, campo);
     else if (texto.isEmpty()) return;
-    else if (campo == QStringLiteral("codigo")) u.codigo = InteiroDe(texto, QStringLiteral("código"), 1, INT_MAX);
-    else if (campo == QStringLiteral("categoria")) u.categoria = InteiroDe(texto, campo, 0, 5);
-    else if (campo == QStringLiteral("tipo")) u.tipo = InteiroDe(texto, campo, 0, 4);
-    else if (campo == QStringLiteral("ramal")) u.ramal = InteiroDe(texto, campo, 0, 32767);
-    else if (campo == QStringLiteral("usuario")) u.usuario = InteiroDe(texto, QStringLiteral("usuário"), 0, INT_MAX);
-    else if (campo == QStringLiteral("turno")) u.turno = InteiroDe(texto, campo, 0, 32767);
+    else if (campo == QStringLiteral("codigo")) u.Codigo = InteiroDe(texto, QStringLiteral("código"), 1, INT_MAX);
+    else if (campo == QStringLiteral("categoria")) u.Categoria = InteiroDe(texto, campo, 0, 5);
+    else if (campo == QStringLiteral("tipo")) u.Tipo = InteiroDe(texto, campo, 0, 4);
+    else if (campo == QStringLiteral("ramal")) u.Ramal = InteiroDe(texto, campo, 0, 32767);
+    else if (campo == QStringLiteral("usuario")) u.Usuario = InteiroDe(texto, QStringLiteral("usuário"), 0, INT_MAX);
+    else if (campo == QStringLiteral("turno")) u.Turno = InteiroDe(texto, campo, 0, 32767);
 }
 
 QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
@@ -127,7 +136,7 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
     for (++i; i < linhas.size(); ++i) {
         const QString linha = semFimDeLinha(i);
         if (linha.trimmed().isEmpty()) continue;
-        LinhaUsuario lido{i + 1, {}};
+        LinhaUsuario lido{i + 1, UsuarioPadrao()};
         try {
             const QStringList campos = DivideLinhaCsv(linha, separador);
             if (campos.size() != colunas.size())
@@ -148,17 +157,17 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
 QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
     const LayoutVesk layout = DetectaLayout();
     TransacaoCadastro([&] {
-        const QList<UsuarioNovo> existentes = LeUsuarios(layout);
+        const std::vector<TUsuario> existentes = RepositorioUsuarios(BaseVesk(), layout).LeTodos();
         QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
         QHash<QString, int> logins;   // lower-case login -> line
         NomesNaEstacao nomes;
-        for (const UsuarioNovo& u : existentes) {
-            codigos.insert(u.codigo, 0);
-            if (!u.login.isEmpty()) logins.insert(u.login.toLower(), 0);
+        for (const TUsuario& u : existentes) {
+            codigos.insert(u.Codigo, 0);
+            if (!u.Login.isEmpty()) logins.insert(u.Login.toLower(), 0);
             nomes.Adiciona(u);
         }
         QSet<int> turnos;
-        for (const TurnoCadastrado& t : LeTurnos(layout)) turnos.insert(t.numero);
+        for (const TPontoConf& t : RepositorioTurnos(BaseVesk(), layout).LeTodos()) turnos.insert(t.Turno);
 
         Problemas problemas;
         const auto repetido = [&](int linha, int anterior, const QString& oque) {
@@ -166,31 +175,32 @@ QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
                                                     : QStringLiteral("%1 repetido (já na linha %2)").arg(oque, QString::number(anterior)));
         };
         for (const LinhaUsuario& l : linhas) {
-            const UsuarioNovo& u = l.usuario;
+            const TUsuario& u = l.usuario;
             VerificaCampos(l, problemas);
-            if (u.codigo > 0 && codigos.contains(u.codigo))
-                repetido(l.linha, codigos.value(u.codigo), QStringLiteral("o código %1").arg(u.codigo));
-            else if (u.codigo > 0) codigos.insert(u.codigo, l.linha);
-            const QString login = u.login.toLower();
+            if (u.Codigo > 0 && codigos.contains(u.Codigo))
+                repetido(l.linha, codigos.value(u.Codigo), QStringLiteral("o código %1").arg(u.Codigo));
+            else if (u.Codigo > 0) codigos.insert(u.Codigo, l.linha);
+            const QString login = u.Login.toLower();
             if (!login.isEmpty() && logins.contains(login))
-                repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.login));
+                repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.Login));
             else if (!login.isEmpty()) logins.insert(login, l.linha);
             if (const NomesNaEstacao::Dono* outro = nomes.Confundido(u))
                 problemas.Adiciona(l.linha, QStringLiteral("a estação não distingue o nome \"%1\" do nome \"%2\" %3")
-                                                .arg(u.nome, outro->usuario.nome,
+                                                .arg(u.Nome, outro->usuario.Nome,
                                                      outro->linha == 0
-                                                         ? QStringLiteral("do usuário %1").arg(outro->usuario.codigo)
+                                                         ? QStringLiteral("do usuário %1").arg(outro->usuario.Codigo)
                                                          : QStringLiteral("da linha %1").arg(outro->linha)));
             nomes.Adiciona(u, l.linha);
-            if (u.turno && !layout.usuariosComTurno)
+            if (u.Turno && !layout.usuariosComTurno)
                 problemas.Adiciona(l.linha, QStringLiteral("a tabela USUARIOS tem o layout antigo, sem TURNO: deixe o turno vazio"));
-            else if (u.turno && *u.turno != 0 && !turnos.contains(*u.turno))
-                problemas.Adiciona(l.linha, QStringLiteral("o turno %1 não existe em PONTOCONF").arg(*u.turno));
+            else if (u.Turno && *u.Turno != 0 && !turnos.contains(*u.Turno))
+                problemas.Adiciona(l.linha, QStringLiteral("o turno %1 não existe em PONTOCONF").arg(*u.Turno));
         }
         problemas.Lanca(linhas.size() == 1 && linhas.first().linha == 0
                             ? QStringLiteral("O usuário não foi adicionado:")
                             : QStringLiteral("Nenhum usuário foi adicionado:"));
-        for (const LinhaUsuario& l : linhas) AdicionaUsuario(l.usuario, layout);
+        const RepositorioUsuarios usuarios(BaseVesk(), layout);
+        for (const LinhaUsuario& l : linhas) usuarios.Insere(l.usuario);
     });
     QStringList avisos;
     for (const LinhaUsuario& l : linhas)

@@ -8,22 +8,27 @@
 // default 0), tipo (0..4, default 1), ramal (0..32767, default 0), contato (sim/não,
 // default não), usuario (default 0), turno (empty: none). Separator ',' or ';'.
 
-#include "LayoutVesk.h"
+#include "data/Usuario.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+// A user as the tool adds one when nothing else is given: code 0 (none yet), category 0,
+// type 1, no shift.
+TUsuario UsuarioPadrao();
+
 struct LinhaUsuario {
     int linha = 0;  // line of the file; 0 for a user not read from a file
-    UsuarioNovo usuario;
+    TUsuario usuario = UsuarioPadrao();
 };
 
 // The columns of the CSV file, which are also the options of "usuario adicionar".
 const QStringList& CamposUsuario();
 // Sets the field named campo from its text; an empty text keeps the default. Raises
-// Erro for a value that is not valid.
-void PreencheCampoUsuario(UsuarioNovo& usuario, const QString& campo, const QString& texto);
+// Erro for a value that is not valid. Names and logins are kept as typed: the checks of
+// LeUsuariosCsv and AdicionaUsuarios refuse control characters.
+void PreencheCampoUsuario(TUsuario& usuario, const QString& campo, const QString& texto);
 
 // Raises Erro listing every bad line ("linha 4: ...").
 QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho);

@@ -8,37 +8,37 @@ constexpr int MaiorCodigoDigitado = 99;  // the station's code field takes two d
 
 }  // namespace
 
-const NomesNaEstacao::Dono* NomesNaEstacao::Confundido(const UsuarioNovo& u) const {
-    const auto achados = porNome_.constFind(NomeComparado(u.nome));
+const NomesNaEstacao::Dono* NomesNaEstacao::Confundido(const TUsuario& u) const {
+    const auto achados = porNome_.constFind(NomeComparado(u.Nome));
     if (achados == porNome_.cend()) return nullptr;
     for (const Dono& dono : *achados)
-        if (OferecidoNaListaDeNomes(u.tipo) || OferecidoNaListaDeNomes(dono.usuario.tipo)) return &dono;
+        if (u.MarcaPonto() || dono.usuario.MarcaPonto()) return &dono;
     return nullptr;
 }
 
-void NomesNaEstacao::Adiciona(const UsuarioNovo& u, int linha) { porNome_[NomeComparado(u.nome)].append({u, linha}); }
+void NomesNaEstacao::Adiciona(const TUsuario& u, int linha) { porNome_[NomeComparado(u.Nome)].append({u, linha}); }
 
-QString AvisoDeCodigo(const UsuarioNovo& u) {
-    if (u.codigo <= MaiorCodigoDigitado) return {};
-    if (OferecidoNaListaDeNomes(u.tipo))
+QString AvisoDeCodigo(const TUsuario& u) {
+    if (u.Codigo <= MaiorCodigoDigitado) return {};
+    if (u.MarcaPonto())
         return QStringLiteral("o código %1 tem mais de dois dígitos: na estação, \"%2\" só pode ser escolhido pelo nome")
-            .arg(QString::number(u.codigo), u.nome);
+            .arg(QString::number(u.Codigo), u.Nome);
     return QStringLiteral("o código %1 tem mais de dois dígitos e o tipo %2 não põe \"%3\" na lista de nomes: "
                           "ele não poderá ser escolhido na estação")
-        .arg(QString::number(u.codigo), QString::number(u.tipo), u.nome);
+        .arg(QString::number(u.Codigo), QString::number(u.Tipo), u.Nome);
 }
 
-QStringList AvisosDosUsuarios(const QList<UsuarioNovo>& usuarios) {
+QStringList AvisosDosUsuarios(const std::vector<TUsuario>& usuarios) {
     QStringList avisos;
     NomesNaEstacao nomes;
-    for (const UsuarioNovo& u : usuarios) {
+    for (const TUsuario& u : usuarios) {
         if (const NomesNaEstacao::Dono* outro = nomes.Confundido(u))
             avisos << QStringLiteral("a estação não distingue %1 \"%2\" de %3 \"%4\": quem escolher o nome leva o "
                                      "primeiro que a tabela der")
-                          .arg(QString::number(u.codigo), u.nome, QString::number(outro->usuario.codigo), outro->usuario.nome);
+                          .arg(QString::number(u.Codigo), u.Nome, QString::number(outro->usuario.Codigo), outro->usuario.Nome);
         nomes.Adiciona(u);
     }
-    for (const UsuarioNovo& u : usuarios)
+    for (const TUsuario& u : usuarios)
         if (const QString aviso = AvisoDeCodigo(u); !aviso.isEmpty()) avisos << aviso;
     return avisos;
 }

@@ -1,26 +1,35 @@
 #include "PontosDemo.h"
 
-#include "Horas.h"
-
 #include <QRandomGenerator>
+#include <array>
+#include <optional>
 
 namespace {
 
-int SegundosOuZero(const std::optional<TDateTime>& hora) { return hora ? Segundos(*hora) : 0; }
+// The demo works in whole seconds since midnight.
+constexpr int Minuto = 60;
+constexpr int Dia = 86400;
+
+int Segundos(const std::optional<qint64>& hora) { return static_cast<int>(hora.value_or(0) / 1000); }
+int Segundos(qint64 hora) { return static_cast<int>(hora / 1000); }
+
+// From inicio to fim, past midnight when fim is earlier (22:00 to 06:00 is 8 hours).
+int SegundosEntre(int fim, int inicio) { return fim >= inicio ? fim - inicio : Dia - (inicio - fim); }
 
 // A pair counts when both its punches are there and not midnight, as in the station.
-int Par(const DiaPontos& dia, int entrada) {
-    const int inicio = dia.marcacoes[entrada].value_or(0);
-    const int fim = dia.marcacoes[entrada + 1].value_or(0);
+int Par(const DiaPonto& dia, MarcacaoDoDia entrada, MarcacaoDoDia saida) {
+    const int inicio = Segundos(dia.Marcacao(entrada));
+    const int fim = Segundos(dia.Marcacao(saida));
     return inicio != 0 && fim != 0 ? SegundosEntre(fim, inicio) : 0;
 }
 
-constexpr int Minuto = 60;
+// Weekday index of a date: 0 = Sunday .. 6 = Saturday.
+int DiaDaSemana(const QDate& data) { return data.dayOfWeek() % 7; }
 
 // The punches of one working day: near the schedule, now and then late, leaving early
 // or staying for an extra pair.
-std::array<std::optional<int>, 6> MarcacoesDoDia(const DiaTurno& dia, QRandomGenerator& sorteio) {
-    std::array<std::optional<int>, 6> marcacoes;
+std::array<std::optional<int>, QuantidadeMarcacoes> MarcacoesDoDia(const DiaDoTurno& dia, QRandomGenerator& sorteio) {
+    std::array<std::optional<int>, QuantidadeMarcacoes> marcacoes;
     int ultima = -1;
     for (int k = 0; k < 4; ++k)
         if (dia.horas[k]) {
@@ -39,40 +48,52 @@ std::array<std::optional<int>, 6> MarcacoesDoDia(const DiaTurno& dia, QRandomGen
 
 }  // namespace
 
-void CalculaSaldoDia(DiaPontos& dia, const TurnoNovo& turno) {
-    const int w = DayOfWeek(dia.data) - 1;
-    const int toleraAcima = SegundosOuZero(turno.toleraAcima);
-    const int toleraAbaixo = SegundosOuZero(turno.toleraAbaixo);
+void CalculaSaldoDia(DiaPonto& dia, const TPontoConf& turno) {
+    using M = MarcacaoDoDia;
+    const int w = DiaDaSemana(dia.Data);
+    const int toleraAcima = Segundos(turno.ToleraAcima);
+    const int toleraAbaixo = Segundos(turno.ToleraAbaixo);
     for (int s = 0; s < 4; ++s) {
-        if (!dia.marcacoes[s]) continue;
-        const int previsto = SegundosOuZero(turno.dias[w].horas[s]);
-        if (previsto - toleraAbaixo > *dia.marcacoes[s]) dia.adiantado = true;
-        if (previsto + toleraAcima < *dia.marcacoes[s]) dia.atrasado = true;
+        const int marcada = Segundos(dia.Marcacao(static_cast<M>(s)));
+        if (marcada == 0) continue;
+        const int previsto = Segundos(turno.Dias[w].horas[s]);
+        if (previsto - toleraAbaixo > marcada) dia.Adiantado = true;
+        if (previsto + toleraAcima < marcada) dia.Atrasado = true;
     }
     // The total of the last exit punched: Extra2, else Saida2, else Saida1.
-    if (dia.marcacoes[5]) dia.totalDia = Par(dia, 0) + Par(dia, 2) + Par(dia, 4);
-    else if (dia.marcacoes[3]) dia.totalDia = Par(dia, 0) + Par(dia, 2);
-    else dia.totalDia = Par(dia, 0);
+    int total = Par(dia, M::Entrada1, M::Saida1);
+    if (Segundos(dia.Marcacao(M::Extra2)) != 0) total += Par(dia, M::Entrada2, M::Saida2) + Par(dia, M::Extra1, M::Extra2);
+    else if (Segundos(dia.Marcacao(M::Saida2)) != 0) total += Par(dia, M::Entrada2, M::Saida2);
 
-    const int previsto = SegundosOuZero(turno.dias[w].total);
+    const int previsto = Segundos(turno.Dias[w].total);
     const int margem = 2 * (toleraAcima + toleraAbaixo);
-    dia.credito = dia.totalDia > previsto + margem ? dia.totalDia - previsto : 0;
-    dia.debito = dia.totalDia < previsto - margem ? previsto - dia.totalDia : 0;
+    dia.TotalDia = total * qint64{1000};
+    dia.Credito = total > previsto + margem ? (total - previsto) * qint64{1000} : 0;
+    dia.Debito = total < previsto - margem ? (previsto - total) * qint64{1000} : 0;
+    dia.Atrasado = dia.Atrasado.value_or(false);
+    dia.Adiantado = dia.Adiantado.value_or(false);
 }
 
-QList<DiaPontos> GeraPontosDemo(const QList<FuncionarioDemo>& funcionarios, const QMap<int, TurnoNovo>& turnos,
-                                const QSet<TDateTime>& feriados, TDateTime inicio, TDateTime fim) {
+std::vector<DiaPonto> GeraPontosDemo(const QList<FuncionarioDemo>& funcionarios, const QMap<int, TPontoConf>& turnos,
+                                     const QSet<QDate>& feriados, const QDate& inicio, const QDate& fim) {
     QRandomGenerator sorteio(18991230);
-    QList<DiaPontos> dias;
-    for (TDateTime data = DateOf(inicio); data <= fim; data += 1) {
+    std::vector<DiaPonto> dias;
+    for (QDate data = inicio; data <= fim; data = data.addDays(1)) {
         if (feriados.contains(data)) continue;
         for (const FuncionarioDemo& f : funcionarios) {
-            const TurnoNovo turno = turnos.value(f.turno);
-            const DiaTurno& dia = turno.dias[DayOfWeek(data) - 1];
-            if (!dia.util || sorteio.bounded(100) < 4) continue;
-            DiaPontos pontos{f.codigo, f.turno, data, MarcacoesDoDia(dia, sorteio)};
-            CalculaSaldoDia(pontos, turno);
-            dias.append(pontos);
+            const TPontoConf turno = turnos.value(f.turno);
+            const DiaDoTurno& diaDoTurno = turno.Dias[DiaDaSemana(data)];
+            if (!diaDoTurno.util || sorteio.bounded(100) < 4) continue;
+            DiaPonto dia;
+            dia.CodUsuario = f.codigo;
+            dia.Turno = f.turno;
+            dia.Data = data;
+            dia.DiaSemana = DiaDaSemana(data) + 1;
+            const auto marcacoes = MarcacoesDoDia(diaDoTurno, sorteio);
+            for (int m = 0; m < QuantidadeMarcacoes; ++m)
+                if (marcacoes[m]) dia.Marcacao(static_cast<MarcacaoDoDia>(m)) = *marcacoes[m] * qint64{1000};
+            CalculaSaldoDia(dia, turno);
+            dias.push_back(dia);
         }
     }
     return dias;

@@ -3,30 +3,17 @@
 // Plausible punches for the demo data set, with the day's balance worked out as the
 // station works it out when the punches are registered in slot order.
 
-#include "LayoutVesk.h"
+#include "data/DiaPonto.h"
+#include "data/PontoConf.h"
 
 #include <QList>
 #include <QMap>
 #include <QSet>
-#include <array>
-#include <optional>
-
-// One PONTOS row. Times in seconds since midnight.
-struct DiaPontos {
-    int codUsuario = 0;
-    int turno = 0;
-    TDateTime data = 0;
-    std::array<std::optional<int>, 6> marcacoes;  // Entrada1, Saida1, Entrada2, Saida2, Extra1, Extra2
-    int totalDia = 0;
-    int credito = 0;
-    int debito = 0;
-    bool atrasado = false;
-    bool adiantado = false;
-};
+#include <vector>
 
 // Late and early flags of the four scheduled slots, and the total, credit and debit
-// after the day's last exit punch.
-void CalculaSaldoDia(DiaPontos& dia, const TurnoNovo& turno);
+// after the day's last exit punch. A slot of 0 is not punched.
+void CalculaSaldoDia(DiaPonto& dia, const TPontoConf& turno);
 
 struct FuncionarioDemo {
     int codigo = 0;
@@ -35,5 +22,5 @@ struct FuncionarioDemo {
 
 // One row per employee and working day of his shift from inicio to fim, except
 // holidays and a few absences; the same arguments always give the same punches.
-QList<DiaPontos> GeraPontosDemo(const QList<FuncionarioDemo>& funcionarios, const QMap<int, TurnoNovo>& turnos,
-                                const QSet<TDateTime>& feriados, TDateTime inicio, TDateTime fim);
+std::vector<DiaPonto> GeraPontosDemo(const QList<FuncionarioDemo>& funcionarios, const QMap<int, TPontoConf>& turnos,
+                                     const QSet<QDate>& feriados, const QDate& inicio, const QDate& fim);

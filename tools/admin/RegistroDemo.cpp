@@ -28,11 +28,13 @@ struct MarcacaoDemo {
     int marcacao;
 };
 
-QList<MarcacaoDemo> EmOrdem(const QList<DiaPontos>& pontos) {
+// The station's punch takes the moment as its day count.
+QList<MarcacaoDemo> EmOrdem(const std::vector<DiaPonto>& pontos) {
     QList<MarcacaoDemo> marcacoes;
-    for (const DiaPontos& dia : pontos)
-        for (int s = 0; s < 6; ++s)
-            if (dia.marcacoes[s]) marcacoes.append({dia.data + *dia.marcacoes[s] / 86400.0, dia.codUsuario, s});
+    for (const DiaPonto& dia : pontos)
+        for (int s = 0; s < QuantidadeMarcacoes; ++s)
+            if (const qint64 hora = dia.Marcacao(static_cast<MarcacaoDoDia>(s)).value_or(0))
+                marcacoes.append({DeQDate(dia.Data) + hora / MSegPorDia, dia.CodUsuario, s});
     std::stable_sort(marcacoes.begin(), marcacoes.end(),
                      [](const MarcacaoDemo& a, const MarcacaoDemo& b) { return a.momento < b.momento; });
     return marcacoes;
@@ -40,7 +42,7 @@ QList<MarcacaoDemo> EmOrdem(const QList<DiaPontos>& pontos) {
 
 }  // namespace
 
-void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QList<DiaPontos>& pontos) {
+void PreencheRegistroDemo(const QList<int>& codigos, const std::vector<DiaPonto>& pontos) {
     GaranteDiario();
     const QList<MarcacaoDemo> marcacoes = EmOrdem(pontos);
     // The employer and the employees are registered early on the first day.
@@ -54,8 +56,8 @@ void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QLis
     Conexao& conexao = DataBaseVESK().conexao();
     DefineEmpregador(conexao, empregador);
     // The last employee is left without a CPF, to show how the tool reports it.
-    for (qsizetype i = 0; i + 1 < funcionarios.size(); ++i)
-        DefineEmpregado(conexao, {funcionarios[i].codigo, CpfComDigitos(QString::number(100000000 + 12345679 * funcionarios[i].codigo)), {}, {}});
+    for (qsizetype i = 0; i + 1 < codigos.size(); ++i)
+        DefineEmpregado(conexao, {codigos[i], CpfComDigitos(QString::number(100000000 + 12345679 * codigos[i])), {}, {}});
 
     CarregaTurnos();
     CarregaUsuarios();

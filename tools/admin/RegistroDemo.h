@@ -4,7 +4,11 @@
 // the punches recorded through SalvaPonto, as a station records them, so that the
 // journal and the AFD of the demo are real ones.
 
-#include "PontosDemo.h"
+#include "data/DiaPonto.h"
 
-// Inside the demo's transaction, after users and shifts exist.
-void PreencheRegistroDemo(const QList<FuncionarioDemo>& funcionarios, const QList<DiaPontos>& pontos);
+#include <QList>
+#include <vector>
+
+// Inside the demo's transaction, after users and shifts exist. codigos: the employees, in
+// the order their CPFs are given.
+void PreencheRegistroDemo(const QList<int>& codigos, const std::vector<DiaPonto>& pontos);

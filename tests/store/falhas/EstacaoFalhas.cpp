@@ -1,5 +1,6 @@
 #include "EstacaoFalhas.h"
 
+#include "Cadastros.h"
 #include "store/Conexao.h"
 #include "store/ServidorConf.h"
 
@@ -70,12 +71,14 @@ QString PrimeiroErro(MensagensRoteiro& caixas) {
 EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
     Aliases::Define("VESK", pasta);
     CriaTabelas();
-    AdicionaTurno(TurnoNovo::Comercial());
-    UsuarioNovo funcionario;
-    funcionario.codigo = 1;
-    funcionario.login = "u1";
-    funcionario.nome = "FUNCIONARIO 1";
-    funcionario.turno = 1;
+    AdicionaTurnoComercial();
+    TUsuario funcionario;
+    funcionario.Codigo = 1;
+    funcionario.Login = "u1";
+    funcionario.Nome = "FUNCIONARIO 1";
+    funcionario.Categoria = 0;
+    funcionario.Tipo = 1;
+    funcionario.Turno = 1;
     AdicionaUsuario(funcionario);
     CarregaTurnos();
     CarregaUsuarios();

@@ -1,5 +1,8 @@
 #include "BaseAntiga.h"
 
+#include "Cadastros.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "store/uPellarDB.h"
 
 #include <QFile>
@@ -9,14 +12,15 @@
 namespace {
 
 TDateTime HM(int hora, int minuto) { return EncodeTime(hora, minuto, 0); }
+qint64 HoraMs(int hora, int minuto) { return (hora * 60 + minuto) * qint64{60000}; }
 
-QList<TurnoNovo> TurnosDoTeste() {
-    TurnoNovo sabado = TurnoNovo::Comercial(HM(0, 5), HM(0, 3));
-    sabado.dias[6] = DiaTurno::Trabalho({HM(8, 0), HM(12, 0)});
-    sabado.toleraAcima.reset();
-    sabado.toleraAbaixo.reset();
-    sabado.feriados = false;
-    return {TurnoNovo::Comercial(HM(0, 10), HM(0, 5)), sabado, TurnoNovo{}};
+QList<TPontoConf> TurnosDoTeste() {
+    TPontoConf sabado = TPontoConf::Comercial(HoraMs(0, 5), HoraMs(0, 3));
+    sabado.Dias[6] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0)});
+    sabado.ToleraAcima.reset();
+    sabado.ToleraAbaixo.reset();
+    sabado.Feriados = false;
+    return {TPontoConf::Comercial(HoraMs(0, 10), HoraMs(0, 5)), sabado, TPontoConf{}};
 }
 
 void Executa(const QString& sql) {
@@ -67,18 +71,19 @@ QString Logico(bool valor) { return valor ? QStringLiteral("True") : QStringLite
 
 void PreencheBaseAntiga(const LayoutVesk& layout) {
     CriaTabelas(layout);
-    for (const TurnoNovo& turno : TurnosDoTeste()) AdicionaTurno(turno, layout);
+    for (const TPontoConf& turno : TurnosDoTeste()) RepositorioTurnos(BaseVesk(), layout).Insere(turno);
     if (layout.pontoconfComDiasUteis)
         Executa(QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
 
     for (int tipo = 0; tipo <= 4; ++tipo) {
-        UsuarioNovo usuario;
-        usuario.codigo = 10 + tipo;
-        usuario.login = QStringLiteral("usuario%1").arg(tipo);
-        usuario.nome = QStringLiteral("USUÁRIO DO TIPO %1").arg(tipo);
-        usuario.tipo = tipo;
-        if (tipo % 2 == 0) usuario.turno = 2;
-        AdicionaUsuario(usuario, layout);
+        TUsuario usuario;
+        usuario.Codigo = 10 + tipo;
+        usuario.Login = QStringLiteral("usuario%1").arg(tipo);
+        usuario.Nome = QStringLiteral("USUÁRIO DO TIPO %1").arg(tipo);
+        usuario.Categoria = 0;
+        usuario.Tipo = tipo;
+        if (tipo % 2 == 0) usuario.Turno = 2;
+        RepositorioUsuarios(BaseVesk(), layout).Insere(usuario);
     }
 
     const TDateTime dia = EncodeDate(2024, 3, 4);
@@ -87,8 +92,8 @@ void PreencheBaseAntiga(const LayoutVesk& layout) {
                     {SQLHora(HM(8, usuario)), SQLHora(HM(12, 0)), SQLLogico(usuario % 2 == 0)});
         InserePonto(layout, usuario, dia + 1, {QStringLiteral("ENTRADA1")}, {SQLHora(HM(7, 55))});
     }
-    AdicionaFeriado(EncodeDate(2024, 1, 1), QStringLiteral("Confraternização"));
-    AdicionaFeriado(EncodeDate(2024, 12, 25), QStringLiteral("Natal"));
+    AdicionaFeriado(QDate(2024, 1, 1), QStringLiteral("Confraternização"));
+    AdicionaFeriado(QDate(2024, 12, 25), QStringLiteral("Natal"));
 }
 
 Retrato TiraRetrato() {

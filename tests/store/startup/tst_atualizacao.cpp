@@ -2,6 +2,8 @@
 
 #include "BaseAntiga.h"
 #include "BaseTeste.h"
+#include "Cadastros.h"
+#include "EscritaSQL.h"
 #include "EsquemaLido.h"
 #include "MensagensRoteiro.h"
 #include "attendance/InicioDosDados.h"
@@ -63,7 +65,7 @@ private slots:
 void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     BASE_TESTE(base);
     CriaTabelas();
-    AdicionaTurno(TurnoNovo::Comercial());
+    AdicionaTurnoComercial();
     GaranteDiario();
     DataBaseVESK().Close();
     std::promise<void> segurando, solta;

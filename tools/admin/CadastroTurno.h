@@ -1,0 +1,9 @@
+#pragma once
+
+// Adding a whole shift schedule to PONTOCONF.
+
+#include "data/PontoConf.h"
+
+// In a transaction of its own, in the layout PONTOCONF has; answers the number the table
+// gave it (1, 2, ... on a layout without TURNO too).
+int AdicionaTurno(const TPontoConf& turno);
