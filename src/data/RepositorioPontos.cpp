@@ -1,6 +1,7 @@
 #include "data/RepositorioPontos.h"
 
 #include "store/Conexao.h"
+#include "store/Insercao.h"
 #include "store/Linha.h"
 
 namespace {
@@ -142,11 +143,7 @@ void RepositorioPontos::Insere(const DiaPonto& dia) const {
     valores.push_back(Hora(dia.Debito));
     valores.push_back(Logico(dia.Atrasado));
     valores.push_back(Logico(dia.Adiantado));
-    QStringList marcadores;
-    for (size_t i = 1; i <= valores.size(); ++i) marcadores << QStringLiteral("$%1").arg(i);
-    conexao_.Executa(QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)")
-                         .arg(colunas.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
-                     valores);
+    conexao_.Executa(ComandoInsert(QStringLiteral("PONTOS"), colunas), valores);
 }
 
 int RepositorioPontos::ContaDoUsuario(int codUsuario) const {

@@ -1,6 +1,7 @@
 #include "data/RepositorioTurnos.h"
 
 #include "store/Conexao.h"
+#include "store/Insercao.h"
 #include "store/Linha.h"
 
 namespace {
@@ -84,17 +85,14 @@ std::vector<TPontoConf> RepositorioTurnos::LeTodos() const {
 }
 
 int RepositorioTurnos::Insere(const TPontoConf& turno) const {
-    QStringList nomes, marcadores;
+    QStringList nomes;
     Parametros valores;
     for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout_)) {
         if (coluna.papel == Papel::Turno) continue;  // the table numbers its rows itself
         nomes << coluna.nome();
         valores.push_back(ValorDaColuna(turno, coluna));
-        marcadores << QStringLiteral("$%1").arg(valores.size());
     }
-    conexao_.Executa(QStringLiteral("INSERT INTO PONTOCONF (%1) VALUES (%2)")
-                         .arg(nomes.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
-                     valores);
+    conexao_.Executa(ComandoInsert(QStringLiteral("PONTOCONF"), nomes), valores);
     const auto numero = conexao_.Consulta(layout_.pontoconfComTurno ? QStringLiteral("SELECT MAX(TURNO) FROM PONTOCONF")
                                                                      : QStringLiteral("SELECT COUNT(*) FROM PONTOCONF"));
     return static_cast<int>(Linha(*numero, 0).Inteiro(0));

@@ -1,6 +1,7 @@
 #include "data/RepositorioUsuarios.h"
 
 #include "store/Conexao.h"
+#include "store/Insercao.h"
 #include "store/Linha.h"
 
 #include <algorithm>
@@ -64,11 +65,7 @@ void RepositorioUsuarios::Insere(const TUsuario& u) const {
                        ParamTexto(u.Nome),        ParamInteiro(u.Categoria), ParamInteiro(u.Tipo),
                        ParamInteiro(u.Ramal),     ParamLogico(u.Contato), ParamInteiro(u.Usuario)};
     if (layout_.usuariosComTurno) valores.push_back(ParamOuNulo(u.Turno, ParamInteiro, TipoCampo::Inteiro));
-    QStringList marcadores;
-    for (size_t i = 1; i <= valores.size(); ++i) marcadores << QStringLiteral("$%1").arg(i);
-    conexao_.Executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)")
-                         .arg(Nomes(layout_).join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
-                     valores);
+    conexao_.Executa(ComandoInsert(QStringLiteral("USUARIOS"), Nomes(layout_)), valores);
 }
 
 void RepositorioUsuarios::Remove(int codigo) const {
