@@ -3,7 +3,7 @@
 // without a printer queue, CPU while idle in the tray, resident memory. See README.md.
 
 #include "Cadastros.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "data/RepositorioUsuarios.h"
 #include "Processos.h"
 #include "settings/uUtil.h"
@@ -55,11 +55,11 @@ Bancada* bancada = nullptr;
 void CriaBase(const QString& pasta) {
     QDir().mkpath(pasta);
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), pasta);
-    CriaTabelas();
-    const int turno = AdicionaTurnoComercial();
-    DataBaseVESK().TransacaoSerializada(0, [&] {
-        const RepositorioUsuarios usuarios(BaseVesk());
+    TDatabase banco(pasta);
+    CriaTabelasVesk(banco.conexao());
+    const int turno = AdicionaTurnoComercial(banco.conexao());
+    banco.TransacaoSerializada(0, [&] {
+        const RepositorioUsuarios usuarios(banco.conexao());
         for (int codigo = 1; codigo <= Usuarios; ++codigo) {
             TUsuario usuario;
             usuario.Codigo = codigo;
@@ -71,7 +71,6 @@ void CriaBase(const QString& pasta) {
             usuarios.Insere(usuario);
         }
     });
-    DataBaseVESK().Close();
 }
 
 // The queue, and the station's own printer check (the toolkit's printer list, as the
@@ -85,8 +84,7 @@ void PreparaImpressora(Bancada& local) {
         return;
     }
     qputenv("CUPS_SERVER", local.impressora->Soquete().toLocal8Bit());
-    DefineListaImpressoras(QPrinterInfo::availablePrinterNames);
-    if (!ExisteImpressora()) local.semImpressora = "a verificação da estação não encontrou a fila de impressão";
+    if (!ExisteImpressora(QPrinterInfo::availablePrinterNames)) local.semImpressora = "a verificação da estação não encontrou a fila de impressão";
     qunsetenv("CUPS_SERVER");
     if (!local.semImpressora.empty()) local.impressora.reset();
 }

@@ -1,7 +1,7 @@
 #include "BaseAtendimento.h"
 
 #include "Cadastros.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "store/Banco.h"
 
@@ -47,13 +47,10 @@ BaseAtendimento::BaseAtendimento(bool postgres) {
     } else {
         CriaBaseSqlite(pasta());
     }
-    apontaAlias();
     enche();
-    DataBaseVESK().Close();
 }
 
 BaseAtendimento::~BaseAtendimento() {
-    DataBaseVESK().Close();
     if (banco_.isEmpty()) return;
     pg_conn* admin = ConectaPg(ConexaoAdministrativa());
     ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
@@ -62,12 +59,14 @@ BaseAtendimento::~BaseAtendimento() {
 
 // The tables and the shifts through the administration tool, the many rows in bulk.
 void BaseAtendimento::enche() {
-    CriaTabelas();
-    DataBaseVESK().TransacaoSerializada(0, [] {
-        const RepositorioTurnos turnos(BaseVesk());
-        for (int i = 0; i < TurnosMedida; ++i) turnos.Insere(TPontoConf::Comercial(5 * 60000));
-    });
-    DataBaseVESK().Close();
+    {
+        TDatabase banco(pasta());
+        CriaTabelasVesk(banco.conexao());
+        banco.TransacaoSerializada(0, [&] {
+            const RepositorioTurnos turnos(banco.conexao());
+            for (int i = 0; i < TurnosMedida; ++i) turnos.Insere(TPontoConf::Comercial(5 * 60000));
+        });
+    }
     if (postgres()) {
         pg_conn* servidor = abrePostgres();
         ExecutaPg(servidor, UsuariosPostgres);
@@ -79,10 +78,6 @@ void BaseAtendimento::enche() {
         ExecutaSqlite(banco, PontosSqlite);
         sqlite3_close(banco);
     }
-}
-
-void BaseAtendimento::apontaAlias() const {
-    Aliases::Define(QStringLiteral("VESK"), pasta());
 }
 
 sqlite3* BaseAtendimento::abreSqlite() const { return AbreSqliteDaEstacao(pasta()); }

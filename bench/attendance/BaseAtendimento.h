@@ -6,7 +6,6 @@
 //   - USUARIOS: 10,000 users, codes 1..10000, each on one of the shifts;
 //   - PONTOCONF: 1,000 shifts;
 //   - PONTOS: 180,000 rows, users 1..500 on every day of 360 days from 1 January 2023.
-// The alias "VESK" names the folder; DataBaseVESK() is left closed.
 
 #include "ConexaoBruta.h"
 #include "settings/uFormatos.h"
@@ -32,7 +31,6 @@ public:
 
     bool postgres() const { return !banco_.isEmpty(); }
     QString pasta() const { return pasta_.path(); }
-    void apontaAlias() const;  // "VESK" to this folder
     // Raw connections, set up as the engine sets up its own (SQLite: WAL, synchronous=FULL;
     // PostgreSQL: DateStyle ISO, MDY).
     sqlite3* abreSqlite() const;

@@ -2,7 +2,8 @@
 // library reading the same rows in NSR order and writing the same fixed-width lines.
 
 #include "ConexaoBruta.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "record/ArquivoAfd.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/TabelasDoRegistro.h"
@@ -60,16 +61,16 @@ void EncheDiario(sqlite3* banco) {
 
 struct BaseAfd {
     QTemporaryDir pasta;
+    TDatabase banco{pasta.path()};
     BaseAfd() {
-        Aliases::Define(QStringLiteral("VESK"), pasta.path());
         CriaBaseSqlite(pasta.path());
-        CriaTabelas();
-        GaranteDiario();
+        CriaTabelasVesk(banco.conexao());
+        GaranteEsquemaEstacao(banco.conexao());
         Empregador e;
         e.documento = QStringLiteral("11222333000181");
         e.nome = QStringLiteral("Empresa de Medida");
-        DefineEmpregador(DataBaseVESK().conexao(), e);
-        DataBaseVESK().Close();
+        DefineEmpregador(banco.conexao(), e);
+        banco.Close();
         sqlite3* banco = AbreSqliteDaEstacao(pasta.path());
         EncheDiario(banco);
         sqlite3_close(banco);
@@ -82,13 +83,13 @@ BaseAfd& Base() {
 }
 
 void AfdVozer(benchmark::State& estado) {
-    Base();
+    TDatabase& banco = Base().banco;
     QTemporaryDir saida;
     for (auto _ : estado) {
-        const ResultadoAfd r = EscreveAfd(DataBaseVESK().conexao(), QDate(2025, 1, 1), QDate(2026, 12, 31), saida.path());
+        const ResultadoAfd r = EscreveAfd(banco.conexao(), QDate(2025, 1, 1), QDate(2026, 12, 31), saida.path());
         estado.counters["marcacoes"] = static_cast<double>(r.contagem.tipo7);
     }
-    DataBaseVESK().Close();
+    banco.Close();
 }
 
 void AfdBruto(benchmark::State& estado) {

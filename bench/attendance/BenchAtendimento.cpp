@@ -13,17 +13,10 @@ BaseAtendimento& BaseDoMotor(bool postgres) {
     static std::unique_ptr<BaseAtendimento> bases[2];
     auto& base = bases[postgres ? 1 : 0];
     if (!base) base = std::make_unique<BaseAtendimento>(postgres);
-    base->apontaAlias();
     return *base;
 }
 
-SessaoVozer::SessaoVozer(bool postgres) {
-    BaseDoMotor(postgres);
-    DataBaseVESK().Close();
-    DataBaseVESK().Open();
-}
-
-SessaoVozer::~SessaoVozer() { DataBaseVESK().Close(); }
+SessaoVozer::SessaoVozer(bool postgres) : banco(BaseDoMotor(postgres).pasta()) { banco.Open(); }
 
 ConexaoBruta::ConexaoBruta(bool comPostgres) {
     const BaseAtendimento& base = BaseDoMotor(comPostgres);

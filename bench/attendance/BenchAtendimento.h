@@ -3,6 +3,11 @@
 // The benchmarks of the attendance rules and the user directory, each against the raw
 // C library doing the same work. See README.md.
 
+#include "attendance/uFiltroPontos.h"
+#include "attendance/uTurnos.h"
+#include "store/Banco.h"
+#include "users/uUsuario.h"
+
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -13,11 +18,15 @@ struct pg_conn;
 // One data folder per back end for the whole run, made on first use.
 BaseAtendimento& BaseDoMotor(bool postgres);
 
-// While it lives, DataBaseVESK() is open on the back end's folder.
+// While it lives, banco is open on the back end's folder, beside what a station loads.
 class SessaoVozer {
 public:
     explicit SessaoVozer(bool postgres);
-    ~SessaoVozer();
+
+    TDatabase banco;
+    Escala escala;
+    UsuariosEstacao usuarios;
+    TRelPontosPar filtro;
 };
 
 // While it lives, a raw connection of the C library to the back end's folder: the one

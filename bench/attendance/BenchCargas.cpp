@@ -54,12 +54,12 @@ int PostgresLinhas(pg_conn* servidor, const char* sql, std::vector<Linha>& linha
 }
 
 void MedeCargas(benchmark::State& estado, bool postgres) {
-    const SessaoVozer sessao(postgres);
+    SessaoVozer sessao(postgres);
     for (auto _ : estado) {
-        CarregaTurnos();
-        CarregaUsuarios();
+        CarregaTurnos(sessao.banco, sessao.escala);
+        CarregaUsuarios(sessao.banco, sessao.escala, sessao.usuarios);
     }
-    if (Turnos.size() != TurnosMedida + 1 || ListaUsuarios->Count() != UsuariosMedida)
+    if (sessao.escala.turnos.size() != TurnosMedida + 1 || sessao.usuarios.lista->Count() != UsuariosMedida)
         estado.SkipWithError("a carga não leu todas as linhas");
 }
 

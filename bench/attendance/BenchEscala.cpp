@@ -7,8 +7,8 @@
 
 #include "ConexaoBruta.h"
 #include "Cadastros.h"
-#include "LayoutVesk.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "record/VerificacaoDiario.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
@@ -45,15 +45,17 @@ int Estacao(const QStringList& a) {
     const QString pasta = a[0], resultados = a[1];
     const int codigo = a[2].toInt();
     const qint64 instante = a[3].toLongLong(), fim = a[4].toLongLong();
-    Aliases::Define(QStringLiteral("VESK"), pasta);
-    DataBaseVESK().Open();
-    CarregaTurnos();
-    CarregaUsuarios();
+    TDatabase banco(pasta);
+    banco.Open();
+    Escala escala;
+    UsuariosEstacao usuarios;
+    CarregaTurnos(banco, escala);
+    CarregaUsuarios(banco, escala, usuarios);
     DormeAte(instante);
     TPonto ponto = PontoEm(codigo, 0, ParaQDateTime(Now()));
     QElapsedTimer relogio;
     relogio.start();
-    const bool ok = SalvaPonto(ponto);
+    const bool ok = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
     const qint64 micros = relogio.nsecsElapsed() / 1000;
     QFile arquivo(resultados);
     if (arquivo.open(QIODevice::Append)) arquivo.write(QStringLiteral("%1 %2 %3\n").arg(codigo).arg(micros).arg(ok ? 1 : 0).toLatin1());
@@ -87,10 +89,11 @@ int main(int argc, char** argv) {
     ExecutaPg(admin, "CREATE DATABASE " + banco);
     QTemporaryDir pasta;
     DefineServidor(pasta.path(), QString::fromUtf8(administrativa + " dbname=" + banco));
-    Aliases::Define(QStringLiteral("VESK"), pasta.path());
-    CriaTabelas();
-    AdicionaTurnoComercial();
-    TransacaoCadastro([&] {
+    TDatabase estacao(pasta.path());
+    Conexao& conexao = estacao.conexao();
+    CriaTabelasVesk(conexao);
+    AdicionaTurnoComercial(conexao);
+    TransacaoCadastro(conexao, [&] {
         for (int codigo = 1; codigo <= estacoes; ++codigo) {
             TUsuario u;
             u.Codigo = codigo;
@@ -99,11 +102,11 @@ int main(int argc, char** argv) {
             u.Categoria = 0;
             u.Tipo = 1;
             u.Turno = 1;
-            AdicionaUsuario(u);
+            AdicionaUsuario(conexao, u);
         }
     });
-    GaranteDiario();
-    DataBaseVESK().Close();
+    GaranteEsquemaEstacao(conexao);
+    estacao.Close();
 
     const QString resultados = pasta.filePath(QStringLiteral("resultados.txt"));
     const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 20000 + estacoes * 15;  // all connected first
@@ -132,13 +135,12 @@ int main(int argc, char** argv) {
         for (const QByteArray& linha : arquivo.readAll().split('\n'))
             if (const QList<QByteArray> campos = linha.split(' '); campos.size() == 3 && campos[2] == "1")
                 latencias.push_back(campos[1].toLongLong());
-    Aliases::Define(QStringLiteral("VESK"), pasta.path());
-    TXQuery q;
+    TXQuery q(estacao);
     q.SQL.append(QStringLiteral("SELECT (SELECT COUNT(*) FROM PONTOS) AS PONTOS, (SELECT COUNT(*) FROM DIARIO_PONTO) AS "
                                 "DIARIO, (SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO) AS NSRS, (SELECT MAX(NSR) FROM "
                                 "DIARIO_PONTO) AS ULTIMO"));
     q.Open();
-    const ResultadoVerificacao verificacao = VerificaDiario(DataBaseVESK().conexao());
+    const ResultadoVerificacao verificacao = VerificaDiario(estacao.conexao());
     std::printf("estações: %d (processos iniciados %zu), marcações gravadas: %zu, perdidas: %d\n", estacoes, filhos.size(),
                 latencias.size(), estacoes - static_cast<int>(latencias.size()));
     std::printf("latência de SalvaPonto: p50 %.1f ms, p99 %.1f ms, máxima %.1f ms\n", Percentil(latencias, 0.5) / 1000,
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
                 q.FieldByName(QStringLiteral("NSRS")).AsInteger(), q.FieldByName(QStringLiteral("ULTIMO")).AsInteger(),
                 verificacao.quebra.isEmpty() ? "íntegro" : qPrintable(verificacao.quebra));
     q.Close();
-    DataBaseVESK().Close();
+    estacao.Close();
     ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
     PQfinish(admin);
     return verificacao.quebra.isEmpty() && falhas == 0 ? 0 : 1;

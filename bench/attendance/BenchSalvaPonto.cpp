@@ -6,7 +6,7 @@
 #include "BaseAtendimento.h"
 #include "BenchAtendimento.h"
 
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "store/uPellarDB.h"
 #include "users/uUsuario.h"
@@ -40,9 +40,9 @@ struct Batida {
 
 long proxima = 0;
 
-void PorSalvaPonto(const Batida& b) {
+void PorSalvaPonto(SessaoVozer& sessao, const Batida& b) {
     TPonto ponto = PontoEm(b.usuario, b.marcacao, ParaQDateTime(DateOf(b.data) + TimeOf(b.hora)));
-    if (!SalvaPonto(ponto)) throw std::runtime_error("SalvaPonto falhou");
+    if (!SalvaPonto(sessao.banco, sessao.escala, sessao.usuarios.lista.get(), ponto)) throw std::runtime_error("SalvaPonto falhou");
 }
 
 // The values the raw versions write: what the station would write for a day punched
@@ -169,16 +169,16 @@ void PostgresBruto(pg_conn* servidor, const Batida& b, bool comDiario) {
 }
 
 void MedeSalvaPonto(benchmark::State& estado, bool postgres) {
-    const SessaoVozer sessao(postgres);
-    CarregaTurnos();
-    CarregaUsuarios();
-    for (auto _ : estado) PorSalvaPonto(Batida(proxima++));
+    SessaoVozer sessao(postgres);
+    CarregaTurnos(sessao.banco, sessao.escala);
+    CarregaUsuarios(sessao.banco, sessao.escala, sessao.usuarios);
+    for (auto _ : estado) PorSalvaPonto(sessao, Batida(proxima++));
 }
 
 void MedeBrutoAte(benchmark::State& estado, bool postgres, bool comDiario) {
     if (comDiario) {
-        const SessaoVozer sessao(postgres);
-        GaranteDiario();
+        SessaoVozer sessao(postgres);
+        GaranteEsquemaEstacao(sessao.banco.conexao());
     }
     const ConexaoBruta conexao(postgres);
     for (auto _ : estado) {

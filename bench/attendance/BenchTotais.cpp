@@ -84,16 +84,16 @@ QString PostgresBruto(pg_conn* servidor, const QSet<QDate>& feriados) {
 }
 
 void MedeTotais(benchmark::State& estado, bool postgres) {
-    const SessaoVozer sessao(postgres);
-    CarregaTurnos();
-    ListaFeriados = FeriadosDoAno();
-    RelPontosPar = TRelPontosPar();
-    RelPontosPar.CodUsuario = UsuarioMedido;
-    RelPontosPar.Periodo = true;
-    RelPontosPar.DataDe = QStringLiteral("01/01/2023");
-    RelPontosPar.DataAte = QStringLiteral("31/12/2023");
+    SessaoVozer sessao(postgres);
+    CarregaTurnos(sessao.banco, sessao.escala);
+    sessao.escala.feriados = FeriadosDoAno();
+    TRelPontosPar& filtro = sessao.filtro;
+    filtro.CodUsuario = UsuarioMedido;
+    filtro.Periodo = true;
+    filtro.DataDe = QStringLiteral("01/01/2023");
+    filtro.DataAte = QStringLiteral("31/12/2023");
     QString total, debito, credito;
-    for (auto _ : estado) CalculaTotaisPeriodo(total, debito, credito);
+    for (auto _ : estado) CalculaTotaisPeriodo(sessao.banco, sessao.escala, filtro, total, debito, credito);
     estado.SetLabel((total + " " + debito + " " + credito).toStdString());
 }
 

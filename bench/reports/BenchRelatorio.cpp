@@ -6,7 +6,7 @@
 // one such report saved from the preview.
 
 #include "Cadastros.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "attendance/uPontos.h"
 #include "reports/Exportacao.h"
 #include "reports/FonteRelatorio.h"
@@ -35,17 +35,17 @@ constexpr int Linhas = 10000;
 constexpr int Usuario = 7;
 
 // A new SQLite data folder with the server system's tables, open as the station opens it.
-void CriaPasta(const QString& pasta) {
+void CriaPasta(TDatabase& banco, const QString& pasta) {
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), pasta);
-    DataBaseVESK().Open();
-    CriaTabelas();
+    banco.DefinePasta(pasta);
+    banco.Open();
+    CriaTabelasVesk(banco.conexao());
 }
 
 // The day's row of a punch 08:00-12:00, 13:00-17:15 (15 minutes of credit), late on one
 // day of each week.
-void InsereDia(int usuario, TDateTime dia) {
-    TXQuery q;
+void InsereDia(TDatabase& banco, int usuario, TDateTime dia) {
+    TXQuery q(banco);
     q.SQL << QStringLiteral(
                  "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
                  "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
@@ -61,31 +61,38 @@ void InsereDia(int usuario, TDateTime dia) {
 class BaseRelatorio {
 public:
     BaseRelatorio() {
-        CriaPasta(pasta_.path());
+        CriaPasta(banco, pasta_.path());
         TUsuario usuario;
         usuario.Codigo = Usuario;
         usuario.Login = QStringLiteral("maria");
         usuario.Nome = QStringLiteral("MARIA DA SILVA");
         usuario.Categoria = 0;
         usuario.Tipo = 1;
-        usuario.Turno = AdicionaTurnoComercial();
-        AdicionaUsuario(usuario);
-        DataBaseVESK().TransacaoSerializada(0, [] {
-            for (int i = 0; i < Linhas; ++i) InsereDia(Usuario, EncodeDate(2000, 1, 1) + i);
+        usuario.Turno = AdicionaTurnoComercial(banco.conexao());
+        AdicionaUsuario(banco.conexao(), usuario);
+        banco.TransacaoSerializada(0, [this] {
+            for (int i = 0; i < Linhas; ++i) InsereDia(banco, Usuario, EncodeDate(2000, 1, 1) + i);
         });
-        CarregaFeriados();
-        CarregaTurnos();
-        CarregaUsuarios();
-        UsuarioAtual = ListaUsuarios->LocalizaCodigo(Usuario);
-        RelPontosPar.CodUsuario = Usuario;
-        RelPontosPar.Periodo = true;
+        CarregaFeriados(banco, escala);
+        CarregaTurnos(banco, escala);
+        CarregaUsuarios(banco, escala, usuarios);
+        usuarios.atual = usuarios.lista->LocalizaCodigo(Usuario);
+        filtro.CodUsuario = Usuario;
+        filtro.Periodo = true;
     }
+
+    DadosRelatorio dados() { return {banco, escala, usuarios, filtro}; }
 
     QString Arquivo(const QString& extensao) const { return pasta_.filePath(QStringLiteral("relatorio.") + extensao); }
     QString ArquivoSqlite() const { return pasta_.filePath(QStringLiteral("vesk.sqlite")); }
 
+    TRelPontosPar filtro;
+
 private:
     QTemporaryDir pasta_;
+    TDatabase banco;
+    Escala escala;
+    UsuariosEstacao usuarios;
 };
 
 BaseRelatorio& Base() {
@@ -100,9 +107,10 @@ constexpr int Funcionarios = 500;
 class BaseLote {
 public:
     BaseLote() {
-        CriaPasta(pasta_.path());
-        const int turno = AdicionaTurnoComercial();
-        DataBaseVESK().TransacaoSerializada(0, [turno] {
+        TDatabase banco;
+        CriaPasta(banco, pasta_.path());
+        const int turno = AdicionaTurnoComercial(banco.conexao());
+        banco.TransacaoSerializada(0, [&banco, turno] {
             for (int f = 0; f < Funcionarios; ++f) {
                 TUsuario usuario;
                 usuario.Codigo = 1000 + f;
@@ -111,11 +119,10 @@ public:
                 usuario.Categoria = 0;
                 usuario.Tipo = 4;
                 usuario.Turno = turno;
-                AdicionaUsuario(usuario);
-                for (int d = 1; d <= 31; ++d) InsereDia(usuario.Codigo, EncodeDate(2000, 3, d));
+                AdicionaUsuario(banco.conexao(), usuario);
+                for (int d = 1; d <= 31; ++d) InsereDia(banco, usuario.Codigo, EncodeDate(2000, 3, d));
             }
         });
-        DataBaseVESK().Close();
     }
 
     QString Pasta() const { return pasta_.path(); }
@@ -144,7 +151,7 @@ void Relatorio(benchmark::State& estado, FormatoExportacao formato) {
         paginas = static_cast<int>(janela.Relatorio().paginas.size());
         janela.Salva(arquivo, formato);
     });
-    for (auto _ : estado) MostraRelatorio(MontaConsultaPontos());
+    for (auto _ : estado) MostraRelatorio(Base().dados());
     DefineExibicaoVisualizacao({});
     estado.counters["paginas"] = paginas;
 }
@@ -153,7 +160,7 @@ void Relatorio(benchmark::State& estado, FormatoExportacao formato) {
 void Exportacao(benchmark::State& estado, FormatoExportacao formato) {
     const QString arquivo = Base().Arquivo(Descricao(formato).extensao);
     TfrmRelPontos janela;
-    janela.AbreConsulta(MontaConsultaPontos());
+    janela.Abre(Base().dados());
     const RelatorioPreparado relatorio = janela.Prepara();
     for (auto _ : estado) ExportaRelatorio(relatorio, formato, arquivo);
 }
@@ -161,9 +168,9 @@ void Exportacao(benchmark::State& estado, FormatoExportacao formato) {
 // Only the query and the pages laid out, with the rules (the totals query among them).
 void Preparacao(benchmark::State& estado) {
     TfrmRelPontos janela;
-    const ConsultaPontos consulta = MontaConsultaPontos();
+    const DadosRelatorio dados = Base().dados();
     for (auto _ : estado) {
-        janela.AbreConsulta(consulta);
+        janela.Abre(dados);
         benchmark::DoNotOptimize(janela.Prepara().paginas.size());
     }
 }
@@ -231,7 +238,7 @@ struct FormatoBruto {
 
 void ReferenciaPlanilha(benchmark::State& estado) {
     TfrmRelPontos janela;
-    janela.AbreConsulta(MontaConsultaPontos());
+    janela.Abre(Base().dados());
     const RelatorioPreparado relatorio = janela.Prepara();
     const GradeRelatorio grade = GradeDoRelatorio(relatorio);
     std::vector<CelulaBruta> celulas;
@@ -287,21 +294,22 @@ void ReferenciaPlanilha(benchmark::State& estado) {
 // of a report laid out once, or the whole way a clerk went for each employee before the
 // batch (the filter's query, the pages laid out, the preview, the Save).
 void SalvarDaPrevia(benchmark::State& estado, FormatoExportacao formato, bool comPrevia) {
-    const TRelPontosPar anterior = RelPontosPar;
-    RelPontosPar.DataDe = QStringLiteral("01/03/2000");
-    RelPontosPar.DataAte = QStringLiteral("31/03/2000");
+    TRelPontosPar& filtro = Base().filtro;
+    const TRelPontosPar anterior = filtro;
+    filtro.DataDe = QStringLiteral("01/03/2000");
+    filtro.DataAte = QStringLiteral("31/03/2000");
     const QString arquivo = Base().Arquivo(QStringLiteral("mes.") + Descricao(formato).extensao);
     if (comPrevia) {
         DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) { janela.Salva(arquivo, formato); });
-        for (auto _ : estado) MostraRelatorio(MontaConsultaPontos());
+        for (auto _ : estado) MostraRelatorio(Base().dados());
     } else {
         DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
             for (auto _ : estado) janela.Salva(arquivo, formato);
         });
-        MostraRelatorio(MontaConsultaPontos());
+        MostraRelatorio(Base().dados());
     }
     DefineExibicaoVisualizacao({});
-    RelPontosPar = anterior;
+    filtro = anterior;
 }
 
 // vesk-admin relatorio for the 500 employees over March 2000, as a clerk runs it; the

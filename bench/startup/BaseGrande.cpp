@@ -1,5 +1,7 @@
 #include "BaseGrande.h"
 
+#include "data/EsquemaVesk.h"
+
 #include "data/TabelasVesk.h"
 #include "store/Banco.h"
 
@@ -93,9 +95,10 @@ void ExecutaBruto(sqlite3* banco, const QByteArray& sql) {
 
 void CriaBaseGrande(const QString& pasta, const LayoutVesk& layout) {
     CriaBaseSqlite(pasta);
-    Aliases::Define(QStringLiteral("VESK"), pasta);
-    CriaTabelas(layout);
-    DataBaseVESK().Close();
+    {
+        TDatabase banco(pasta);
+        CriaTabelasVesk(banco.conexao(), layout);
+    }
 
     sqlite3* banco = AbreSqliteBruto(pasta);
     ExecutaBruto(banco, "BEGIN");

@@ -3,7 +3,7 @@
 // A large data folder on SQLite, in the current layout or an older one: 10,000 users,
 // 1,000 shifts, 1,000 holidays and 1,000,000 PONTOS rows (10,000 users over 100 days).
 
-#include "LayoutVesk.h"
+#include "data/TabelasVesk.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the raw sqlite3 library doing the same work. See README.md.
 
 #include "BaseGrande.h"
-#include "attendance/InicioDosDados.h"
+#include "app/NucleoEstacao.h"
 #include "attendance/uTurnos.h"
 #include "data/AtualizacaoVesk.h"
 #include "data/EsquemaVesk.h"
@@ -49,10 +49,13 @@ Bases& BasesGrandes() {
     return bases;
 }
 
-void UsaPasta(const QString& pasta) {
-    DataBaseVESK().Close();
-    Aliases::Define(QStringLiteral("VESK"), pasta);
+// The station measured, on the folder UsaPasta names.
+NucleoEstacao& Estacao() {
+    static NucleoEstacao estacao;
+    return estacao;
 }
+
+void UsaPasta(const QString& pasta) { Estacao().banco.DefinePasta(pasta); }
 
 // A fresh copy of the oldest layout in the work folder.
 void CopiaBaseAntiga() {
@@ -104,11 +107,13 @@ void SondaBruta(sqlite3* banco, const QString& sonda) {
 void MostraPartesDoInicio() {
     static bool mostrado = false;
     if (std::exchange(mostrado, true)) return;
-    const std::pair<const char*, void (*)()> partes[] = {{"CarregaFeriados", CarregaFeriados},
-                                                          {"AtualizaBaseDados", [] { AtualizaBaseDados(DataBaseVESK().conexao()); }},
-                                                          {"CarregaTurnos", CarregaTurnos},
-                                                          {"AtualizaUsuarios", [] { AtualizaUsuarios(DataBaseVESK().conexao()); }},
-                                                          {"CarregaUsuarios", CarregaUsuarios}};
+    NucleoEstacao& e = Estacao();
+    const std::pair<const char*, std::function<void()>> partes[] = {
+        {"CarregaFeriados", [&] { CarregaFeriados(e.banco, e.escala); }},
+        {"AtualizaBaseDados", [&] { AtualizaBaseDados(e.banco.conexao()); }},
+        {"CarregaTurnos", [&] { CarregaTurnos(e.banco, e.escala); }},
+        {"AtualizaUsuarios", [&] { AtualizaUsuarios(e.banco.conexao()); }},
+        {"CarregaUsuarios", [&] { CarregaUsuarios(e.banco, e.escala, e.usuarios); }}};
     std::fprintf(stderr, "Início dos dados, por rotina:\n");
     for (const auto& [nome, rotina] : partes) {
         QElapsedTimer relogio;
@@ -124,10 +129,10 @@ void InicioDosDados(benchmark::State& estado) {
     const UsaMensagens usaMudas(mudas);
     MostraPartesDoInicio();
     for (auto _ : estado) {
-        IniciaPontos();
-        IniciaUsuarios();
+        Estacao().IniciaPontos();
+        Estacao().IniciaUsuarios();
     }
-    DataBaseVESK().Close();
+    Estacao().banco.Close();
 }
 
 void InicioDosDadosBruto(benchmark::State& estado) {
@@ -146,14 +151,14 @@ void InicioDosDadosBruto(benchmark::State& estado) {
 // The span that ends with a step's probe holds the commit of the step before it.
 class Cronometro {
 public:
-    Cronometro() {
-        relogio_.start();
-        DefineObservadorComandos([this](const QString& sql) {
+    Cronometro() { relogio_.start(); }
+    // Given to the upgrade.
+    ObservadorComandos Observador() {
+        return [this](const QString& sql) {
             trechos_.push_back({relogio_.nsecsElapsed(), sql.left(60)});
             relogio_.restart();
-        });
+        };
     }
-    ~Cronometro() { DefineObservadorComandos({}); }
     void Mostra() const {
         static bool mostrado = false;
         if (std::exchange(mostrado, true)) return;
@@ -174,16 +179,18 @@ void AtualizacaoDoLayoutMaisAntigo(benchmark::State& estado) {
         estado.PauseTiming();
         UsaPasta(BasesGrandes().trabalho.path());
         CopiaBaseAntiga();
-        DataBaseVESK().Open();
+        TDatabase& banco = Estacao().banco;
+        banco.Open();
         {
             Cronometro cronometro;
+            const ObservadorComandos observador = cronometro.Observador();
             estado.ResumeTiming();
-            AtualizaBaseDados(DataBaseVESK().conexao());
-            AtualizaUsuarios(DataBaseVESK().conexao());
+            AtualizaBaseDados(banco.conexao(), observador);
+            AtualizaUsuarios(banco.conexao(), observador);
             estado.PauseTiming();
             cronometro.Mostra();
         }
-        DataBaseVESK().Close();
+        banco.Close();
         estado.ResumeTiming();
     }
 }

@@ -37,15 +37,21 @@ struct LidoDoDia {
     int diaSemana = 0;
 };
 
+// The station's database on the folder measured.
+TDatabase& BancoMedido() {
+    static TDatabase banco;
+    return banco;
+}
+
 void PontoPeloMotor(const Ponto& ponto) {
     const QString filtro = " WHERE DATA = " + SQLData(Dia) + " AND COD_USUARIO = " + SQLInteiro(ponto.usuario);
     const QString coluna = QString::fromLatin1(ponto.coluna);
-    DataBaseVESK().TransacaoSerializada(ponto.usuario, [&] {
-        TXQuery leitura;
+    BancoMedido().TransacaoSerializada(ponto.usuario, [&] {
+        TXQuery leitura(BancoMedido());
         leitura.SQL.clear();
         leitura.SQL << AjustaSQL("SELECT * FROM PONTOS" + filtro);
         leitura.Open();
-        TXQuery escrita;
+        TXQuery escrita(BancoMedido());
         if (leitura.IsEmpty()) {
             escrita.SQL << AjustaSQL("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA," + coluna +
                                      ",TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO) VALUES (" +
@@ -160,16 +166,16 @@ BaseDeMedida& Base(bool postgres) {
     static std::unique_ptr<BaseDeMedida> bases[2];
     auto& base = bases[postgres ? 1 : 0];
     if (!base) base = std::make_unique<BaseDeMedida>(postgres);
-    Aliases::Define(QStringLiteral("VESK"), base->pasta());
+    BancoMedido().DefinePasta(base->pasta());
     return *base;
 }
 
 void MedeMotor(benchmark::State& estado, bool postgres) {
     Base(postgres);
-    DataBaseVESK().Close();
-    DataBaseVESK().Open();
+    BancoMedido().Close();
+    BancoMedido().Open();
     MedePontos(estado, PontoPeloMotor);
-    DataBaseVESK().Close();
+    BancoMedido().Close();
 }
 
 void MedeSqliteBruto(benchmark::State& estado) {

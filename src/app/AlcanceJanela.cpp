@@ -4,8 +4,6 @@
 #include "InstanciaUnica.h"
 #include "NotificacaoAviso.h"
 #include "frPonto.h"
-#include "attendance/PontoOpcoes.h"
-#include "users/uUsuario.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,6 +93,8 @@ void AlcanceJanela::Avisa() {
     const Desktop desktop = Desktop::Atual();
     if (PlataformaWayland(desktop.plataforma)) AtendeChamada(janela_, {});
     const bool naFrente = janela_.isActiveWindow() && !janela_.isMinimized();
-    if (AvisaPorNotificacao(desktop) && !naFrente && UsuarioAtual)
-        notificacao_->Envia(janela_.windowTitle(), TextoAviso(UsuarioAtual->Nome, PontoOpcoes.TempoAviso.toInt()));
+    const NucleoEstacao& nucleo = janela_.Nucleo();
+    if (AvisaPorNotificacao(desktop) && !naFrente && nucleo.usuarios.atual)
+        notificacao_->Envia(janela_.windowTitle(),
+                            TextoAviso(nucleo.usuarios.atual->Nome, nucleo.opcoes.TempoAviso.toInt()));
 }

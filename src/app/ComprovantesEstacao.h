@@ -6,9 +6,13 @@
 
 #include <QString>
 
+class NucleoEstacao;
 class QWidget;
+class TDatabase;
+class TUsuario;
 
-void InstalaComprovantes(QWidget* janela);
-// The action itself: writes the PDF and opens it; answers its path, empty when nothing
-// was written (no employee chosen, no employer, a failure: each shown in a box).
-QString MostraComprovantes();
+void InstalaComprovantes(QWidget* janela, NucleoEstacao& nucleo);  // for nucleo's current user
+// The action itself: writes the PDF of the employee's receipts and opens it; answers its
+// path, empty when nothing was written (no employee chosen, no employer, a failure: each
+// shown in a box).
+QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario);

@@ -1,7 +1,6 @@
 #include "Diagnostico.h"
 
 #include "frPonto.h"
-#include "attendance/PontoOpcoes.h"
 #include "windows/frSobre.h"
 #include "windows/frSplash.h"
 
@@ -64,7 +63,7 @@ void Diagnostico::Captura(TfrmPonto& janela) {
 
     {
         const auto splash = MostraSplash();
-        MostraAcao(PontoOpcoes.BaseDados);
+        MostraAcao(janela.Nucleo().opcoes.BaseDados);
         Grava(*splash, QStringLiteral("splash"));
     }
 

@@ -7,10 +7,6 @@
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
-#include "store/Banco.h"
-#include "attendance/InicioDosDados.h"
-#include "store/uDatabase.h"
-#include "users/uUsuario.h"
 #include "windows/Controles.h"
 #include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
@@ -72,9 +68,10 @@ TfrmPonto::Ambiente TfrmPonto::Ambiente::Real() {
             [] { return QSystemTrayIcon::isSystemTrayAvailable(); }};
 }
 
-TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
+TfrmPonto::TfrmPonto(NucleoEstacao& nucleo, Ambiente ambiente, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      nucleo_(nucleo),
       ambiente_(std::move(ambiente)) {
     setObjectName(QStringLiteral("frmPonto"));
     setWindowTitle(QStringLiteral("Vozer - Marcação de Vozer"));
@@ -93,7 +90,7 @@ TfrmPonto::TfrmPonto(Ambiente ambiente, QWidget* parent)
     tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
     tmPonto->setInterval(1000);
     LigaEventos();
-    InstalaComprovantes(this);
+    InstalaComprovantes(this, nucleo_);
     tiIcone->show();
     tmPonto->start();
 }
@@ -208,11 +205,8 @@ void TfrmPonto::LigaEventos() {
 void TfrmPonto::FormCreate() {
     try {
         const auto splash = MostraSplash();  // closed before the error box of a failed step
-        PontoOpcoes = TPontoOpcoes();
-        RelPontosPar = TRelPontosPar();
-        ListaFeriados.clear();
         MostraAcao(QStringLiteral("configurações"));
-        CarregaOpcoes();
+        nucleo_.CarregaOpcoes();
         IniciaRecursosBaseDados();
         if (!encerrado_) MostraOpcoes();
     } catch (const std::exception& erro) {
@@ -222,20 +216,20 @@ void TfrmPonto::FormCreate() {
 }
 
 void TfrmPonto::IniciaRecursosBaseDados() {
-    MostraAcao(PontoOpcoes.BaseDados);
-    if (!IniciaBaseDados()) {
+    MostraAcao(nucleo_.opcoes.BaseDados);
+    if (!nucleo_.IniciaBaseDados()) {
         Encerra(0);
         return;
     }
     // An end asked for while a box of a step was up stops the start-up after that step.
     if (encerrado_) return;
     MostraAcao(QStringLiteral("pontos"));
-    IniciaPontos();
+    nucleo_.IniciaPontos();
     if (encerrado_) return;
     MostraAcao(QStringLiteral("usuarios"));
-    IniciaUsuarios();
+    nucleo_.IniciaUsuarios();
     if (encerrado_) return;
-    if (ListaUsuarios && ListaUsuarios->Count() == 0) Msg().Informacao(TextoSemUsuarios);
+    if (nucleo_.usuarios.lista && nucleo_.usuarios.lista->Count() == 0) Msg().Informacao(TextoSemUsuarios);
     QString nomes;
     if (IniciaNomes(nomes)) {
         QStringList itens = nomes.split(QLatin1Char('\r'));
@@ -249,7 +243,7 @@ void TfrmPonto::FormDestroy() {
     if (destruido_) return;
     destruido_ = true;
     tmPonto->stop();
-    SalvaOpcoesRegistro();
+    SalvaOpcoesRegistro(nucleo_.opcoes);
     tiIcone->hide();
 }
 

@@ -3,6 +3,8 @@
 // The station's main window: punch entry, the clock, the tray icon, the pre-shift
 // warning and the options panel, and the start-up that runs when it is created.
 
+#include "app/NucleoEstacao.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -31,8 +33,9 @@ public:
         static Ambiente Real();
     };
 
-    // Creates the controls, the tray icon and the clock; FormCreate then runs the start-up.
-    explicit TfrmPonto(Ambiente ambiente = Ambiente::Real(), QWidget* parent = nullptr);
+    // Creates the controls, the tray icon and the clock; FormCreate then runs the start-up
+    // of nucleo, which outlives the window.
+    explicit TfrmPonto(NucleoEstacao& nucleo, Ambiente ambiente = Ambiente::Real(), QWidget* parent = nullptr);
     ~TfrmPonto() override;
 
     // Start-up and lifecycle
@@ -53,6 +56,7 @@ public:
     void Encerra(int codigo = 0);  // ends the program, saving the options
     bool Encerrado() const { return encerrado_; }
     int CodigoFim() const { return codigoFim_; }  // the exit code the end asked for
+    NucleoEstacao& Nucleo() { return nucleo_; }
 
     // Punch entry
     bool IniciaNomes(QString& texto);
@@ -126,6 +130,7 @@ private:
     QAction* pmSair;
     QTimer* tmPonto;
 
+    NucleoEstacao& nucleo_;
     Ambiente ambiente_;
     bool destruido_ = false;
     bool encerrado_ = false;

@@ -9,8 +9,8 @@
 #include "users/uUsuario.h"
 
 bool TfrmPonto::VerificaAviso() {
-    if (!PontoOpcoes.Aviso || !UsuarioAtual) return false;
-    const TPontoConf* turno = TurnoExistente(UsuarioAtual->Turno.value_or(0));
+    if (!nucleo_.opcoes.Aviso || !nucleo_.usuarios.atual) return false;
+    const TPontoConf* turno = TurnoExistente(nucleo_.escala, nucleo_.usuarios.atual->Turno.value_or(0));
     if (!turno) return false;  // no schedules loaded
-    return HoraDoAviso(*turno, PontoOpcoes.TempoAviso, ParaQDateTime(Now()));
+    return HoraDoAviso(*turno, nucleo_.opcoes.TempoAviso, ParaQDateTime(Now()));
 }

@@ -18,8 +18,8 @@
 bool TfrmPonto::IniciaNomes(QString& texto) {
     return RelancaComo(QStringLiteral("Erro ao inciar nomes."), [&] {
         bool algum = false;
-        for (int i = 0; ListaUsuarios && i < ListaUsuarios->Count(); ++i) {
-            const TUsuario* usuario = ListaUsuarios->Item(i);
+        for (int i = 0; nucleo_.usuarios.lista && i < nucleo_.usuarios.lista->Count(); ++i) {
+            const TUsuario* usuario = nucleo_.usuarios.lista->Item(i);
             if (usuario->MarcaPonto()) {
                 texto += usuario->Nome + QLatin1Char('\r');
                 algum = true;
@@ -42,12 +42,12 @@ bool TfrmPonto::FiltraTeclaCodigo(QEvent* evento) {
 void TfrmPonto::cmbNomeChange() {
     const QString nome = cmbNome->currentText();
     if (nome.isEmpty()) return;
-    TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaNome(nome) : nullptr;
+    TUsuario* usuario = nucleo_.usuarios.lista ? nucleo_.usuarios.lista->LocalizaNome(nome) : nullptr;
     if (!usuario) {
         eCodigo->clear();
         return;
     }
-    UsuarioAtual = usuario;
+    nucleo_.usuarios.atual = usuario;
     eCodigo->setText(QString::number(usuario->Codigo));  // looks the user up once more, by code
     btnRegistrar->setEnabled(true);
     btnRelatorio->setEnabled(false);
@@ -56,12 +56,12 @@ void TfrmPonto::cmbNomeChange() {
 void TfrmPonto::eCodigoChange() {
     const QString codigo = eCodigo->text();
     if (codigo.isEmpty()) return;
-    TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaCodigo(StrToInt(codigo)) : nullptr;
+    TUsuario* usuario = nucleo_.usuarios.lista ? nucleo_.usuarios.lista->LocalizaCodigo(StrToInt(codigo)) : nullptr;
     if (!usuario) {
         cmbNome->setEditText(QString());
         return;
     }
-    UsuarioAtual = usuario;
+    nucleo_.usuarios.atual = usuario;
     cmbNome->setEditText(usuario->Nome);
     btnRegistrar->setEnabled(true);
     btnRelatorio->setEnabled(false);
@@ -72,17 +72,17 @@ bool TfrmPonto::VerificaCamposCompletos() {
 }
 
 TfrmPonto::Registro TfrmPonto::RegistraPonto() {
-    if (!VerificaCamposCompletos() || !UsuarioAtual) {
+    if (!VerificaCamposCompletos() || !nucleo_.usuarios.atual) {
         Msg().Erro(QStringLiteral("Campos incompletos!"));
         return Registro::Incompleto;
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
-        TPonto ponto = PontoEm(UsuarioAtual->Codigo, cmbMarcacao->currentIndex(), ParaQDateTime(Now()));
+        TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), ParaQDateTime(Now()));
         // A punch that was not stored has had its own error box: no confirmation, the
         // window stays up for another try.
-        if (!SalvaPonto(ponto)) return Registro::NaoGravado;
-        if (PontoOpcoes.Resumo)
-            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n") + ResumoMes(ponto.CodUsuario));
+        if (!SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto)) return Registro::NaoGravado;
+        if (nucleo_.opcoes.Resumo)
+            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n") + ResumoMes(nucleo_.Resumo(), ponto.CodUsuario));
         else
             Msg().Informacao(QStringLiteral("Vozer registrado!"));
         Esconde();
@@ -92,11 +92,11 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
 
 void TfrmPonto::btnRegistrarClick() {
     const Registro registro = RegistraPonto();
-    if (UsuarioAtual) btnRelatorio->setEnabled(true);
+    if (nucleo_.usuarios.atual) btnRelatorio->setEnabled(true);
     if (registro == Registro::NaoGravado) return;  // the same slot, for another try
     if (cmbMarcacao->currentIndex() < cmbMarcacao->count() - 1)
         cmbMarcacao->setCurrentIndex(cmbMarcacao->currentIndex() + 1);
 }
 
 // The report filter dialog, modal, on the chosen employee.
-void TfrmPonto::btnRelatorioClick() { MostraParametrosRelatorio(); }
+void TfrmPonto::btnRelatorioClick() { MostraParametrosRelatorio(nucleo_.Relatorio()); }

@@ -15,19 +15,19 @@
 #include <QPushButton>
 
 void TfrmPonto::MostraOpcoes() {
-    ckbAviso->setChecked(PontoOpcoes.Aviso);
-    ckbResumo->setChecked(PontoOpcoes.Resumo);
-    seResumo->DefineTexto(PontoOpcoes.IniciaMes);
-    seTempo->DefineTexto(PontoOpcoes.TempoAviso);
-    eCaminhoDados->setText(PontoOpcoes.BaseDados);
+    ckbAviso->setChecked(nucleo_.opcoes.Aviso);
+    ckbResumo->setChecked(nucleo_.opcoes.Resumo);
+    seResumo->DefineTexto(nucleo_.opcoes.IniciaMes);
+    seTempo->DefineTexto(nucleo_.opcoes.TempoAviso);
+    eCaminhoDados->setText(nucleo_.opcoes.BaseDados);
 }
 
 void TfrmPonto::SalvaOpcoes() {
-    PontoOpcoes.Aviso = ckbAviso->isChecked();
-    PontoOpcoes.Resumo = ckbResumo->isChecked();
-    PontoOpcoes.IniciaMes = seResumo->Texto();
-    PontoOpcoes.BaseDados = eCaminhoDados->text();
-    PontoOpcoes.TempoAviso = seTempo->Texto();
+    nucleo_.opcoes.Aviso = ckbAviso->isChecked();
+    nucleo_.opcoes.Resumo = ckbResumo->isChecked();
+    nucleo_.opcoes.IniciaMes = seResumo->Texto();
+    nucleo_.opcoes.BaseDados = eCaminhoDados->text();
+    nucleo_.opcoes.TempoAviso = seTempo->Texto();
 }
 
 // Closing writes the options as they were when the panel opened, then takes the edited
@@ -41,9 +41,9 @@ void TfrmPonto::btnOpcoesClick() {
     btnOpcoes->setText(abre ? QStringLiteral("&Voltar") : QStringLiteral("&Opções"));
     btnRegistrar->setEnabled(!abre);
     btnSair->setEnabled(!abre);
-    btnRelatorio->setEnabled(!abre && UsuarioAtual);
+    btnRelatorio->setEnabled(!abre && nucleo_.usuarios.atual);
     if (abre) return;
-    SalvaOpcoesRegistro();
+    SalvaOpcoesRegistro(nucleo_.opcoes);
     SalvaOpcoes();
 }
 
@@ -63,11 +63,11 @@ void TfrmPonto::VerificaCaminhoDados() {
         Msg().Aviso(QStringLiteral("A localização da Base de Dados informada é inválida"));
         return;
     }
-    if (pasta == PontoOpcoes.BaseDados) return;
+    if (pasta == nucleo_.opcoes.BaseDados) return;
     Msg().Informacao(QStringLiteral("A localização da Base de Dados foi alterada!\r\n"
                                     "É necessário reiniciar para aplicar a alteração.\r\n"
                                     "O aplicativo será finalizado."));
-    SalvaOpcoesRegistro();
+    SalvaOpcoesRegistro(nucleo_.opcoes);
     SalvaOpcoes();
     Encerra(0);
 }

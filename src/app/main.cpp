@@ -8,13 +8,11 @@
 #include "InstanciaUnica.h"
 #include "MensagensCaixa.h"
 #include "SinaisEncerramento.h"
-#include "attendance/PontoOpcoes.h"
+#include "app/NucleoEstacao.h"
 #include "frPonto.h"
 #include "reports/frRelPontos.h"
 #include "reports/frRelPontosPar.h"
 #include "settings/uUtil.h"
-#include "store/Banco.h"
-#include "store/uDatabase.h"
 #include "windows/frPasta.h"
 #include "windows/frSobre.h"
 
@@ -52,11 +50,11 @@ public:
 };
 
 // The main window from its start-up to the end of the message loop; answers the exit code.
-int ExecutaEstacao(AplicacaoVozer& aplicacao, InstanciaUnica& instancia, Diagnostico& diagnostico,
-                   SinaisEncerramento& sinais) {
+int ExecutaEstacao(NucleoEstacao& nucleo, AplicacaoVozer& aplicacao, InstanciaUnica& instancia,
+                   Diagnostico& diagnostico, SinaisEncerramento& sinais) {
     // The end of the session or a signal ends the station also during its start-up,
     // while a box of it waits for an answer.
-    TfrmPonto frmPonto;
+    TfrmPonto frmPonto(nucleo);
     const auto encerra = [&frmPonto] { frmPonto.WMQueryEndSession(); };
     QObject::connect(&sinais, &SinaisEncerramento::pedido, &frmPonto, encerra);
     QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, &frmPonto, encerra);
@@ -77,9 +75,9 @@ int ExecutaEstacao(AplicacaoVozer& aplicacao, InstanciaUnica& instancia, Diagnos
 
 // Closed while the signal watcher still stands guard: a server that does not answer ends
 // in the immediate end, as any other step of the end.
-void FechaBaseDados() {
+void FechaBaseDados(TDatabase& banco) {
     try {
-        DataBaseVESK().Close();
+        banco.Close();
     } catch (const std::exception&) {  // ending all the same
     }
 }
@@ -103,17 +101,17 @@ int main(int argc, char** argv) {
 
     MensagensCaixa caixas;
     const UsaMensagens usaCaixas(caixas);
-    DefineSeletorPasta(SelecionaPasta);
-    DefineListaImpressoras(QPrinterInfo::availablePrinterNames);  // CUPS, which honours CUPS_SERVER
+    // The printer list is the toolkit's, through CUPS, which honours CUPS_SERVER.
+    NucleoEstacao nucleo({SelecionaPasta, QPrinterInfo::availablePrinterNames});
     Diagnostico diagnostico;
     // With the main thread blocked, the options are kept when they were loaded, and no box
     // can be shown: their messages go to standard error.
-    SinaisEncerramento sinais([] {
+    SinaisEncerramento sinais([&nucleo] {
         const UsaMensagens noTerminal(MensagensNoTerminal());
-        if (OpcoesCarregadas()) SalvaOpcoesRegistro();
+        if (nucleo.OpcoesCarregadas()) SalvaOpcoesRegistro(nucleo.opcoes);
     });
 
-    const int codigo = ExecutaEstacao(aplicacao, instancia, diagnostico, sinais);
-    FechaBaseDados();
+    const int codigo = ExecutaEstacao(nucleo, aplicacao, instancia, diagnostico, sinais);
+    FechaBaseDados(nucleo.banco);
     return codigo;
 }

@@ -1,6 +1,5 @@
 #include "PontoOpcoes.h"
 
-#include "attendance/EstadoEstacao.h"
 #include "attendance/ImportaRegistro.h"
 #include "settings/uUtil.h"
 
@@ -31,30 +30,27 @@ QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao) {
     return TextoLogico(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo));
 }
 
-void CarregaOpcoes() {
+void CarregaOpcoes(TPontoOpcoes& opcoes) {
     ImportaRegistroAntigo();
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
         const QString nome = QString::fromLatin1(opcao.nome);
         if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo)) {
             QString valor;
-            PontoOpcoes.**campo = LeParametroTexto(nome, valor) ? valor : opcao.padrao();
+            opcoes.**campo = LeParametroTexto(nome, valor) ? valor : opcao.padrao();
         } else {
             bool valor = false;
-            PontoOpcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo) =
+            opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo) =
                 LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
         }
     }
-    EstadoDaEstacao().opcoesCarregadas = true;
 }
 
-bool OpcoesCarregadas() { return EstadoDaEstacao().opcoesCarregadas; }
-
-void SalvaOpcoesRegistro() {
+void SalvaOpcoesRegistro(const TPontoOpcoes& opcoes) {
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
         const QString nome = QString::fromLatin1(opcao.nome);
         if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo))
-            SalvaParametroTexto(nome, PontoOpcoes.**campo);
+            SalvaParametroTexto(nome, opcoes.**campo);
         else
-            SalvaParametroInteiro(nome, LogicoParaInteiro(PontoOpcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo)));
+            SalvaParametroInteiro(nome, LogicoParaInteiro(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo)));
     }
 }

@@ -18,8 +18,6 @@ public:
     QString IniciaMes;
 };
 
-extern TPontoOpcoes& PontoOpcoes;  // held by the station's state (attendance/EstadoEstacao)
-
 // Default data folder: $XDG_DATA_HOME/Tolvan/VESK/Dados.
 QString BaseDadosPadrao();
 
@@ -43,6 +41,5 @@ inline const QString NomeValorEstacao = QStringLiteral("Estacao");
 
 // The six values, each with its default when absent or unreadable; first the import of
 // the registry file of earlier releases (attendance/ImportaRegistro).
-void CarregaOpcoes();
-bool OpcoesCarregadas();     // whether CarregaOpcoes has finished once (any thread may ask)
-void SalvaOpcoesRegistro();  // the six values, each write on its own
+void CarregaOpcoes(TPontoOpcoes& opcoes);
+void SalvaOpcoesRegistro(const TPontoOpcoes& opcoes);  // the six values, each write on its own

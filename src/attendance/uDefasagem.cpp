@@ -25,8 +25,8 @@ constexpr std::array<Slot, 6> Slots = {{
     {MarcacaoDoDia::Extra2, &TPonto::Extra2, false, true},
 }};
 
-const TPontoConf& TurnoDoPonto(const TPonto& ponto) {
-    const TPontoConf* turno = TurnoExistente(ponto.Turno);
+const TPontoConf& TurnoDoPonto(const Escala& escala, const TPonto& ponto) {
+    const TPontoConf* turno = TurnoExistente(escala, ponto.Turno);
     if (!turno) throw Erro(QStringLiteral("Não há horário carregado para o turno %1.").arg(ponto.Turno));
     return *turno;
 }
@@ -42,16 +42,16 @@ qint64 Par(qint64 entrada, qint64 saida) { return entrada != 0 && saida != 0 ? D
 
 }  // namespace
 
-QString AplicaPonto(TPonto& ponto, QString& falha) {
+QString AplicaPonto(const Escala& escala, TPonto& ponto, QString& falha) {
     if (ponto.Marcacao >= Slots.size()) return {};
     const Slot& slot = Slots[ponto.Marcacao];
     const QString coluna = ColunaDaMarcacao(slot.marcacao);
     try {
         ponto.*slot.campo = ponto.Hora;
-        if (slot.temHorario) VerificaHorario(ponto.Marcacao, ponto.Marcacao, ponto);
+        if (slot.temHorario) VerificaHorario(escala, ponto.Marcacao, ponto.Marcacao, ponto);
         if (slot.fechaPar) {
             CalculaTotalDia(ponto, coluna);
-            CalculaCreditoDebito(ponto);
+            CalculaCreditoDebito(escala, ponto);
         }
         return coluna;
     } catch (const std::exception& e) {
@@ -60,17 +60,17 @@ QString AplicaPonto(TPonto& ponto, QString& falha) {
     }
 }
 
-QString AnalisaDefasagem(TPonto& ponto) {
+QString AnalisaDefasagem(const Escala& escala, TPonto& ponto) {
     QString falha;
-    const QString coluna = AplicaPonto(ponto, falha);
+    const QString coluna = AplicaPonto(escala, ponto, falha);
     if (!falha.isEmpty()) Msg().Erro(falha);
     return coluna;
 }
 
-void VerificaHorario(int k, int s, TPonto& ponto) {
+void VerificaHorario(const Escala& escala, int k, int s, TPonto& ponto) {
     if (k < 0 || k > 3 || s < 0 || s >= static_cast<int>(Slots.size()))
         throw Erro(QStringLiteral("Marcação sem horário previsto: %1.").arg(k));
-    const TPontoConf& turno = TurnoDoPonto(ponto);
+    const TPontoConf& turno = TurnoDoPonto(escala, ponto);
     const qint64 previsto = turno.Horario(k, IndiceDoDia(ponto));
     const qint64 batido = ponto.*Slots[s].campo;
     if (previsto - turno.Abaixo() > batido) ponto.Adiantado = true;
@@ -93,8 +93,8 @@ void CalculaTotalDia(TPonto& ponto, const QString& coluna) {
 
 // The margin decides only whether there is a credit or debit; past it the whole
 // difference from the scheduled total counts.
-void CalculaCreditoDebito(TPonto& ponto) {
-    const TPontoConf& turno = TurnoDoPonto(ponto);
+void CalculaCreditoDebito(const Escala& escala, TPonto& ponto) {
+    const TPontoConf& turno = TurnoDoPonto(escala, ponto);
     const qint64 previsto = turno.Total(IndiceDoDia(ponto));
     const qint64 margem = 2 * (turno.Acima() + turno.Abaixo());
     const qint64 total = ponto.TotalDia;

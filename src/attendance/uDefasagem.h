@@ -6,6 +6,7 @@
 #include <QString>
 
 class TPonto;
+struct Escala;
 
 // As AnalisaDefasagem; on a failure answers empty and puts the box's text in falha.
-QString AplicaPonto(TPonto& ponto, QString& falha);
+QString AplicaPonto(const Escala& escala, TPonto& ponto, QString& falha);

@@ -38,7 +38,6 @@ ConsultaPontos ConsultaDoFiltro(const TRelPontosPar& par, const QDate& hoje) {
     return consulta;
 }
 
-ConsultaPontos MontaConsultaPontos() {
-    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"),
-                       [] { return ConsultaDoFiltro(RelPontosPar, ParaQDate(Date())); });
+ConsultaPontos MontaConsultaPontos(const TRelPontosPar& par) {
+    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"), [&] { return ConsultaDoFiltro(par, ParaQDate(Date())); });
 }

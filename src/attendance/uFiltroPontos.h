@@ -22,9 +22,7 @@ public:
     int CodUsuario = 0;  // -1: all users
 };
 
-extern TRelPontosPar& RelPontosPar;  // held by the station's state (attendance/EstadoEstacao)
-
 // The rows the filter selects, the current clock's day for the day, week and month.
 // Raises "Erro ao montar SQL pontos\r\nErro: ...".
-ConsultaPontos MontaConsultaPontos();
+ConsultaPontos MontaConsultaPontos(const TRelPontosPar& par);
 ConsultaPontos ConsultaDoFiltro(const TRelPontosPar& par, const QDate& hoje);

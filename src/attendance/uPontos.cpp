@@ -1,7 +1,7 @@
 #include "attendance/uPontos.h"
 
 #include "record/DiarioPonto.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "data/RepositorioPontos.h"
@@ -20,8 +20,8 @@ qint64 ChaveDoDia(const TPonto& ponto) {
     return (dia << 32) | static_cast<quint32>(ponto.CodUsuario);
 }
 
-int TurnoDoUsuario(int codUsuario) {
-    const TUsuario* usuario = ListaUsuarios ? ListaUsuarios->LocalizaCodigo(codUsuario) : nullptr;
+int TurnoDoUsuario(const TListaUsuarios* usuarios, int codUsuario) {
+    const TUsuario* usuario = usuarios ? usuarios->LocalizaCodigo(codUsuario) : nullptr;
     return usuario ? usuario->Turno.value_or(0) : 0;
 }
 
@@ -62,14 +62,15 @@ DiaPonto Escrita(const TPonto& ponto) {
 
 // Looks for the day's row and inserts or updates it. Answers whether a statement was
 // sent; a failed analysis leaves its text in falhaAnalise.
-bool GravaDia(const RepositorioPontos& pontos, TPonto& ponto, QString& falhaAnalise) {
+bool GravaDia(const RepositorioPontos& pontos, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+              QString& falhaAnalise) {
     const std::optional<DiaPonto> dia = pontos.LeDia(ponto.CodUsuario, ponto.Data);
     if (dia)
         LeDia(*dia, ponto);
     else
         ponto.DiaSemana = DayOfWeek(ponto.Data);
-    ponto.Turno = TurnoDoUsuario(ponto.CodUsuario);
-    const QString coluna = AplicaPonto(ponto, falhaAnalise);
+    ponto.Turno = TurnoDoUsuario(usuarios, ponto.CodUsuario);
+    const QString coluna = AplicaPonto(escala, ponto, falhaAnalise);
     if (coluna.isEmpty()) {
         // A later punch that could not be judged leaves the day's row as it was; a first
         // one has no row to leave, and is refused as a failure of its own.
@@ -99,20 +100,20 @@ TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
 // The look-then-write runs as one serialised transaction, so two stations punching the
 // same employee on the same day give one row holding both punches. The boxes come
 // after the transaction, so that no station waits on a box left open.
-bool SalvaPonto(TPonto& ponto) {
+bool SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto) {
     QString falhaAnalise, falhaGravacao;
     bool gravou = false;
     try {
         bool enviou = false;
         const TPonto pedido = ponto;
         int execucoes = 0;
-        Conexao& conexao = DataBaseVESK().conexao();
+        Conexao& conexao = banco.conexao();
         const RepositorioPontos pontos(conexao);
         conexao.Transacao(TipoTransacao::Serializada, ChaveDoDia(ponto), [&] {
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
-            GaranteDiario();  // also in a file put in the place of the one that went
-            enviou = GravaDia(pontos, ponto, falhaAnalise);
+            GaranteEsquemaEstacao(conexao);  // also in a file put in the place of the one that went
+            enviou = GravaDia(pontos, escala, usuarios, ponto, falhaAnalise);
             // the legal record, in the same transaction
             if (enviou)
                 RegistraMarcacao(conexao, ponto.CodUsuario, QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),

@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QString>
 
+class TDatabase;
+class TListaUsuarios;
+
 // One punch together with the day's row it lands in. Times of day and durations in
 // milliseconds from midnight; an empty column of the row reads as 0 or false.
 class TPonto {
@@ -38,12 +41,14 @@ public:
 // The punch of that employee in that slot at that moment, before its day's row is read.
 TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento);
 
-// Records the punch; shows its own error box and answers whether the punch was stored.
-bool SalvaPonto(TPonto& ponto);
+// Records the punch in the database, judged by the shift that usuarios gives its employee
+// (none: shift 0) in escala; shows its own error box and answers whether the punch was
+// stored.
+bool SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto);
 // Puts the punch in its slot and judges it; the slot's column, or empty after a failure
 // (shown in an error box) or for a slot outside 0..5.
-QString AnalisaDefasagem(TPonto& ponto);
+QString AnalisaDefasagem(const Escala& escala, TPonto& ponto);
 // The rules below raise Erro when the punch's shift has no schedule.
-void VerificaHorario(int k, int s, TPonto& ponto);
+void VerificaHorario(const Escala& escala, int k, int s, TPonto& ponto);
 void CalculaTotalDia(TPonto& ponto, const QString& coluna);
-void CalculaCreditoDebito(TPonto& ponto);
+void CalculaCreditoDebito(const Escala& escala, TPonto& ponto);

@@ -1,7 +1,6 @@
 #include "attendance/uResumoMes.h"
 
 #include "settings/Falhas.h"
-#include "attendance/PontoOpcoes.h"
 #include "attendance/uTotaisPeriodo.h"
 #include "settings/Relogio.h"
 #include "data/RepositorioPontos.h"
@@ -15,15 +14,15 @@ namespace {
 
 const QString Quebra = QStringLiteral("\r\n");
 
-void FiltraSo(bool TRelPontosPar::*filtro, int codUsuario) {
-    RelPontosPar.CodUsuario = codUsuario;
-    RelPontosPar.Dia = RelPontosPar.Semana = RelPontosPar.Mes = RelPontosPar.Periodo = false;
-    RelPontosPar.*filtro = true;
+void FiltraSo(TRelPontosPar& par, bool TRelPontosPar::*filtro, int codUsuario) {
+    par.CodUsuario = codUsuario;
+    par.Dia = par.Semana = par.Mes = par.Periodo = false;
+    par.*filtro = true;
 }
 
 // Today's row: the weekday and date, then the four punches of the normal shift.
-QString ParteDeHoje(const QDate& hoje) {
-    const std::vector<DiaPonto> dias = RepositorioPontos(DataBaseVESK().conexao()).Le(MontaConsultaPontos());
+QString ParteDeHoje(const FonteResumo& fonte, const QDate& hoje) {
+    const std::vector<DiaPonto> dias = RepositorioPontos(fonte.banco.conexao()).Le(MontaConsultaPontos(fonte.filtro));
     if (dias.empty()) return {};
     const DiaPonto& dia = dias.front();
     auto linha = [&dia](const char* rotulo, MarcacaoDoDia marcacao) {
@@ -42,23 +41,24 @@ QDate InicioNoMes(QDate mes, int n) {
     return n <= primeiro.daysInMonth() ? primeiro.addDays(n - 1) : primeiro.addMonths(1);
 }
 
-QString Totais() {
+QString Totais(const FonteResumo& fonte) {
     QString total, debito, credito;
-    CalculaTotaisPeriodo(total, debito, credito);
+    CalculaTotaisPeriodo(fonte.banco, fonte.escala, fonte.filtro, total, debito, credito);
     return QStringLiteral("Creditos: ") + credito + QStringLiteral(" horas") + Quebra + QStringLiteral("Debitos: ") +
            debito + QStringLiteral(" horas") + Quebra + QStringLiteral("Total: ") + total + QStringLiteral(" horas");
 }
 
-QString MontaResumo(int codUsuario) {
+QString MontaResumo(const FonteResumo& fonte, int codUsuario) {
     const QDate hoje = ParaQDate(Date());
-    FiltraSo(&TRelPontosPar::Dia, codUsuario);
-    QString texto = ParteDeHoje(hoje);
-    if (!UsuarioAtual) throw Erro(QStringLiteral("Nenhum usuário escolhido."));
-    FiltraSo(&TRelPontosPar::Periodo, UsuarioAtual->Codigo);
-    RelPontosPar.DataDe = InicioPeriodoResumo(hoje, PontoOpcoes.IniciaMes).left(TRelPontosPar::TamanhoData);
-    RelPontosPar.DataAte = DateToStr(hoje).left(TRelPontosPar::TamanhoData);
-    texto += Quebra + RelPontosPar.DataDe + QStringLiteral(" à ") + RelPontosPar.DataAte + Quebra;
-    return texto + Totais();
+    TRelPontosPar& par = fonte.filtro;
+    FiltraSo(par, &TRelPontosPar::Dia, codUsuario);
+    QString texto = ParteDeHoje(fonte, hoje);
+    if (!fonte.usuarioAtual) throw Erro(QStringLiteral("Nenhum usuário escolhido."));
+    FiltraSo(par, &TRelPontosPar::Periodo, fonte.usuarioAtual->Codigo);
+    par.DataDe = InicioPeriodoResumo(hoje, fonte.iniciaMes).left(TRelPontosPar::TamanhoData);
+    par.DataAte = DateToStr(hoje).left(TRelPontosPar::TamanhoData);
+    texto += Quebra + par.DataDe + QStringLiteral(" à ") + par.DataAte + Quebra;
+    return texto + Totais(fonte);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ QString InicioPeriodoResumo(const QDate& data, const QString& iniciaMes) {
     return dia + QLatin1Char('/') + QString::number(inicio.month()) + QLatin1Char('/') + QString::number(inicio.year());
 }
 
-QString ResumoMes(int codUsuario) {
+QString ResumoMes(const FonteResumo& fonte, int codUsuario) {
     QString resumo;
-    MostraFalhaDe(QStringLiteral("Erro ao montar resumo."), [&] { resumo = MontaResumo(codUsuario); });
+    MostraFalhaDe(QStringLiteral("Erro ao montar resumo."), [&] { resumo = MontaResumo(fonte, codUsuario); });
     return resumo;
 }

@@ -6,6 +6,11 @@
 #include <QDate>
 #include <QString>
 
+struct Escala;
+class TDatabase;
+class TRelPontosPar;
+class TUsuario;
+
 QString NomeDiaSemana(const QDate& data);  // "Domingo" .. "Sábado"
 
 // First day of the summary period as day/month/year text, from the option IniciaMes
@@ -14,6 +19,15 @@ QString NomeDiaSemana(const QDate& data);  // "Domingo" .. "Sábado"
 // 31/3-30/4, 1/5-30/5, 31/5-... Raises Erro for a non-numeric text.
 QString InicioPeriodoResumo(const QDate& hoje, const QString& iniciaMes);
 
-// Rewrites RelPontosPar. A failure is shown ("Erro ao montar resumo.\r\nErro: ...")
-// and gives an empty text.
-QString ResumoMes(int codUsuario);
+// What the summary reads, and the report filter it rewrites.
+struct FonteResumo {
+    TDatabase& banco;
+    const Escala& escala;
+    TRelPontosPar& filtro;
+    const TUsuario* usuarioAtual;  // the period's totals are this user's
+    QString iniciaMes;             // the option IniciaMes
+};
+
+// Today's punches of codUsuario and the current period's totals. A failure is shown
+// ("Erro ao montar resumo.\r\nErro: ...") and gives an empty text.
+QString ResumoMes(const FonteResumo& fonte, int codUsuario);

@@ -22,17 +22,17 @@ struct Somas {
 
 // The first row's shift serves the whole period; a shift without a schedule falls
 // back to the default shift 0.
-const TPontoConf& TurnoDoPeriodo(int turno) {
-    if (const TPontoConf* conf = TurnoExistente(turno)) return *conf;
-    if (const TPontoConf* padrao = TurnoExistente(0)) return *padrao;
+const TPontoConf& TurnoDoPeriodo(const Escala& escala, int turno) {
+    if (const TPontoConf* conf = TurnoExistente(escala, turno)) return *conf;
+    if (const TPontoConf* padrao = TurnoExistente(escala, 0)) return *padrao;
     throw Erro(QStringLiteral("Não há horário de turno carregado."));
 }
 
 // Expected hours count only on a working day of the shift that is no holiday, and only
 // when the shift's holiday flag is set.
-qint64 PrevistoDoDia(const TPontoConf& turno, const QDate& data) {
+qint64 PrevistoDoDia(const Escala& escala, const TPontoConf& turno, const QDate& data) {
     const int w = DayOfWeek(data) - 1;
-    if (!turno.ComFeriados() || !turno.DiaUtil(w) || EhFeriado(data)) return 0;
+    if (!turno.ComFeriados() || !turno.DiaUtil(w) || EhFeriado(escala, data)) return 0;
     return MsDoDia(turno.Total(w));
 }
 
@@ -44,16 +44,16 @@ void FechaSaldo(Somas& s) {
 
 QString Horas(qint64 ms) { return FormataDecimal(static_cast<double>(ms) / MSegPorHora, 2, 2); }
 
-std::optional<Somas> SomaPeriodo() {
-    const std::vector<DiaPonto> dias = RepositorioPontos(DataBaseVESK().conexao()).Le(MontaConsultaPontos());
+std::optional<Somas> SomaPeriodo(TDatabase& banco, const Escala& escala, const TRelPontosPar& filtro) {
+    const std::vector<DiaPonto> dias = RepositorioPontos(banco.conexao()).Le(MontaConsultaPontos(filtro));
     if (dias.empty()) return std::nullopt;
-    const TPontoConf& turno = TurnoDoPeriodo(dias.front().Turno.value_or(0));
+    const TPontoConf& turno = TurnoDoPeriodo(escala, dias.front().Turno.value_or(0));
     Somas s;
     for (const DiaPonto& dia : dias) {
         s.trabalhado += MsDoDia(dia.TotalDia.value_or(0));
         s.credito += MsDoDia(dia.Credito.value_or(0));
         s.debito += MsDoDia(dia.Debito.value_or(0));
-        s.previsto += PrevistoDoDia(turno, dia.Data);
+        s.previsto += PrevistoDoDia(escala, turno, dia.Data);
     }
     FechaSaldo(s);
     return s;
@@ -61,9 +61,10 @@ std::optional<Somas> SomaPeriodo() {
 
 }  // namespace
 
-void CalculaTotaisPeriodo(QString& total, QString& debito, QString& credito) {
-    const std::optional<Somas> somas =
-        RelancaComo(QStringLiteral("Erro ao calcular debito credito total horas ponto"), SomaPeriodo);
+void CalculaTotaisPeriodo(TDatabase& banco, const Escala& escala, const TRelPontosPar& filtro, QString& total,
+                          QString& debito, QString& credito) {
+    const std::optional<Somas> somas = RelancaComo(QStringLiteral("Erro ao calcular debito credito total horas ponto"),
+                                                   [&] { return SomaPeriodo(banco, escala, filtro); });
     if (!somas) return;
     total = Horas(somas->trabalhado);
     debito = Horas(somas->debito);

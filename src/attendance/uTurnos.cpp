@@ -7,16 +7,16 @@
 
 namespace {
 
-TPontoConf& EntradaDe(int turno) {
+TPontoConf& EntradaDe(std::vector<std::unique_ptr<TPontoConf>>& turnos, int turno) {
     if (turno < 0) throw Erro(QStringLiteral("Número de turno inválido em PONTOCONF: %1").arg(turno));
     // Grows only: a store that returns the rows out of order loses no schedule.
-    if (Turnos.size() < static_cast<size_t>(turno) + 1) Turnos.resize(static_cast<size_t>(turno) + 1);
-    if (!Turnos[turno]) {
+    if (turnos.size() < static_cast<size_t>(turno) + 1) turnos.resize(static_cast<size_t>(turno) + 1);
+    if (!turnos[turno]) {
         // Filled column by column: what a failed read leaves unread is no working day.
-        Turnos[turno] = std::make_unique<TPontoConf>();
-        for (DiaDoTurno& dia : Turnos[turno]->Dias) dia.util = false;
+        turnos[turno] = std::make_unique<TPontoConf>();
+        for (DiaDoTurno& dia : turnos[turno]->Dias) dia.util = false;
     }
-    return *Turnos[turno];
+    return *turnos[turno];
 }
 
 // 08:00-12:00 and 14:00-18:00 on all seven days, eight hours a day, no tolerance.
@@ -30,28 +30,29 @@ void PreencheTurnoPadrao(TPontoConf& turno) {
 
 }  // namespace
 
-void CarregaTurnos() {
-    if (!DataBaseVESK().Connected()) {
+void CarregaTurnos(TDatabase& banco, Escala& escala) {
+    if (!banco.Connected()) {
         Msg().Erro(QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!"));
         return;
     }
-    RelancaComo(QStringLiteral("Erro ao calcular total horas dos pontos"), [] {
-        Turnos.resize(1);
-        PreencheTurnoPadrao(EntradaDe(0));
-        RepositorioTurnos(DataBaseVESK().conexao()).Le(EntradaDe);
+    std::vector<std::unique_ptr<TPontoConf>>& turnos = escala.turnos;
+    RelancaComo(QStringLiteral("Erro ao calcular total horas dos pontos"), [&] {
+        turnos.resize(1);
+        PreencheTurnoPadrao(EntradaDe(turnos, 0));
+        RepositorioTurnos(banco.conexao()).Le([&turnos](int turno) -> TPontoConf& { return EntradaDe(turnos, turno); });
     });
 }
 
-void CarregaFeriados() {
-    ListaFeriados.clear();
-    MostraFalhaDe(QStringLiteral("Erro ao carregar feriados."), [] {
-        RepositorioFeriados(DataBaseVESK().conexao()).Percorre([](const Feriado& feriado) { ListaFeriados.append(feriado.data); });
+void CarregaFeriados(TDatabase& banco, Escala& escala) {
+    escala.feriados.clear();
+    MostraFalhaDe(QStringLiteral("Erro ao carregar feriados."), [&] {
+        RepositorioFeriados(banco.conexao()).Percorre([&escala](const Feriado& feriado) { escala.feriados.append(feriado.data); });
     });
 }
 
-bool EhFeriado(const QDate& data) { return ListaFeriados.contains(data); }
+bool EhFeriado(const Escala& escala, const QDate& data) { return escala.feriados.contains(data); }
 
-const TPontoConf* TurnoExistente(int turno) {
-    if (turno < 0 || static_cast<size_t>(turno) >= Turnos.size()) return nullptr;
-    return Turnos[turno].get();
+const TPontoConf* TurnoExistente(const Escala& escala, int turno) {
+    if (turno < 0 || static_cast<size_t>(turno) >= escala.turnos.size()) return nullptr;
+    return escala.turnos[turno].get();
 }

@@ -9,13 +9,17 @@
 #include <memory>
 #include <vector>
 
-// Held by the station's state (attendance/EstadoEstacao).
-// Indexed by shift number; entry 0 is the built-in default shift; an empty entry is null.
-extern std::vector<std::unique_ptr<TPontoConf>>& Turnos;
-extern QList<QDate>& ListaFeriados;  // one per FERIADOS row, in the table's order
+class TDatabase;
 
-void CarregaTurnos();    // raises "Erro ao calcular total horas dos pontos\r\nErro: ..."
-void CarregaFeriados();  // reports its own failure
-bool EhFeriado(const QDate& data);
-// The schedule at that number, or null when Turnos holds none there.
-const TPontoConf* TurnoExistente(int turno);
+// What the punch rules judge by: the schedules and the holidays as loaded.
+struct Escala {
+    // Indexed by shift number; entry 0 is the built-in default shift; an empty entry is null.
+    std::vector<std::unique_ptr<TPontoConf>> turnos;
+    QList<QDate> feriados;  // one per FERIADOS row, in the table's order
+};
+
+void CarregaTurnos(TDatabase& banco, Escala& escala);    // raises "Erro ao calcular total horas dos pontos\r\nErro: ..."
+void CarregaFeriados(TDatabase& banco, Escala& escala);  // reports its own failure
+bool EhFeriado(const Escala& escala, const QDate& data);
+// The schedule at that number, or null when escala holds none there.
+const TPontoConf* TurnoExistente(const Escala& escala, int turno);

@@ -15,26 +15,28 @@ const QString Pontos = QStringLiteral("PONTOS");
 const QString Pontoconf = QStringLiteral("PONTOCONF");
 const QString Usuarios = QStringLiteral("USUARIOS");
 
-void Observa(const QString& sql) {
-    if (const ObservadorComandos& observador = ObservadorComandosAtual()) observador(sql);
-}
-
 // The statements of the upgrade, each seen by the observer after it ran or failed.
-template <typename Corpo>
-auto Observado(const QString& sql, Corpo corpo) {
-    try {
-        auto resultado = corpo();
-        Observa(sql);
-        return resultado;
-    } catch (...) {
-        Observa(sql);
-        throw;
-    }
-}
-
 class Comandos {
+    Conexao& conexao_;
+    const ObservadorComandos& observador_;
+
+    template <typename Corpo>
+    auto Observado(const QString& sql, Corpo corpo) {
+        try {
+            auto resultado = corpo();
+            Observa(sql);
+            return resultado;
+        } catch (...) {
+            Observa(sql);
+            throw;
+        }
+    }
+    void Observa(const QString& sql) const {
+        if (observador_) observador_(sql);
+    }
+
 public:
-    explicit Comandos(Conexao& conexao) : conexao_(conexao) {}
+    Comandos(Conexao& conexao, const ObservadorComandos& observador) : conexao_(conexao), observador_(observador) {}
 
     Conexao& conexao() { return conexao_; }
     int Executa(const QString& sql, const Parametros& parametros = {}) {
@@ -47,9 +49,6 @@ public:
         return Observado(QStringLiteral("SELECT %1 FROM %2 LIMIT 0").arg(coluna, tabela),
                          [&] { return TemColuna(conexao_, tabela, coluna); });
     }
-
-private:
-    Conexao& conexao_;
 };
 
 // Runs the change when the probe fails: the probe runs first as a plain read, so that an
@@ -194,8 +193,8 @@ void AdicionaTurnoUsuarios(Comandos& comandos) {
 }  // namespace
 
 // The new punch column alone does not call for the completion box.
-void AtualizaBaseDados(Conexao& conexao) {
-    Comandos comandos(conexao);
+void AtualizaBaseDados(Conexao& conexao, const ObservadorComandos& observador) {
+    Comandos comandos(conexao, observador);
     ExecutaComAvisoDeConclusao([&](bool& concluida) {
         if (ExecutaPasso(comandos, Pontoconf, QStringLiteral("SEGUNDA"), [&] { AdicionaDiasUteis(comandos); })) concluida = true;
         ExecutaPasso(comandos, Pontos, QStringLiteral("TURNO"), [&] { AdicionaTurnoPontos(comandos); });
@@ -203,8 +202,8 @@ void AtualizaBaseDados(Conexao& conexao) {
     });
 }
 
-void AtualizaUsuarios(Conexao& conexao) {
-    Comandos comandos(conexao);
+void AtualizaUsuarios(Conexao& conexao, const ObservadorComandos& observador) {
+    Comandos comandos(conexao, observador);
     ExecutaComAvisoDeConclusao([&](bool& concluida) {
         concluida = ExecutaPasso(comandos, Usuarios, QStringLiteral("TURNO"), [&] { AdicionaTurnoUsuarios(comandos); });
     });

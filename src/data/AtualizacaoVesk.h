@@ -10,18 +10,16 @@
 
 class Conexao;
 
+// Test seam: called with the text of every statement the upgrade sent to the engine,
+// right after it ran or failed.
+using ObservadorComandos = std::function<void(const QString& sql)>;
+
 // The working-day flags of PONTOCONF (taken from each old shift's totals), TURNO of PONTOS
 // (1 for every row) and PONTOCONF rebuilt with TURNO as its auto-incremented key (the old
 // rows carried over in order: 1, 2, 3 ...). Shows "Atualização Concluída!" once at the
 // end when the flags or the rebuild ran, also when an error is leaving.
-void AtualizaBaseDados(Conexao& conexao);
+void AtualizaBaseDados(Conexao& conexao, const ObservadorComandos& observador = {});
 // TURNO of USUARIOS, 1 for the users of the station's types (1, 2 and 4); the box when it ran.
-void AtualizaUsuarios(Conexao& conexao);
+void AtualizaUsuarios(Conexao& conexao, const ObservadorComandos& observador = {});
 
 inline const QString TextoAtualizacaoConcluida = QStringLiteral("Atualização Concluída!");
-
-// Test seam: called with the text of every statement the upgrade sent to the engine,
-// right after it ran or failed. Empty by default. Held by the station's state.
-using ObservadorComandos = std::function<void(const QString& sql)>;
-void DefineObservadorComandos(ObservadorComandos observador);
-const ObservadorComandos& ObservadorComandosAtual();

@@ -2,7 +2,7 @@
 
 #include "record/RepositorioDiario.h"
 #include "record/RepositorioEmpregados.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 #include "settings/uFormatos.h"
@@ -31,7 +31,7 @@ CabecalhoAfd CabecalhoDe(const Empregador& empregador, const QDate& inicio, cons
 }  // namespace
 
 ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida) {
-    GaranteDiario();
+    GaranteEsquemaEstacao(conexao);
     const RepositorioEmpregados cadastro(conexao);
     const auto empregador = cadastro.LeEmpregador();
     if (!empregador)

@@ -2,11 +2,11 @@
 
 #include "record/RegistrosAfd.h"
 #include "record/RepositorioDiario.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 #include "store/Conexao.h"
 
 void TransacaoDoDiario(Conexao& conexao, const std::function<void()>& corpo) {
-    GaranteDiario();
+    GaranteEsquemaEstacao(conexao);
     conexao.Transacao(TipoTransacao::Serializada, RepositorioDiario::ChaveDoDiario, corpo);
 }
 

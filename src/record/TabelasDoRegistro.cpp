@@ -1,9 +1,5 @@
 #include "record/TabelasDoRegistro.h"
 
-#include "data/EsquemaEstacao.h"
-#include "store/Banco.h"
-
-void GaranteDiario() { GaranteEsquemaEstacao(DataBaseVESK().conexao()); }
 
 const QStringList& NomesDoDiario() {
     static const QStringList nomes{

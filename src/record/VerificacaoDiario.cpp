@@ -2,10 +2,10 @@
 
 #include "record/RegistrosAfd.h"
 #include "record/RepositorioDiario.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 
 ResultadoVerificacao VerificaDiario(Conexao& conexao) {
-    GaranteDiario();
+    GaranteEsquemaEstacao(conexao);
     ResultadoVerificacao resultado;
     QString anterior;
     qint64 esperado = 1;

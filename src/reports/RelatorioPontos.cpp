@@ -24,11 +24,14 @@ void RelatorioPontos::qrtSemanaPrint(QString& valor) const {
 }
 
 void RelatorioPontos::qrtNomePrint(QString& valor) const {
-    if (valor.isEmpty() || !ListaUsuarios) return;
-    if (const TUsuario* usuario = ListaUsuarios->LocalizaCodigo(valor.toInt())) valor = usuario->Nome;
+    const TListaUsuarios* lista = dados_ ? dados_->usuarios.lista.get() : nullptr;
+    if (valor.isEmpty() || !lista) return;
+    if (const TUsuario* usuario = lista->LocalizaCodigo(valor.toInt())) valor = usuario->Nome;
 }
 
-void RelatorioPontos::qrtCod_UsuarioPrint(QString&) { CalculaTotaisPeriodo(TotalHoras, DebitoHoras, CreditoHoras); }
+void RelatorioPontos::qrtCod_UsuarioPrint(QString&) {
+    if (dados_) CalculaTotaisPeriodo(dados_->banco, dados_->escala, dados_->filtro, TotalHoras, DebitoHoras, CreditoHoras);
+}
 
 void RelatorioPontos::qrCreditoPrint(QString& valor) const { valor = CreditoHoras; }
 
@@ -36,8 +39,9 @@ void RelatorioPontos::qrDebitoPrint(QString& valor) const { valor = DebitoHoras;
 
 void RelatorioPontos::qrTotalPrint(QString& valor) const { valor = TotalHoras; }
 
-void RelatorioPontos::AbreConsulta(const ConsultaPontos& consulta) {
-    pontos = RepositorioPontos(DataBaseVESK().conexao()).Le(consulta);
+void RelatorioPontos::Abre(const DadosRelatorio& dados) {
+    dados_.emplace(dados);
+    pontos = RepositorioPontos(dados.banco.conexao()).Le(MontaConsultaPontos(dados.filtro));
 }
 
 RelatorioPreparado RelatorioPontos::Prepara() {

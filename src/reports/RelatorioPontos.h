@@ -9,7 +9,22 @@
 #include "reports/LayoutRelatorio.h"
 #include "reports/RelatorioPreparado.h"
 
+#include <optional>
 #include <vector>
+
+struct Escala;
+class TDatabase;
+class TRelPontosPar;
+struct UsuariosEstacao;
+
+// What the punch report reads, and the filter that picks its rows (the report window
+// sets it; the summary after a punch leaves its own in it).
+struct DadosRelatorio {
+    TDatabase& banco;
+    const Escala& escala;              // the expected hours of the period's totals
+    const UsuariosEstacao& usuarios;   // the employees' names, and the one at the window
+    TRelPontosPar& filtro;
+};
 
 class RelatorioPontos {
 public:
@@ -31,8 +46,11 @@ public:
     void qrDebitoPrint(QString& valor) const;
     void qrTotalPrint(QString& valor) const;
 
-    // Reads the rows that consulta selects from the station's database.
-    void AbreConsulta(const ConsultaPontos& consulta);
+    // Reads the rows that the filter selects; the print-time rules read dados too.
+    void Abre(const DadosRelatorio& dados);
     // The pages of the rows read.
     RelatorioPreparado Prepara();
+
+private:
+    std::optional<DadosRelatorio> dados_;
 };

@@ -9,8 +9,8 @@ TfrmRelPontos::TfrmRelPontos(QWidget* pai) : QWidget(pai) { setWindowTitle(QStri
 
 void TfrmRelPontos::Visualiza() { VisualizaRelatorio(Prepara()); }
 
-void MostraRelatorio(const ConsultaPontos& consulta) {
+void MostraRelatorio(const DadosRelatorio& dados) {
     const auto janela = TomaJanela(frmRelPontos);
-    janela->AbreConsulta(consulta);
+    janela->Abre(dados);
     janela->Visualiza();
 }

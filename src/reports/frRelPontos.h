@@ -19,7 +19,7 @@ public:
 
 extern QPointer<TfrmRelPontos> frmRelPontos;  // made ahead by the main block, or in MostraRelatorio; else null
 
-// Builds and previews the report of the rows that consulta selects; returns when the
-// preview closes. The report window lives for this call alone, a failure reaching the
-// caller included.
-void MostraRelatorio(const ConsultaPontos& consulta);
+// Builds and previews the report of the rows that the filter of dados selects; returns
+// when the preview closes. The report window lives for this call alone, a failure
+// reaching the caller included.
+void MostraRelatorio(const DadosRelatorio& dados);

@@ -111,16 +111,18 @@ bool TfrmRelPontosPar::event(QEvent* evento) {
 }
 
 void TfrmRelPontosPar::CarregaParametrosPontos() {
-    if (!UsuarioAtual) throw Erro(QStringLiteral("Nenhum usuário selecionado."));
-    RelPontosPar.CodUsuario = UsuarioAtual->Codigo;
-    RelPontosPar.Dia = rbtnDia->isChecked();
-    RelPontosPar.Semana = rbtnSemana->isChecked();
-    RelPontosPar.Mes = rbtnMes->isChecked();
-    RelPontosPar.Periodo = rbtnDe->isChecked();
-    RelPontosPar.DataDe = eDe->text().left(20);
-    RelPontosPar.DataAte = eAte->text().left(20);
-    RelPontosPar.Atrasado = ckbAtrasado->isChecked();
-    RelPontosPar.Adiantado = ckbAdiantado->isChecked();
+    const TUsuario* atual = Dados ? Dados->usuarios.atual : nullptr;
+    if (!atual) throw Erro(QStringLiteral("Nenhum usuário selecionado."));
+    TRelPontosPar& filtro = Dados->filtro;
+    filtro.CodUsuario = atual->Codigo;
+    filtro.Dia = rbtnDia->isChecked();
+    filtro.Semana = rbtnSemana->isChecked();
+    filtro.Mes = rbtnMes->isChecked();
+    filtro.Periodo = rbtnDe->isChecked();
+    filtro.DataDe = eDe->text().left(20);
+    filtro.DataAte = eAte->text().left(20);
+    filtro.Atrasado = ckbAtrasado->isChecked();
+    filtro.Adiantado = ckbAdiantado->isChecked();
 }
 
 void TfrmRelPontosPar::bbtnVisualizarClick() {
@@ -131,13 +133,14 @@ void TfrmRelPontosPar::bbtnVisualizarClick() {
     Ocupado = true;
     MostraFalhaColada(QStringLiteral("Erro ao Visualizar o Relatório.\r\nErro:"), [this] {
         CarregaParametrosPontos();
-        MostraRelatorio(MontaConsultaPontos());
+        MostraRelatorio(*Dados);
     });
     // Also after a failure, so that the next click previews again.
     Ocupado = false;
 }
 
-void MostraParametrosRelatorio() {
+void MostraParametrosRelatorio(const DadosRelatorio& dados) {
     const auto janela = TomaJanela(frmRelPontosPar);
+    janela->Dados.emplace(dados);
     janela->exec();
 }

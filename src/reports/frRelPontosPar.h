@@ -2,8 +2,11 @@
 
 // The report filter dialog: which of the current user's punch rows the report covers.
 
+#include "reports/RelatorioPontos.h"
+
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -19,6 +22,7 @@ public:
     explicit TfrmRelPontosPar(QWidget* pai = nullptr);
 
     bool Ocupado = false;  // set while a report is being built
+    std::optional<DadosRelatorio> Dados;  // what the report reads; none: nothing to preview
 
     void bbtnVisualizarClick();
 
@@ -28,7 +32,7 @@ protected:
 private:
     void CriaFiltros();
     void CriaBotoes();
-    void CarregaParametrosPontos();  // the controls into RelPontosPar
+    void CarregaParametrosPontos();  // the controls into the filter of Dados
 
     QGroupBox* grpbFiltro;
     QRadioButton* rbtnDia;
@@ -49,5 +53,5 @@ private:
 extern QPointer<TfrmRelPontosPar> frmRelPontosPar;  // made ahead by the main block, or open; else null
 
 // Opens the dialog modally (a fresh one each time, so every opening starts from the
-// initial choices); it is gone when this returns.
-void MostraParametrosRelatorio();
+// initial choices) on dados; it is gone when this returns.
+void MostraParametrosRelatorio(const DadosRelatorio& dados);

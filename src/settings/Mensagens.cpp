@@ -1,6 +1,7 @@
 #include "Mensagens.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -26,3 +27,15 @@ Mensagens& MensagensNoTerminal() {
     static MensagensTerminal terminal;
     return terminal;
 }
+
+namespace {
+
+Mensagens* emUso = nullptr;
+
+}  // namespace
+
+Mensagens& Msg() { return emUso ? *emUso : MensagensNoTerminal(); }
+
+UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(emUso, &mensagens)) {}
+
+UsaMensagens::~UsaMensagens() { emUso = anterior_; }

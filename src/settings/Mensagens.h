@@ -19,9 +19,9 @@ public:
     virtual Resposta Pergunta(const QString& texto, Botoes botoes, Icone icone = Icone::Pergunta) = 0;
 };
 
-// The implementation in use, held by the station's state (attendance/EstadoEstacao): the
-// window layer installs its message boxes at start, tests install a scripted one. Without
-// any, messages go to standard error and questions answer Cancelar / Nao.
+// The implementation in use, the one service the whole program shares with no owner to
+// pass it: the window layer puts its message boxes in place at start, tests a scripted
+// one. Without any, messages go to standard error and questions answer Cancelar / Nao.
 Mensagens& Msg();
 Mensagens& MensagensNoTerminal();  // the implementation used without any other
 

@@ -1,5 +1,7 @@
 #include "Relogio.h"
 
+#include <utility>
+
 namespace {
 
 class RelogioSistema : public Relogio {
@@ -7,7 +9,15 @@ public:
     TDateTime Agora() const override { return DeQDateTime(QDateTime::currentDateTime()); }
 };
 
+Relogio* emUso = nullptr;
+
 }  // namespace
+
+Relogio& RelogioAtual() { return emUso ? *emUso : RelogioDoSistema(); }
+
+UsaRelogio::UsaRelogio(Relogio& relogio) : anterior_(std::exchange(emUso, &relogio)) {}
+
+UsaRelogio::~UsaRelogio() { emUso = anterior_; }
 
 Relogio& RelogioDoSistema() {
     static RelogioSistema sistema;

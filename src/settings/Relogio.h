@@ -21,7 +21,7 @@ private:
     TDateTime momento_;
 };
 
-// The clock in use, held by the station's state (attendance/EstadoEstacao): the real one
+// The clock in use, shared by the whole program as the message boxes are: the real one
 // unless a UsaRelogio puts another in place.
 Relogio& RelogioAtual();
 Relogio& RelogioDoSistema();

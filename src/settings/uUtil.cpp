@@ -120,3 +120,5 @@ qint64 DiferencaHoras(qint64 fim, qint64 inicio) {
     constexpr qint64 MsPorDia = 86400000;
     return fim >= inicio ? fim - inicio : MsPorDia - (inicio - fim);
 }
+
+bool ExisteImpressora(const ListaImpressoras& lista) { return lista && !lista().isEmpty(); }

@@ -24,14 +24,12 @@ int LogicoParaInteiro(bool valor);
 
 QString PastaTemporaria();               // with a trailing "/", or empty
 void FiltraTeclaNumerica(void* sender, QChar& tecla);  // keeps digits, backspace, CR
-bool ExisteImpressora();                 // at least one printer in the printer list
 QString SubstituiTexto(const QString& padrao, const QString& novo, const QString& texto);
 
-// The printers installed, as the platform lists them: the window layer installs the
-// toolkit's list, tests a list of their own. Without one no printer is known. Held by the
-// station's state.
+// The printers installed, as the platform lists them: the window layer gives the
+// toolkit's list, tests a list of their own. Without one no printer is known.
 using ListaImpressoras = std::function<QStringList()>;
-void DefineListaImpressoras(ListaImpressoras lista);
+bool ExisteImpressora(const ListaImpressoras& lista);  // at least one printer in the list
 
 // Span in milliseconds from inicio to fim, times of day in milliseconds (the end comes
 // first); past midnight when fim is earlier than inicio.

@@ -3,50 +3,23 @@
 #include "store/Conexao.h"
 #include "store/ErroBanco.h"
 
-#include <algorithm>
-#include <vector>
+TDatabase::TDatabase(const QString& pasta) : pasta_(pasta) {}
 
-// Alias and database names are matched without regard to case.
-namespace Aliases {
+TDatabase::~TDatabase() { Close(); }
 
-void Define(const QString& nome, const QString& pasta) { RegistroDoMotor().aliases.insert(nome.toUpper(), pasta); }
-
-bool Existe(const QString& nome) { return RegistroDoMotor().aliases.contains(nome.toUpper()); }
-
-QString Pasta(const QString& nome) { return RegistroDoMotor().aliases.value(nome.toUpper()); }
-
-void Remove(const QString& nome) { RegistroDoMotor().aliases.remove(nome.toUpper()); }
-
-}  // namespace Aliases
-
-namespace Session {
-
-TDatabase* FindDatabase(const QString& databaseName) {
-    for (TDatabase* banco : RegistroDoMotor().sessao)
-        if (banco->DatabaseName.compare(databaseName, Qt::CaseInsensitive) == 0) return banco;
-    return nullptr;
-}
-
-}  // namespace Session
-
-TDatabase::TDatabase(const QString& databaseName, const QString& aliasName)
-    : AliasName(aliasName), DatabaseName(databaseName) {
-    RegistroDoMotor().sessao.push_back(this);
-}
-
-TDatabase::~TDatabase() {
+void TDatabase::DefinePasta(const QString& pasta) {
+    if (pasta == pasta_) return;
     Close();
-    auto& bancos = RegistroDoMotor().sessao;
-    bancos.erase(std::remove(bancos.begin(), bancos.end(), this), bancos.end());
+    pasta_ = pasta;
 }
 
 bool TDatabase::Connected() const { return conexao_ != nullptr; }
 
 void TDatabase::Open() {
     if (conexao_) return;
-    if (!Aliases::Existe(AliasName))
-        throw ErroBanco(QStringLiteral("O alias \"%1\" da base de dados não existe.").arg(AliasName));
-    conexao_ = AbreConexao(Aliases::Pasta(AliasName));
+    // The station's start-up names the folder only when it exists.
+    if (pasta_.isEmpty()) throw ErroBanco(QStringLiteral("O alias \"VESK\" da base de dados não existe."));
+    conexao_ = AbreConexao(pasta_);
 }
 
 void TDatabase::Close() { conexao_.reset(); }

@@ -1,51 +1,34 @@
 #pragma once
 
-// The database component, the default session and the alias table of the engine.
+// The database of a data folder.
 //
 // A data folder is served by one of two back ends:
 //  - the embedded default: the SQLite file "vesk.sqlite" inside the folder;
 //  - a shared PostgreSQL server, when the folder holds "servidor.conf" (one libpq
 //    connection string, no password in it).
 
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Conexao;
-class TDatabase;
 
 enum class TipoMotor { SQLite, PostgreSQL };
 
-// Aliases of the engine: a name that points at a data folder.
-namespace Aliases {
-void Define(const QString& nome, const QString& pasta);
-bool Existe(const QString& nome);
-QString Pasta(const QString& nome);   // empty when the alias does not exist
-void Remove(const QString& nome);
-}  // namespace Aliases
-
-// The alias table and the engine's default session, held by the station's state.
-struct RegistroMotor {
-    QHash<QString, QString> aliases;  // upper-cased name -> data folder
-    std::vector<TDatabase*> sessao;   // every component alive
-};
-RegistroMotor& RegistroDoMotor();
-
+// The database of one data folder: a connection to its back end, made when first used.
 class TDatabase {
 public:
-    explicit TDatabase(const QString& databaseName = QStringLiteral("BASEVESK"),
-                       const QString& aliasName = QStringLiteral("VESK"));
+    explicit TDatabase(const QString& pasta = QString());
     ~TDatabase();
     TDatabase(const TDatabase&) = delete;
     TDatabase& operator=(const TDatabase&) = delete;
 
-    QString AliasName;
-    QString DatabaseName;  // registered in the default session under this name
+    // The data folder; naming another one closes the open connection.
+    void DefinePasta(const QString& pasta);
+    const QString& PastaDados() const { return pasta_; }
 
     bool Connected() const;
-    // Connects through the alias: raises ErroBanco when the alias does not exist, its
+    // Connects to the folder's back end: raises ErroBanco when no folder was named, the
     // folder holds no database, or the back end refuses the connection.
     void Open();
     void Close();
@@ -66,17 +49,9 @@ public:
     Conexao& conexao();  // the open connection; connects first when needed
 
 private:
+    QString pasta_;
     std::unique_ptr<Conexao> conexao_;
 };
-
-// The engine's default session: resolves a database name to its component.
-namespace Session {
-TDatabase* FindDatabase(const QString& databaseName);  // nullptr when none
-}
-
-// The station's database component "BASEVESK" on the alias "VESK", held by the station's
-// state.
-TDatabase& DataBaseVESK();
 
 // Makes pasta (which must exist) a data folder of the embedded back end: an empty
 // vesk.sqlite, or the one already there.

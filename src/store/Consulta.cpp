@@ -16,10 +16,9 @@ bool NomeDeTabela(const QString& nome) {
 }  // namespace
 
 TDatabase& TDataSet::Banco() const {
-    TDatabase* banco = Session::FindDatabase(DatabaseName);
-    if (!banco) throw ErroBanco(QStringLiteral("A base de dados \"%1\" não existe na sessão.").arg(DatabaseName));
-    banco->conexao();
-    return *banco;
+    if (!Database) throw ErroBanco(QStringLiteral("A consulta não tem base de dados."));
+    Database->conexao();
+    return *Database;
 }
 
 void TDataSet::Carrega(const QString& sql, const Parametros& parametros) {

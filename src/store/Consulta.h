@@ -38,7 +38,7 @@ private:
 class TDataSet {
 public:
     virtual ~TDataSet() = default;
-    QString DatabaseName;
+    TDatabase* Database = nullptr;
 
     bool Active() const { return ativo_; }
     bool IsEmpty() const;
@@ -53,7 +53,7 @@ public:
     void Close();
 
 protected:
-    TDatabase& Banco() const;  // resolved through the default session, connected
+    TDatabase& Banco() const;  // Database, connected
     void Carrega(const QString& sql, const Parametros& parametros);
 
 private:

@@ -1,18 +1,18 @@
 #pragma once
 
-// Query access of the station: queries and tables bound to "BASEVESK", the statement
+// Query access of the station: queries and tables on a given database, the statement
 // pass-through and the writers of values into SQL text.
 
 #include "store/Consulta.h"
 
 class TXQuery : public TQuery {
 public:
-    TXQuery() { DatabaseName = QStringLiteral("BASEVESK"); }
+    explicit TXQuery(TDatabase& banco) { Database = &banco; }
 };
 
 class TXTable : public TTable {
 public:
-    TXTable() { DatabaseName = QStringLiteral("BASEVESK"); }
+    explicit TXTable(TDatabase& banco) { Database = &banco; }
 };
 
 // Every statement of the data routines passes through here; it returns its argument.

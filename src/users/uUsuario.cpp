@@ -23,16 +23,16 @@ TUsuario* Localiza(const std::vector<std::unique_ptr<TUsuario>>& itens, const QS
 int CategoriaDe(int valor) { return valor >= 0 && valor <= 5 ? valor : 0; }
 int TipoDe(int valor) { return valor >= 1 && valor <= 4 ? valor : 0; }
 int RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor & 0xFFFF)); }
-int TurnoDe(int valor) { return TurnoExistente(valor) ? valor : 0; }
+int TurnoDe(const Escala& escala, int valor) { return TurnoExistente(escala, valor) ? valor : 0; }
 
 // Rows in table order; a failure raises after the rows before it were added.
-void LeUsuarios(TListaUsuarios& lista) {
-    RepositorioUsuarios(DataBaseVESK().conexao()).Percorre([&lista](TUsuario&& lido) {
+void LeUsuarios(TDatabase& banco, const Escala& escala, TListaUsuarios& lista) {
+    RepositorioUsuarios(banco.conexao()).Percorre([&](TUsuario&& lido) {
         auto usuario = std::make_unique<TUsuario>(std::move(lido));
         usuario->Categoria = CategoriaDe(usuario->Categoria);
         usuario->Tipo = TipoDe(usuario->Tipo);
         usuario->Ramal = RamalDe(usuario->Ramal);
-        usuario->Turno = TurnoDe(usuario->Turno.value_or(0));
+        usuario->Turno = TurnoDe(escala, usuario->Turno.value_or(0));
         lista.Adiciona(std::move(usuario));
     });
 }
@@ -69,19 +69,19 @@ TUsuario* TListaUsuarios::Item(int indice) const {
 
 // The users read before a failure still replace the previous directory, and the
 // current user is looked up again by code in the new one.
-void CarregaUsuarios() {
-    const int codigoAtual = UsuarioAtual ? UsuarioAtual->Codigo : -1;
+void CarregaUsuarios(TDatabase& banco, const Escala& escala, UsuariosEstacao& usuarios) {
+    const int codigoAtual = usuarios.atual ? usuarios.atual->Codigo : -1;
     auto nova = std::make_unique<TListaUsuarios>();
     std::optional<QString> falha;
     try {
-        LeUsuarios(*nova);
+        LeUsuarios(banco, escala, *nova);
     } catch (const std::exception& e) {
         falha = MensagemDe(e);
     }
-    UsuarioAtual = nullptr;
-    ListaUsuarios = std::move(nova);
+    usuarios.atual = nullptr;
+    usuarios.lista = std::move(nova);
     try {
-        UsuarioAtual = ListaUsuarios->LocalizaCodigo(codigoAtual);
+        usuarios.atual = usuarios.lista->LocalizaCodigo(codigoAtual);
     } catch (const std::exception& e) {
         if (!falha) falha = MensagemDe(e);
     }

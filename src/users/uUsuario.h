@@ -4,6 +4,9 @@
 
 #include "data/Usuario.h"
 
+struct Escala;
+class TDatabase;
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -24,11 +27,13 @@ private:
 // A name as LocalizaNome compares it: upper-cased by the station's locale, untrimmed.
 QString NomeComparado(const QString& nome);
 
-// Held by the station's state (attendance/EstadoEstacao).
-extern std::unique_ptr<TListaUsuarios>& ListaUsuarios;  // null until the first load
-extern TUsuario*& UsuarioAtual;                          // refers into ListaUsuarios
+// The directory the station loaded and the user chosen at the window.
+struct UsuariosEstacao {
+    std::unique_ptr<TListaUsuarios> lista;  // null until the first load
+    TUsuario* atual = nullptr;              // refers into lista
+};
 
 // Every row of USUARIOS in table order, as the station reads it: category 0..5, type 1..4
-// (else 0), the extension in 16 bits, and a shift that has a loaded schedule (else 0), so
-// that Turno always holds a value. Raises "Erro ao carregar tabela usuarios.\r\nErro: ...".
-void CarregaUsuarios();
+// (else 0), the extension in 16 bits, and a shift that has a schedule in escala (else 0),
+// so that Turno always holds a value. Raises "Erro ao carregar tabela usuarios.\r\nErro: ...".
+void CarregaUsuarios(TDatabase& banco, const Escala& escala, UsuariosEstacao& usuarios);

@@ -6,7 +6,7 @@
 // Window behaviour runs on the SQLite file alone; both back ends only where the database
 // decides (the users read at the start-up, the punches written and read back).
 
-#include "CenarioPonto.h"  // EstadoDeTeste, HM
+#include "CenarioPonto.h"  // HM
 #include "ControlesDaJanela.h"
 #include "SpinEdit.h"
 #include "frPonto.h"
@@ -37,11 +37,11 @@ inline TUsuario UsuarioDoTipo(int codigo, const QString& nome, int tipo, int tur
 }
 
 // 08:00 to 12:00, Monday to Friday: the afternoon times are left empty.
-inline int AdicionaTurnoDaManha() {
+inline int AdicionaTurnoDaManha(Conexao& conexao) {
     std::array<DiaDoTurno, 7> dias;
     for (int dia = 0; dia < 7; ++dia)
         dias[dia] = dia >= 1 && dia <= 5 ? DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0)}) : DiaDoTurno::Folga();
-    return AdicionaTurno(dias, std::nullopt, std::nullopt, std::nullopt);
+    return AdicionaTurno(conexao, dias, std::nullopt, std::nullopt, std::nullopt);
 }
 
 // The window's controls, found by the object names they carry, as a script of the
@@ -76,8 +76,8 @@ inline void Escolhe(QComboBox& lista, int indice) {
 
 // The window alone, as its constructor leaves it, with no data folder and no start-up:
 // for what the window decides by itself, its layout.
-inline std::unique_ptr<TfrmPonto> JanelaSemInicio() {
-    return std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{[](int) {}, [] { return true; }});
+inline std::unique_ptr<TfrmPonto> JanelaSemInicio(NucleoEstacao& nucleo) {
+    return std::make_unique<TfrmPonto>(nucleo, TfrmPonto::Ambiente{[](int) {}, [] { return true; }});
 }
 
 class Estacao {
@@ -87,24 +87,25 @@ public:
     explicit Estacao(MotorTeste motor, bool comUsuarios = true) : base(motor) {
         QFile::remove(qEnvironmentVariable("VOZER_CONFIGURACOES"));
         relogio.Define(Segunda() + HM(7, 0));
-        CriaTabelas();
-        const int comercial = AdicionaTurnoComercial();
-        const int manha = AdicionaTurnoDaManha();
+        Conexao& conexao = base.conexao();
+        CriaTabelasVesk(conexao);
+        const int comercial = AdicionaTurnoComercial(conexao);
+        const int manha = AdicionaTurnoDaManha(conexao);
         if (comUsuarios) {
-            AdicionaUsuario(UsuarioDoTipo(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
-            AdicionaUsuario(UsuarioDoTipo(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));
-            AdicionaUsuario(UsuarioDoTipo(Carla, QStringLiteral("CARLA DIAS"), 3, comercial));
-            AdicionaUsuario(UsuarioDoTipo(AnaDeNovo, QStringLiteral("ANA LIMA"), 4, manha));
-            AdicionaUsuario(UsuarioDoTipo(Eduardo, QStringLiteral("EDUARDO REIS"), 0, comercial));
-            AdicionaUsuario(UsuarioDoTipo(Fabio, QStringLiteral("FABIO MOURA"), 1, comercial));
+            AdicionaUsuario(conexao, UsuarioDoTipo(Ana, QStringLiteral("ANA LIMA"), 1, comercial));
+            AdicionaUsuario(conexao, UsuarioDoTipo(Bruno, QStringLiteral("BRUNO COSTA"), 2, manha));
+            AdicionaUsuario(conexao, UsuarioDoTipo(Carla, QStringLiteral("CARLA DIAS"), 3, comercial));
+            AdicionaUsuario(conexao, UsuarioDoTipo(AnaDeNovo, QStringLiteral("ANA LIMA"), 4, manha));
+            AdicionaUsuario(conexao, UsuarioDoTipo(Eduardo, QStringLiteral("EDUARDO REIS"), 0, comercial));
+            AdicionaUsuario(conexao, UsuarioDoTipo(Fabio, QStringLiteral("FABIO MOURA"), 1, comercial));
         }
-        DataBaseVESK().Close();  // the station opens it itself
+        base.banco().Close();  // the station opens its own
         SalvaParametroTexto(QStringLiteral("BaseDados"), base.pasta());
     }
 
     // Creates the window and runs the whole start-up.
     TfrmPonto& abre() {
-        janela = std::make_unique<TfrmPonto>(TfrmPonto::Ambiente{
+        janela = std::make_unique<TfrmPonto>(nucleo, TfrmPonto::Ambiente{
             [this](int codigo) { finais << codigo; }, [this] { return bandeja; }});
         janela->FormCreate();
         return *janela;
@@ -145,8 +146,8 @@ public:
         return valores;
     }
 
-    EstadoDeTeste estado;
     BaseTeste base;
+    NucleoEstacao nucleo;
     RelogioTeste relogio;
     MensagensRoteiro caixas;
     bool bandeja = true;  // a system tray to hide into

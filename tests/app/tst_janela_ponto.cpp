@@ -109,7 +109,8 @@ private slots:
     void disposicaoDaJanela() {
         QFETCH(QString, controle);
         QFETCH(QRect, lugar);
-        const auto janela = JanelaSemInicio();
+        NucleoEstacao nucleo;
+        const auto janela = JanelaSemInicio(nucleo);
         QCOMPARE(janela->size(), QSize(345, 115));
         auto* widget = janela->findChild<QWidget*>(controle);
         QVERIFY(widget);
@@ -193,8 +194,8 @@ private slots:
         const ControlesPonto tela(janela);
         estacao.escolheNome(indice);
         QCOMPARE(tela.eCodigo->text(), codigo);
-        QVERIFY(UsuarioAtual);
-        QCOMPARE(UsuarioAtual->Codigo, usuario);
+        QVERIFY(estacao.nucleo.usuarios.atual);
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, usuario);
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
     }
 
@@ -213,8 +214,8 @@ private slots:
         const ControlesPonto tela(janela);
         estacao.digitaCodigo(codigo);
         QCOMPARE(tela.cmbNome->currentText(), nome);
-        QVERIFY(UsuarioAtual);
-        QCOMPARE(UsuarioAtual->Codigo, codigo.toInt());
+        QVERIFY(estacao.nucleo.usuarios.atual);
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, codigo.toInt());
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
     }
 
@@ -228,7 +229,7 @@ private slots:
         estacao.escolheMarcacao(0);
         estacao.digitaCodigo(QStringLiteral("77"));
         QCOMPARE(tela.cmbNome->currentText(), QString());
-        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
         estacao.registraAs(HM(8, 0));
         QCOMPARE(estacao.caixas.textos(), QStringList{QStringLiteral("Campos incompletos!")});
@@ -271,7 +272,7 @@ private slots:
         ESTACAO(estacao);
         TfrmPonto& janela = estacao.abreNaFrente();
         const ControlesPonto tela(janela);
-        PontoOpcoes.Resumo = false;
+        estacao.nucleo.opcoes.Resumo = false;
         estacao.escolheNome(0);
         estacao.escolheMarcacao(0);
         const QList<TDateTime> horas{HM(8, 0), HM(12, 0), HM(14, 0), HM(18, 0), HM(19, 0), HM(20, 0), HM(21, 0)};
@@ -296,14 +297,14 @@ private slots:
     void resumoAposOPonto() {
         ESTACAO(estacao);
         TfrmPonto& janela = estacao.abreNaFrente();
-        QVERIFY(PontoOpcoes.Resumo);  // the default
+        QVERIFY(estacao.nucleo.opcoes.Resumo);  // the default
         estacao.digitaCodigo(QStringLiteral("1"));
         estacao.escolheMarcacao(0);
         estacao.registraAs(HM(8, 0));
         estacao.escolheMarcacao(1);
         janela.MostraJanela();
         estacao.registraAs(HM(12, 0));
-        const QString resumo = ResumoMes(Estacao::Ana);
+        const QString resumo = ResumoMes(estacao.nucleo.Resumo(), Estacao::Ana);
         QVERIFY(!resumo.isEmpty());
         QCOMPARE(estacao.caixas.mostradas.last(),
                  (MensagemMostrada{MensagemMostrada::Informacao, Registrado + QStringLiteral("\r\n\r\n") + resumo}));
@@ -374,7 +375,7 @@ private slots:
         tela.cmbNome->setCurrentIndex(0);
         QTest::keyClick(tela.cmbNome, Qt::Key_Down);  // picks BRUNO COSTA
         QCOMPARE(tela.eCodigo->text(), QStringLiteral("2"));
-        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
     }
 
     void relatorioAbreOFiltroDoEscolhido() {
@@ -394,7 +395,7 @@ private slots:
         tela.btnRelatorio->click();
         QVERIFY(abriu);
         QVERIFY(!frmRelPontosPar);
-        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
     }
 
     // A pasted code that is no number: the conversion error in the default box, nothing else.
@@ -407,7 +408,7 @@ private slots:
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("'x1' não é um valor inteiro válido")}}));
         QCOMPARE(tela.cmbNome->currentText(), QStringLiteral("BRUNO COSTA"));
-        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
     }
 
     // ---- pre-shift warning ----
@@ -435,8 +436,8 @@ private slots:
         const ControlesPonto tela(janela);
         estacao.digitaCodigo(codigo);
         janela.Esconde();
-        PontoOpcoes.Aviso = ligado;
-        PontoOpcoes.TempoAviso = antecedencia;
+        estacao.nucleo.opcoes.Aviso = ligado;
+        estacao.nucleo.opcoes.TempoAviso = antecedencia;
         estacao.relogio.Define(momento);
         janela.tmPontoTimer();
         QCOMPARE(janela.isVisible(), sobe);
@@ -534,7 +535,7 @@ private slots:
         QCOMPARE(tela.eCodigo->selectedText(), QStringLiteral("1"));
         QTest::keyClicks(tela.eCodigo, QStringLiteral("2"));
         QCOMPARE(tela.eCodigo->text(), QStringLiteral("2"));
-        QCOMPARE(UsuarioAtual->Codigo, int(Estacao::Bruno));
+        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
     }
 
     void minimizarPelaBarraDeTitulo() {
@@ -594,10 +595,10 @@ private slots:
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
         QCOMPARE(Estacao::configuracoes(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                    QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
-        QCOMPARE(PontoOpcoes.Aviso, false);
-        QCOMPARE(PontoOpcoes.TempoAviso, QStringLiteral("7"));
-        QCOMPARE(PontoOpcoes.Resumo, false);
-        QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("15"));
+        QCOMPARE(estacao.nucleo.opcoes.Aviso, false);
+        QCOMPARE(estacao.nucleo.opcoes.TempoAviso, QStringLiteral("7"));
+        QCOMPARE(estacao.nucleo.opcoes.Resumo, false);
+        QCOMPARE(estacao.nucleo.opcoes.IniciaMes, QStringLiteral("15"));
         estacao.janela.reset();  // the end of the program saves them
         QCOMPARE(Estacao::configuracoes(), (QStringList{estacao.base.pasta(), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
                                                    QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("7")}));
@@ -611,8 +612,8 @@ private slots:
         TfrmPonto& janela = estacao.abreNaFrente();
         janela.btnOpcoesClick();
         janela.btnOpcoesClick();
-        QCOMPARE(PontoOpcoes.TempoAviso, QStringLiteral("45"));
-        QCOMPARE(PontoOpcoes.IniciaMes, QStringLiteral("abc"));
+        QCOMPARE(estacao.nucleo.opcoes.TempoAviso, QStringLiteral("45"));
+        QCOMPARE(estacao.nucleo.opcoes.IniciaMes, QStringLiteral("abc"));
     }
 
     void pastaInvalidaAvisa() {
@@ -629,7 +630,7 @@ private slots:
         QVERIFY(estacao.finais.isEmpty());
         QCOMPARE(tela.eCaminhoDados->text(), invalida);
         janela.btnOpcoesClick();  // copied all the same
-        QCOMPARE(PontoOpcoes.BaseDados, invalida);
+        QCOMPARE(estacao.nucleo.opcoes.BaseDados, invalida);
     }
 
     void mesmaPastaNaoMudaNada() {

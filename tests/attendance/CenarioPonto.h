@@ -1,14 +1,15 @@
 #pragma once
 
-// A data folder with the tables of the current layout on one back end, the station's state
-// reset, a fixed clock and scripted message boxes, for the tests that read and write PONTOS.
+// A data folder with the tables of the current layout on one back end, what a station
+// loads from it, a fixed clock and scripted message boxes, for the tests that read and
+// write PONTOS.
 
 #include "BaseTeste.h"
-#include "EstadoDeTeste.h"
 #include "Cadastros.h"
-#include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
+#include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
 #include "store/uPellarDB.h"
@@ -20,19 +21,44 @@ inline qint64 Ms(TDateTime hora) { return std::llround(TimeOf(hora) * MSegPorDia
 // The same time of day in milliseconds, as the tables' models hold it.
 inline qint64 HoraMs(int hora, int minuto, int segundo = 0) { return ((hora * 60 + minuto) * 60 + segundo) * qint64{1000}; }
 
-class CenarioPonto {
+// What a station loads from its database and holds beside it (report filter, options),
+// and its punches.
+class EstacaoCarregada {
 public:
-    explicit CenarioPonto(MotorTeste motor) : base(motor) { CriaTabelas(); }
+    explicit EstacaoCarregada(TDatabase& banco) : banco(banco) {}
 
     // Loads holidays, schedules and users as the station's start-up does.
     void carrega() {
-        CarregaFeriados();
-        CarregaTurnos();
-        CarregaUsuarios();
+        CarregaFeriados(banco, escala);
+        CarregaTurnos(banco, escala);
+        CarregaUsuarios(banco, escala, usuarios);
+    }
+    // One punch of the station: SalvaPonto with the record the punch entry builds.
+    bool bate(int codigo, int marcacao, TDateTime data, TDateTime hora) {
+        TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(DateOf(data) + TimeOf(hora)));
+        return SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
     }
 
-    EstadoDeTeste estado;
+    // What the summary after a punch reads, and the filter it leaves.
+    FonteResumo resumo() { return {banco, escala, filtro, usuarios.atual, opcoes.IniciaMes}; }
+
+    TDatabase& banco;
+    Escala escala;
+    UsuariosEstacao usuarios;
+    TRelPontosPar filtro;
+    TPontoOpcoes opcoes;
+};
+
+class CenarioPonto {
+public:
+    explicit CenarioPonto(MotorTeste motor) : base(motor) { CriaTabelasVesk(base.conexao()); }
+
+    Conexao& conexao() { return base.conexao(); }
+    void carrega() { estacao.carrega(); }
+    bool bate(int codigo, int marcacao, TDateTime data, TDateTime hora) { return estacao.bate(codigo, marcacao, data, hora); }
+
     BaseTeste base;
+    EstacaoCarregada estacao{base.banco()};
     RelogioTeste relogio;
     MensagensRoteiro caixas;
 };
@@ -73,8 +99,3 @@ inline void InsereLinha(BaseTeste& base, const LinhaPonto& l) {
                           SQLLogico(l.atrasado), SQLLogico(l.adiantado)));
 }
 
-// One punch of the station: SalvaPonto with the record the punch entry builds.
-inline bool BatePonto(int codigo, int marcacao, TDateTime data, TDateTime hora) {
-    TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(DateOf(data) + TimeOf(hora)));
-    return SalvaPonto(ponto);
-}

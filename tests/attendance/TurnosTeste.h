@@ -1,6 +1,6 @@
 #pragma once
 
-// Schedules put straight into Turnos, for the rules that need no database.
+// Schedules built in memory, for the rules that need no database.
 
 #include "attendance/uPontos.h"
 
@@ -19,9 +19,10 @@ inline TPontoConf TurnoComercial(qint64 acima = 0, qint64 abaixo = 0) {
     return turno;
 }
 
-// Turnos holding the default entry 0 and shift 1 as given.
-inline void DefineTurno1(const TPontoConf& turno) {
-    Turnos.clear();
-    Turnos.push_back(std::make_unique<TPontoConf>(TurnoComercial()));
-    Turnos.push_back(std::make_unique<TPontoConf>(turno));
+// Schedules holding the default entry 0 and shift 1 as given.
+inline Escala ComTurno1(const TPontoConf& turno) {
+    Escala escala;
+    escala.turnos.push_back(std::make_unique<TPontoConf>(TurnoComercial()));
+    escala.turnos.push_back(std::make_unique<TPontoConf>(turno));
+    return escala;
 }

@@ -23,17 +23,18 @@ TDateTime PrimeiroDia() { return EncodeDate(2024, 1, 1); }
 
 // In a child: punch slot `marcacao` for every employee on each day, the rounds of all
 // processes in step.
-int BatePonto(const QStringList& argumentos) {
+int BatePonto(TDatabase& banco, const QStringList& argumentos) {
     const int marcacao = argumentos.value(0).toInt();
     const qint64 inicio = argumentos.value(1).toLongLong();
-    DataBaseVESK().Open();
-    CarregaTurnos();
-    CarregaUsuarios();
+    banco.Open();
+    EstacaoCarregada estacao(banco);
+    CarregaTurnos(banco, estacao.escala);
+    CarregaUsuarios(banco, estacao.escala, estacao.usuarios);
     for (int rodada = 0; rodada < Rodadas; ++rodada) {
         EsperaAte(inicio + rodada * PassoMs);
         for (int codigo = 1; codigo <= Funcionarios; ++codigo) {
             TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(PrimeiroDia() + rodada + HM(8 + 3 * marcacao, codigo)));
-            if (!SalvaPonto(ponto)) return 1;
+            if (!SalvaPonto(banco, estacao.escala, estacao.usuarios.lista.get(), ponto)) return 1;
         }
     }
     return 0;
@@ -54,8 +55,8 @@ private slots:
 void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QVERIFY(registrada);
     CENARIO_PONTO(c);
-    AdicionaTurnoComercial();
-    for (int codigo = 1; codigo <= Funcionarios; ++codigo) AdicionaUsuario(Funcionario(codigo, 1));
+    AdicionaTurnoComercial(c.conexao());
+    for (int codigo = 1; codigo <= Funcionarios; ++codigo) AdicionaUsuario(c.conexao(), Funcionario(codigo, 1));
 
     const QString inicio = QString::number(QDateTime::currentMSecsSinceEpoch() + 3000);
     QList<QStringList> argumentos;
@@ -78,7 +79,7 @@ void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO")), marcacoes);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MIN(NSR) FROM DIARIO_PONTO")), QStringLiteral("1"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
-    const ResultadoVerificacao verificacao = VerificaDiario(DataBaseVESK().conexao());
+    const ResultadoVerificacao verificacao = VerificaDiario(c.base.banco().conexao());
     QCOMPARE(verificacao.quebra, QString());
     QCOMPARE(verificacao.registros, Rodadas * Funcionarios * Processos);
 }

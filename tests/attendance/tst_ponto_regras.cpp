@@ -2,7 +2,6 @@
 // debit with their margin, the slot analysis, the values a punch writes, the rows the
 // filter selects, weekday names and the start of the summary period.
 
-#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
 #include "TurnosTeste.h"
 #include "settings/Erro.h"
@@ -33,8 +32,6 @@ class TstPontoRegras : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { estado_.emplace(); }
-    void cleanup() { estado_.reset(); }
 
     void verificaHorario_data();
     void verificaHorario();
@@ -63,9 +60,6 @@ private slots:
 
     void montaConsultaPontos_data();
     void montaConsultaPontos();
-
-private:
-    std::optional<EstadoDeTeste> estado_;
 };
 
 void TstPontoRegras::verificaHorario_data() {
@@ -97,29 +91,29 @@ void TstPontoRegras::verificaHorario() {
     QFETCH(qint64, acima);
     QFETCH(qint64, abaixo);
     QFETCH(qint64, hora);
-    DefineTurno1(TurnoComercial(acima, abaixo));
+    const Escala escala = ComTurno1(TurnoComercial(acima, abaixo));
     TPonto ponto = PontoDe(slot, hora);
     MensagensRoteiro caixas;
-    QCOMPARE(AnalisaDefasagem(ponto).isEmpty(), false);
+    QCOMPARE(AnalisaDefasagem(escala, ponto).isEmpty(), false);
     QTEST(ponto.Atrasado, "atrasado");
     QTEST(ponto.Adiantado, "adiantado");
     QVERIFY(caixas.mostradas.isEmpty());
 }
 
 void TstPontoRegras::bandeirasNuncaVoltamAFalso() {
-    DefineTurno1(TurnoComercial());
+    const Escala escala = ComTurno1(TurnoComercial());
     TPonto ponto = PontoDe(0, HM(8, 0));
     ponto.Atrasado = ponto.Adiantado = true;
-    VerificaHorario(0, 0, ponto);
+    VerificaHorario(escala, 0, 0, ponto);
     QVERIFY(ponto.Atrasado);
     QVERIFY(ponto.Adiantado);
 }
 
 void TstPontoRegras::extrasNaoMudamBandeiras() {
-    DefineTurno1(TurnoComercial());
+    const Escala escala = ComTurno1(TurnoComercial());
     for (int slot : {4, 5}) {
         TPonto ponto = PontoDe(slot, HM(23, 59));
-        QVERIFY(!AnalisaDefasagem(ponto).isEmpty());
+        QVERIFY(!AnalisaDefasagem(escala, ponto).isEmpty());
         QVERIFY(!ponto.Atrasado);
         QVERIFY(!ponto.Adiantado);
     }
@@ -190,10 +184,10 @@ void TstPontoRegras::calculaCreditoDebito() {
     QFETCH(qint64, total);
     TPontoConf turno = TurnoComercial(tolerancia, tolerancia);
     for (DiaDoTurno& dia : turno.Dias) dia.total = previsto;
-    DefineTurno1(turno);
+    const Escala escala = ComTurno1(turno);
     TPonto ponto = PontoDe(1, 0);
     ponto.TotalDia = total;
-    CalculaCreditoDebito(ponto);
+    CalculaCreditoDebito(escala, ponto);
     QFETCH(qint64, credito);
     QFETCH(qint64, debito);
     QCOMPARE(ponto.Credito, credito);
@@ -202,28 +196,28 @@ void TstPontoRegras::calculaCreditoDebito() {
 
 // Entrada1 08:00, Saida1 12:00, Entrada2 14:00, Saida2 18:00 against eight hours.
 void TstPontoRegras::diaCompletoPassoAPasso() {
-    DefineTurno1(TurnoComercial());
+    const Escala escala = ComTurno1(TurnoComercial());
     TPonto ponto = PontoDe(0, HM(8, 0));
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("ENTRADA1"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("ENTRADA1"));
     QCOMPARE(ponto.Entrada1, HM(8, 0));
     QCOMPARE(ponto.TotalDia, qint64{0});
 
     ponto.Marcacao = 1;
     ponto.Hora = HM(12, 0);
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("SAIDA1"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("SAIDA1"));
     QCOMPARE(ponto.TotalDia, HM(4, 0));
     QCOMPARE(ponto.Debito, HM(4, 0));
     QCOMPARE(ponto.Credito, qint64{0});
 
     ponto.Marcacao = 2;
     ponto.Hora = HM(14, 0);
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("ENTRADA2"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("ENTRADA2"));
     QCOMPARE(ponto.TotalDia, HM(4, 0));
     QCOMPARE(ponto.Debito, HM(4, 0));
 
     ponto.Marcacao = 3;
     ponto.Hora = HM(18, 0);
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("SAIDA2"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("SAIDA2"));
     QCOMPARE(ponto.TotalDia, HM(8, 0));
     QCOMPARE(ponto.Debito, qint64{0});
     QCOMPARE(ponto.Credito, qint64{0});
@@ -234,9 +228,9 @@ void TstPontoRegras::diaCompletoPassoAPasso() {
 // Employee 12 of shift 1 on Monday 15 March 2004: what the first and the second punch
 // write into the day's row.
 void TstPontoRegras::valoresDeInsercaoEAtualizacao() {
-    DefineTurno1(TurnoComercial());
+    const Escala escala = ComTurno1(TurnoComercial());
     TPonto ponto = PontoDe(0, HM(8, 3, 12));
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("ENTRADA1"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("ENTRADA1"));
     QCOMPARE(ponto.Entrada1, HM(8, 3, 12));
     QCOMPARE(int{ponto.DiaSemana}, 2);
     QCOMPARE(ponto.TotalDia, qint64{0});
@@ -246,7 +240,7 @@ void TstPontoRegras::valoresDeInsercaoEAtualizacao() {
     QVERIFY(!ponto.Adiantado);
     ponto.Marcacao = 1;
     ponto.Hora = HM(12, 1, 5);
-    QCOMPARE(AnalisaDefasagem(ponto), QStringLiteral("SAIDA1"));
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QStringLiteral("SAIDA1"));
     QCOMPARE(ponto.Saida1, HM(12, 1, 5));
     QCOMPARE(ponto.TotalDia, HM(3, 57, 53));
     QCOMPARE(ponto.Credito, qint64{0});
@@ -256,10 +250,10 @@ void TstPontoRegras::valoresDeInsercaoEAtualizacao() {
 }
 
 void TstPontoRegras::marcacaoForaDaFaixaNaoMudaNada() {
-    DefineTurno1(TurnoComercial());
+    const Escala escala = ComTurno1(TurnoComercial());
     MensagensRoteiro caixas;
     TPonto ponto = PontoDe(6, HM(9, 0));
-    QCOMPARE(AnalisaDefasagem(ponto), QString());
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QString());
     QCOMPARE(ponto.Entrada1 + ponto.Saida1 + ponto.Entrada2 + ponto.Saida2 + ponto.Extra1 + ponto.Extra2, 0);
     QVERIFY(!ponto.Atrasado);
     QVERIFY(caixas.mostradas.isEmpty());
@@ -278,12 +272,12 @@ void TstPontoRegras::turnoSemHorarioEhFalhaDeAnalise() {
     QFETCH(bool, semNenhumTurno);
     QFETCH(int, turno);
     QFETCH(QString, causa);
-    DefineTurno1(TurnoComercial());
-    if (semNenhumTurno) Turnos.clear();
+    Escala escala = ComTurno1(TurnoComercial());
+    if (semNenhumTurno) escala.turnos.clear();
     MensagensRoteiro caixas;
     TPonto ponto = PontoDe(0, HM(8, 30));
     ponto.Turno = turno;
-    QCOMPARE(AnalisaDefasagem(ponto), QString());
+    QCOMPARE(AnalisaDefasagem(escala, ponto), QString());
     QCOMPARE(caixas.mostradas,
              (QList<MensagemMostrada>{
                  {MensagemMostrada::Erro, QStringLiteral("Erro ao analizar defazegem do ponto.\r\nErro: ") + causa}}));
@@ -424,8 +418,7 @@ void TstPontoRegras::montaConsultaPontos() {
     QFETCH(QString, ate);
     par.DataDe = de;
     par.DataAte = ate;
-    RelPontosPar = par;
-    const ConsultaPontos consulta = MontaConsultaPontos();
+    const ConsultaPontos consulta = MontaConsultaPontos(par);
     QStringList selecao{consulta.codUsuario ? QStringLiteral("usuário %1").arg(*consulta.codUsuario) : QStringLiteral("todos")};
     if (consulta.soAtrasados) selecao << QStringLiteral("atrasados");
     if (consulta.soAdiantados) selecao << QStringLiteral("adiantados");

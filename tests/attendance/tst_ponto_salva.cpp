@@ -15,9 +15,9 @@ TPonto Batida(int codUsuario, int marcacao, TDateTime hora, TDateTime data = Seg
     return PontoEm(codUsuario, marcacao, ParaQDateTime(data + hora));
 }
 
-bool Bate(int codUsuario, int marcacao, TDateTime hora, TDateTime data = Segunda()) {
+bool Bate(EstacaoCarregada& estacao, int codUsuario, int marcacao, TDateTime hora, TDateTime data = Segunda()) {
     TPonto ponto = Batida(codUsuario, marcacao, hora, data);
-    return SalvaPonto(ponto);
+    return SalvaPonto(estacao.banco, estacao.escala, estacao.usuarios.lista.get(), ponto);
 }
 
 // The columns of one user's day, read back as text.
@@ -32,8 +32,8 @@ QString Linhas(BaseTeste& base) { return base.texto(QStringLiteral("SELECT COUNT
 void PreparaFuncionario12(CenarioPonto& c) {
     std::array<DiaDoTurno, 7> dias;
     dias.fill(DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0), HoraMs(14, 0), HoraMs(18, 0)}));
-    AdicionaTurno(dias, std::nullopt, std::nullopt, std::nullopt);
-    AdicionaUsuario(Funcionario(12, 1));
+    AdicionaTurno(c.conexao(), dias, std::nullopt, std::nullopt, std::nullopt);
+    AdicionaUsuario(c.conexao(), Funcionario(12, 1));
     c.carrega();
 }
 
@@ -71,7 +71,7 @@ void TstPontoSalva::primeiraEDemaisBatidas() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
 
-    QVERIFY(Bate(12, 0, HM(8, 3, 12)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 3, 12)));
     QCOMPARE(Linhas(c.base), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "TURNO"), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "DIA_SEMANA"), QStringLiteral("2"));
@@ -81,7 +81,7 @@ void TstPontoSalva::primeiraEDemaisBatidas() {
     QCOMPARE(Coluna(c.base, "ATRASADO"), QStringLiteral("True"));
     QCOMPARE(Coluna(c.base, "ADIANTADO"), QStringLiteral("False"));
 
-    QVERIFY(Bate(12, 1, HM(12, 1, 5)));
+    QVERIFY(Bate(c.estacao, 12, 1, HM(12, 1, 5)));
     QCOMPARE(Linhas(c.base), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "SAIDA1"), QStringLiteral("12:01:05"));
     QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("03:57:53"));
@@ -89,18 +89,18 @@ void TstPontoSalva::primeiraEDemaisBatidas() {
     QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("04:02:07"));
     QCOMPARE(Coluna(c.base, "ATRASADO"), QStringLiteral("True"));
 
-    QVERIFY(Bate(12, 2, HM(13, 58)));
+    QVERIFY(Bate(c.estacao, 12, 2, HM(13, 58)));
     QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("03:57:53"));  // an entry keeps the balance
     QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("04:02:07"));
     QCOMPARE(Coluna(c.base, "ADIANTADO"), QStringLiteral("True"));
 
-    QVERIFY(Bate(12, 3, HM(18, 5)));
+    QVERIFY(Bate(c.estacao, 12, 3, HM(18, 5)));
     QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("08:04:53"));
     QCOMPARE(Coluna(c.base, "CREDITO"), QStringLiteral("00:04:53"));
     QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("00:00:00"));
 
-    QVERIFY(Bate(12, 4, HM(19, 0)));
-    QVERIFY(Bate(12, 5, HM(20, 30)));
+    QVERIFY(Bate(c.estacao, 12, 4, HM(19, 0)));
+    QVERIFY(Bate(c.estacao, 12, 5, HM(20, 30)));
     QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("09:34:53"));
     QCOMPARE(Coluna(c.base, "CREDITO"), QStringLiteral("01:34:53"));
     QCOMPARE(Linhas(c.base), QStringLiteral("1"));
@@ -122,7 +122,7 @@ void TstPontoSalva::primeiraBatidaEmCadaMarcacao() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
     QFETCH(int, marcacao);
-    QVERIFY(Bate(12, marcacao, HM(10, 0)));
+    QVERIFY(Bate(c.estacao, 12, marcacao, HM(10, 0)));
     const QStringList colunas = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
     for (int m = 0; m < 6; ++m)
         QCOMPARE(Coluna(c.base, colunas[m]), m == marcacao ? QStringLiteral("10:00:00") : QString());
@@ -134,8 +134,8 @@ void TstPontoSalva::primeiraBatidaEmCadaMarcacao() {
 void TstPontoSalva::mesmaMarcacaoDuasVezes() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    QVERIFY(Bate(12, 0, HM(8, 30)));
-    QVERIFY(Bate(12, 0, HM(8, 0)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 30)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 0)));
     QCOMPARE(Coluna(c.base, "ENTRADA1"), QStringLiteral("08:00:00"));
     QCOMPARE(Coluna(c.base, "ATRASADO"), QStringLiteral("True"));
     QCOMPARE(Linhas(c.base), QStringLiteral("1"));
@@ -146,10 +146,10 @@ void TstPontoSalva::mesmaMarcacaoDuasVezes() {
 void TstPontoSalva::turnoEDiaDaPrimeiraBatidaFicam() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    QVERIFY(Bate(12, 0, HM(8, 0)));
-    ListaUsuarios->LocalizaCodigo(12)->Turno = 0;
-    Turnos[0]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));
-    QVERIFY(Bate(12, 1, HM(12, 0)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 0)));
+    c.estacao.usuarios.lista->LocalizaCodigo(12)->Turno = 0;
+    c.estacao.escala.turnos[0]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));
+    QVERIFY(Bate(c.estacao, 12, 1, HM(12, 0)));
     QCOMPARE(Coluna(c.base, "TURNO"), QStringLiteral("1"));
     QCOMPARE(Coluna(c.base, "DIA_SEMANA"), QStringLiteral("2"));
     QCOMPARE(Coluna(c.base, "DEBITO"), QStringLiteral("00:00:00"));
@@ -171,8 +171,8 @@ void TstPontoSalva::linhaSemDiaDaSemanaValido() {
     QFETCH(QString, diaSemana);
     c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (12,1,%1,%2,'08:00:00')")
                        .arg(SQLData(Segunda()), diaSemana));
-    Turnos[1]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));  // only Monday expects four hours
-    QVERIFY(Bate(12, 1, HM(12, 0)));
+    c.estacao.escala.turnos[1]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));  // only Monday expects four hours
+    QVERIFY(Bate(c.estacao, 12, 1, HM(12, 0)));
     QCOMPARE(c.caixas.textos(), QStringList());
     QCOMPARE(Coluna(c.base, "SAIDA1"), QStringLiteral("12:00:00"));
     QCOMPARE(Coluna(c.base, "TOTAL_DIA"), QStringLiteral("04:00:00"));
@@ -183,7 +183,7 @@ void TstPontoSalva::linhaSemDiaDaSemanaValido() {
 void TstPontoSalva::usuarioDesconhecidoUsaTurnoPadrao() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    QVERIFY(Bate(99, 0, HM(8, 0)));
+    QVERIFY(Bate(c.estacao, 99, 0, HM(8, 0)));
     QCOMPARE(Coluna(c.base, "TURNO", 99), QStringLiteral("0"));
     QCOMPARE(Coluna(c.base, "ATRASADO", 99), QStringLiteral("False"));
 }
@@ -191,12 +191,12 @@ void TstPontoSalva::usuarioDesconhecidoUsaTurnoPadrao() {
 void TstPontoSalva::batidaNaoTrocaOutroDiaNemOutroUsuario() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    AdicionaUsuario(Funcionario(13, 1));
-    CarregaUsuarios();
-    QVERIFY(Bate(12, 0, HM(8, 0)));
-    QVERIFY(Bate(13, 0, HM(8, 1)));
-    QVERIFY(Bate(12, 0, HM(8, 2), Segunda() + 1));
-    QVERIFY(Bate(12, 1, HM(12, 0)));
+    AdicionaUsuario(c.conexao(), Funcionario(13, 1));
+    CarregaUsuarios(c.base.banco(), c.estacao.escala, c.estacao.usuarios);
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 0)));
+    QVERIFY(Bate(c.estacao, 13, 0, HM(8, 1)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 2), Segunda() + 1));
+    QVERIFY(Bate(c.estacao, 12, 1, HM(12, 0)));
     QCOMPARE(Linhas(c.base), QStringLiteral("3"));
     QCOMPARE(Coluna(c.base, "SAIDA1", 13), QString());
     QCOMPARE(Coluna(c.base, "SAIDA1", 12, Segunda() + 1), QString());
@@ -209,8 +209,8 @@ void TstPontoSalva::batidaNaoTrocaOutroDiaNemOutroUsuario() {
 void TstPontoSalva::semHorarioNaPrimeiraBatida() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    Turnos.clear();
-    QVERIFY(!Bate(12, 0, HM(8, 0)));
+    c.estacao.escala.turnos.clear();
+    QVERIFY(!Bate(c.estacao, 12, 0, HM(8, 0)));
     QCOMPARE(Linhas(c.base), QStringLiteral("0"));
     QCOMPARE(c.caixas.mostradas.size(), 2);
     QCOMPARE(c.caixas.mostradas[0],
@@ -223,14 +223,14 @@ void TstPontoSalva::semHorarioNaPrimeiraBatida() {
 void TstPontoSalva::semHorarioNumaBatidaPosterior() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
-    QVERIFY(Bate(12, 0, HM(8, 0)));
-    Turnos.clear();
-    QVERIFY(!Bate(12, 1, HM(12, 0)));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 0)));
+    c.estacao.escala.turnos.clear();
+    QVERIFY(!Bate(c.estacao, 12, 1, HM(12, 0)));
     QCOMPARE(Coluna(c.base, "SAIDA1"), QString());
     QCOMPARE(c.caixas.textos(), QStringList{QStringLiteral("Erro ao analizar defazegem do ponto.\r\nErro: "
                                                            "Não há horário carregado para o turno 1.")});
     // The extra entry needs no schedule: it is stored.
-    QVERIFY(Bate(12, 4, HM(19, 0)));
+    QVERIFY(Bate(c.estacao, 12, 4, HM(19, 0)));
     QCOMPARE(Coluna(c.base, "EXTRA1"), QStringLiteral("19:00:00"));
 }
 
@@ -238,7 +238,7 @@ void TstPontoSalva::falhaDoBanco() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
     c.base.executa(QStringLiteral("DROP TABLE PONTOS"));
-    QVERIFY(!Bate(12, 0, HM(8, 0)));
+    QVERIFY(!Bate(c.estacao, 12, 0, HM(8, 0)));
     QCOMPARE(c.caixas.mostradas.size(), 1);
     QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao salvar ponto.\r\nErro: ")));
     QVERIFY(c.caixas.mostradas[0].texto.size() > 30);

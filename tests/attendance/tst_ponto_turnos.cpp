@@ -7,15 +7,15 @@
 namespace {
 
 // The holidays loaded, as short dates.
-QStringList TextosDosFeriados() {
+QStringList TextosDosFeriados(const Escala& escala) {
     QStringList textos;
-    for (const QDate& data : ListaFeriados) textos << DateToStr(data);
+    for (const QDate& data : escala.feriados) textos << DateToStr(data);
     return textos;
 }
 
 // A shift whose every value is different, to catch a column read into the wrong field:
 // on weekday w punch k is at (6 + w):(10k + 1), the total (w + 1) hours.
-int AdicionaTurnoDistinto() {
+int AdicionaTurnoDistinto(Conexao& conexao) {
     std::array<DiaDoTurno, 7> dias;
     for (int w = 0; w < 7; ++w) {
         DiaDoTurno& dia = dias[w];
@@ -23,7 +23,7 @@ int AdicionaTurnoDistinto() {
         for (int k = 0; k < 4; ++k) dia.horas[k] = HoraMs(6 + w, 10 * k + 1);
         dia.total = HoraMs(w + 1, 0);
     }
-    return AdicionaTurno(dias, HoraMs(0, 7), HoraMs(0, 3), true);
+    return AdicionaTurno(conexao, dias, HoraMs(0, 7), HoraMs(0, 3), true);
 }
 
 // A column as another program may have declared it, as text that keeps a value as written
@@ -70,9 +70,9 @@ private slots:
 
 void TstPontoTurnos::turnoPadraoComTabelaVazia() {
     CENARIO_PONTO(c);
-    CarregaTurnos();
-    QCOMPARE(Turnos.size(), size_t(1));
-    const TPontoConf& padrao = *Turnos[0];
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(c.estacao.escala.turnos.size(), size_t(1));
+    const TPontoConf& padrao = *c.estacao.escala.turnos[0];
     for (int w = 0; w < 7; ++w) {
         QCOMPARE(padrao.Horario(0, w), Ms(HM(8, 0)));
         QCOMPARE(padrao.Horario(1, w), Ms(HM(12, 0)));
@@ -90,11 +90,11 @@ void TstPontoTurnos::turnoPadraoComTabelaVazia() {
 
 void TstPontoTurnos::cadaColunaNoSeuCampo() {
     CENARIO_PONTO(c);
-    AdicionaTurnoComercial();
-    QCOMPARE(AdicionaTurnoDistinto(), 2);
-    CarregaTurnos();
-    QCOMPARE(Turnos.size(), size_t(3));
-    const TPontoConf& turno = *Turnos[2];
+    AdicionaTurnoComercial(c.conexao());
+    QCOMPARE(AdicionaTurnoDistinto(c.conexao()), 2);
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(c.estacao.escala.turnos.size(), size_t(3));
+    const TPontoConf& turno = *c.estacao.escala.turnos[2];
     for (int w = 0; w < 7; ++w) {
         for (int k = 0; k < 4; ++k) QCOMPARE(TimeToStr(turno.Horario(k, w)), TimeToStr(HM(6 + w, 10 * k + 1)));
         QCOMPARE(TimeToStr(turno.Total(w)), TimeToStr(HM(w + 1, 0)));
@@ -104,30 +104,30 @@ void TstPontoTurnos::cadaColunaNoSeuCampo() {
     QCOMPARE(TimeToStr(turno.Abaixo()), QStringLiteral("00:03:00"));
     QVERIFY(turno.ComFeriados());
     QCOMPARE(turno.Turno, 2);
-    QCOMPARE(Turnos[1]->Turno, 1);
-    QCOMPARE(Turnos[0]->Total(0), Ms(HM(8, 0)));  // the default stays when no row has TURNO 0
+    QCOMPARE(c.estacao.escala.turnos[1]->Turno, 1);
+    QCOMPARE(c.estacao.escala.turnos[0]->Total(0), Ms(HM(8, 0)));  // the default stays when no row has TURNO 0
 }
 
 void TstPontoTurnos::lacunaDeixaEntradaVazia() {
     CENARIO_PONTO(c);
-    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial();
+    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial(c.conexao());
     c.base.executa(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = 2"));
-    CarregaTurnos();
-    QCOMPARE(Turnos.size(), size_t(4));
-    QVERIFY(Turnos[0] && Turnos[1] && !Turnos[2] && Turnos[3]);
-    QCOMPARE(TurnoExistente(2), nullptr);
-    QCOMPARE(TurnoExistente(3), Turnos[3].get());
-    QCOMPARE(TurnoExistente(4), nullptr);
-    QCOMPARE(TurnoExistente(-1), nullptr);
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(c.estacao.escala.turnos.size(), size_t(4));
+    QVERIFY(c.estacao.escala.turnos[0] && c.estacao.escala.turnos[1] && !c.estacao.escala.turnos[2] && c.estacao.escala.turnos[3]);
+    QCOMPARE(TurnoExistente(c.estacao.escala, 2), nullptr);
+    QCOMPARE(TurnoExistente(c.estacao.escala, 3), c.estacao.escala.turnos[3].get());
+    QCOMPARE(TurnoExistente(c.estacao.escala, 4), nullptr);
+    QCOMPARE(TurnoExistente(c.estacao.escala, -1), nullptr);
 }
 
 void TstPontoTurnos::linhaDeTurnoZeroSubstituiOPadrao() {
     CENARIO_PONTO(c);
     c.base.executa(QStringLiteral("INSERT INTO PONTOCONF (TURNO,SEGUNDA,HORA1_SEGUNDA,TOTAL_SEGUNDA,TOLERA_ACIMA,FERIADOS) "
                                   "VALUES (0,True,'09:00:00','06:00:00','00:15:00',True)"));
-    CarregaTurnos();
-    QCOMPARE(Turnos.size(), size_t(1));
-    const TPontoConf& zero = *Turnos[0];
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(c.estacao.escala.turnos.size(), size_t(1));
+    const TPontoConf& zero = *c.estacao.escala.turnos[0];
     QCOMPARE(zero.Horario(0, 1), Ms(HM(9, 0)));
     QCOMPARE(zero.Horario(0, 0), qint64{0});  // Sunday: NULL, no longer the default 08:00
     QCOMPARE(zero.Total(1), Ms(HM(6, 0)));
@@ -141,19 +141,19 @@ void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
     std::array<DiaDoTurno, 7> dias = DiasDoTurnoComercial();
     dias[6] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(12, 0), HoraMs(13, 0), HoraMs(17, 0)});
     dias[6].horas[2].reset();
-    AdicionaTurno(dias, std::nullopt, 0, std::nullopt);
-    CarregaTurnos();
-    QCOMPARE(Turnos[1]->Horario(2, 6), qint64{0});
-    QCOMPARE(Turnos[1]->Horario(3, 6), Ms(HM(17, 0)));
-    QCOMPARE(Turnos[1]->Acima(), qint64{0});
-    QVERIFY(!Turnos[1]->Feriados);
+    AdicionaTurno(c.conexao(), dias, std::nullopt, 0, std::nullopt);
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(c.estacao.escala.turnos[1]->Horario(2, 6), qint64{0});
+    QCOMPARE(c.estacao.escala.turnos[1]->Horario(3, 6), Ms(HM(17, 0)));
+    QCOMPARE(c.estacao.escala.turnos[1]->Acima(), qint64{0});
+    QVERIFY(!c.estacao.escala.turnos[1]->Feriados);
 }
 
 void TstPontoTurnos::bancoFechadoNaoCarregaNada() {
     CENARIO_PONTO(c);
-    DataBaseVESK().Close();
-    CarregaTurnos();
-    QVERIFY(Turnos.empty());
+    c.base.banco().Close();
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QVERIFY(c.estacao.escala.turnos.empty());
     QCOMPARE(c.caixas.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, NaoAberto}}));
 }
 
@@ -167,18 +167,18 @@ void TstPontoTurnos::horaEscritaPorOutroPrograma_data() {
 void TstPontoTurnos::horaEscritaPorOutroPrograma() {
     CENARIO_PONTO(c);
     QFETCH(QString, hora);
-    AdicionaTurnoComercial();
+    AdicionaTurnoComercial(c.conexao());
     ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA1_SEGUNDA"));
     c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = '%1'").arg(hora));
-    CarregaTurnos();
-    QCOMPARE(TimeToStr(Turnos[1]->Horario(0, 1)), QStringLiteral("08:00:00"));
+    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(TimeToStr(c.estacao.escala.turnos[1]->Horario(0, 1)), QStringLiteral("08:00:00"));
     QVERIFY(c.caixas.mostradas.isEmpty());
 }
 
 void TstPontoTurnos::falhaNaCargaDosTurnos_data() {
     AdicionaColunaMotor();
     QTest::addColumn<bool>("horaIlegivel");  // else the table is missing
-    QTest::addColumn<int>("entradas");       // of Turnos after the failure
+    QTest::addColumn<int>("entradas");       // of c.estacao.escala.turnos after the failure
     for (MotorTeste m : Motores()) {
         LinhaMotor(m, "tabela ausente") << false << 1;
         LinhaMotor(m, "hora ilegível no segundo turno") << true << 3;
@@ -191,15 +191,15 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
     CENARIO_PONTO(c);
     QFETCH(bool, horaIlegivel);
     if (horaIlegivel) {
-        AdicionaTurnoComercial();
-        AdicionaTurnoComercial();
+        AdicionaTurnoComercial(c.conexao());
+        AdicionaTurnoComercial(c.conexao());
         ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA3_SEGUNDA"));
         c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA3_SEGUNDA = 'abc' WHERE TURNO = 2"));
     } else {
         c.base.executa(QStringLiteral("DROP TABLE PONTOCONF"));
     }
     try {
-        CarregaTurnos();
+        CarregaTurnos(c.base.banco(), c.estacao.escala);
         QFAIL("the load must raise");
     } catch (const Erro& e) {
         QVERIFY2(MensagemDe(e).startsWith(QStringLiteral("Erro ao calcular total horas dos pontos\r\nErro: ")),
@@ -207,35 +207,35 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
         QVERIFY(MensagemDe(e).size() > 48);  // the cause follows
         if (horaIlegivel) QVERIFY2(MensagemDe(e).contains(QLatin1String("abc")), qPrintable(MensagemDe(e)));
     }
-    QTEST(static_cast<int>(Turnos.size()), "entradas");
-    QCOMPARE(Turnos[0]->Total(0), Ms(HM(8, 0)));
+    QTEST(static_cast<int>(c.estacao.escala.turnos.size()), "entradas");
+    QCOMPARE(c.estacao.escala.turnos[0]->Total(0), Ms(HM(8, 0)));
     if (!horaIlegivel) return;
-    QCOMPARE(Turnos[1]->Horario(2, 1), Ms(HM(14, 0)));
-    QCOMPARE(Turnos[1]->Acima(), Ms(HM(0, 0)));
-    QCOMPARE(Turnos[2]->Horario(1, 1), Ms(HM(12, 0)));  // read before the bad value
-    QCOMPARE(Turnos[2]->Horario(2, 1), qint64{0});
+    QCOMPARE(c.estacao.escala.turnos[1]->Horario(2, 1), Ms(HM(14, 0)));
+    QCOMPARE(c.estacao.escala.turnos[1]->Acima(), Ms(HM(0, 0)));
+    QCOMPARE(c.estacao.escala.turnos[2]->Horario(1, 1), Ms(HM(12, 0)));  // read before the bad value
+    QCOMPARE(c.estacao.escala.turnos[2]->Horario(2, 1), qint64{0});
 }
 
 void TstPontoTurnos::feriadosPorDataDoCalendario() {
     CENARIO_PONTO(c);
-    AdicionaFeriado(QDate(2023, 12, 25));
-    AdicionaFeriado(QDate(2024, 1, 1));
-    AdicionaFeriado(QDate(2023, 12, 25));
-    CarregaFeriados();
-    QCOMPARE(TextosDosFeriados(), (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
-    QVERIFY(EhFeriado(QDate(2023, 12, 25)));
-    QVERIFY(!EhFeriado(QDate(2024, 12, 25)));
-    QVERIFY(!EhFeriado(QDate(2023, 12, 26)));
-    QVERIFY(EhFeriado(QDate(2024, 1, 1)));
+    AdicionaFeriado(c.conexao(), QDate(2023, 12, 25));
+    AdicionaFeriado(c.conexao(), QDate(2024, 1, 1));
+    AdicionaFeriado(c.conexao(), QDate(2023, 12, 25));
+    CarregaFeriados(c.base.banco(), c.estacao.escala);
+    QCOMPARE(TextosDosFeriados(c.estacao.escala), (QStringList{"25/12/2023", "01/01/2024", "25/12/2023"}));
+    QVERIFY(EhFeriado(c.estacao.escala, QDate(2023, 12, 25)));
+    QVERIFY(!EhFeriado(c.estacao.escala, QDate(2024, 12, 25)));
+    QVERIFY(!EhFeriado(c.estacao.escala, QDate(2023, 12, 26)));
+    QVERIFY(EhFeriado(c.estacao.escala, QDate(2024, 1, 1)));
     QVERIFY(c.caixas.mostradas.isEmpty());
 }
 
 void TstPontoTurnos::semFeriados() {
     CENARIO_PONTO(c);
-    ListaFeriados << QDate(2023, 12, 25);
-    CarregaFeriados();
-    QVERIFY(ListaFeriados.isEmpty());
-    QVERIFY(!EhFeriado(QDate(2023, 12, 25)));
+    c.estacao.escala.feriados << QDate(2023, 12, 25);
+    CarregaFeriados(c.base.banco(), c.estacao.escala);
+    QVERIFY(c.estacao.escala.feriados.isEmpty());
+    QVERIFY(!EhFeriado(c.estacao.escala, QDate(2023, 12, 25)));
 }
 
 void TstPontoTurnos::falhaNaCargaDosFeriados_data() {
@@ -258,9 +258,9 @@ void TstPontoTurnos::falhaNaCargaDosFeriados() {
     CENARIO_PONTO(c);
     QFETCH(QStringList, preparo);
     for (const QString& sql : preparo) c.base.executa(sql);
-    CarregaFeriados();
-    QTEST(TextosDosFeriados(), "lidos");
-    QCOMPARE(EhFeriado(QDate(2024, 3, 6)), !ListaFeriados.isEmpty());
+    CarregaFeriados(c.base.banco(), c.estacao.escala);
+    QTEST(TextosDosFeriados(c.estacao.escala), "lidos");
+    QCOMPARE(EhFeriado(c.estacao.escala, QDate(2024, 3, 6)), !c.estacao.escala.feriados.isEmpty());
     QCOMPARE(c.caixas.mostradas.size(), 1);
     QCOMPARE(c.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
     QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")));

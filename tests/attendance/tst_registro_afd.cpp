@@ -197,9 +197,9 @@ void TstRegistroAfd::documentos() {
 void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     QVERIFY(fusoFixado);
     CENARIO_PONTO(c);
-    AdicionaTurnoComercial();
-    AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
-    AdicionaUsuario(Funcionario(2, 1, QStringLiteral("João Araújo")));
+    AdicionaTurnoComercial(c.conexao());
+    AdicionaUsuario(c.conexao(), Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
+    AdicionaUsuario(c.conexao(), Funcionario(2, 1, QStringLiteral("João Araújo")));
     c.carrega();
     const TDateTime dia = EncodeDate(2026, 3, 2);
 
@@ -211,18 +211,18 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     e.documentoDesenvolvedor = QStringLiteral("11444777000161");
     e.cpfResponsavel = QStringLiteral("52998224725");
     c.relogio.Define(dia + HM(7, 0, 41));
-    DefineEmpregador(DataBaseVESK().conexao(), e);
+    DefineEmpregador(c.base.banco().conexao(), e);
     c.relogio.Define(dia + HM(7, 5));
-    DefineEmpregado(DataBaseVESK().conexao(), {1, QStringLiteral("11144477735"), {}, {}});
+    DefineEmpregado(c.base.banco().conexao(), {1, QStringLiteral("11144477735"), {}, {}});
     c.relogio.Define(dia + HM(8, 3, 12, 900));
-    QVERIFY(BatePonto(1, 0, dia, HM(8, 3, 12, 900)));
+    QVERIFY(c.bate(1, 0, dia, HM(8, 3, 12, 900)));
     c.relogio.Define(dia + HM(8, 4, 31));
-    QVERIFY(BatePonto(2, 0, dia, HM(8, 4, 30)));
+    QVERIFY(c.bate(2, 0, dia, HM(8, 4, 30)));
     c.relogio.Define(dia + HM(12, 1, 5));
-    QVERIFY(BatePonto(1, 1, dia, HM(12, 1, 5)));
+    QVERIFY(c.bate(1, 1, dia, HM(12, 1, 5)));
     c.relogio.Define(EncodeDate(2026, 3, 3) + HM(10, 0));
     QTemporaryDir saida;
-    const ResultadoAfd r = EscreveAfd(DataBaseVESK().conexao(), QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
+    const ResultadoAfd r = EscreveAfd(c.base.banco().conexao(), QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
     QCOMPARE(QFileInfo(r.arquivo).fileName(), QStringLiteral("AFD1234567890123456711222333000181REP_P.txt"));
     QCOMPARE(r.semCpf, (QList<QPair<int, QString>>{{2, QStringLiteral("João Araújo")}}));
 

@@ -23,28 +23,27 @@ namespace {
 
 TDateTime Dia() { return EncodeDate(2026, 3, 2); }
 
-Conexao& Banco() { return DataBaseVESK().conexao(); }
-
 // In a child: punches Entrada1 of employee 1 on one day after the other until killed.
-int BateSemParar(const QStringList&) {
-    DataBaseVESK().Open();
-    CarregaTurnos();
-    CarregaUsuarios();
+int BateSemParar(TDatabase& banco, const QStringList&) {
+    banco.Open();
+    EstacaoCarregada estacao(banco);
+    CarregaTurnos(banco, estacao.escala);
+    CarregaUsuarios(banco, estacao.escala, estacao.usuarios);
     for (int dia = 0; dia < 100000; ++dia)
-        if (!BatePonto(1, 0, Dia() + dia, HM(8, 0))) return 1;
+        if (!estacao.bate(1, 0, Dia() + dia, HM(8, 0))) return 1;
     return 0;
 }
 
 // A punch row as the journal was written before the AFD's date-time fields went to the
 // minute: its hash over the fields with their seconds. hash: the one to store (empty: the
 // right one). Answers the hash stored.
-QString InsereMarcacaoAntiga(qint64 nsr, const QString& dataHora, const QString& anterior, const QString& hash = {}) {
+QString InsereMarcacaoAntiga(Conexao& conexao, qint64 nsr, const QString& dataHora, const QString& anterior, const QString& hash = {}) {
     const QByteArray campos = QByteArray::number(nsr).rightJustified(9, '0') + '7' + dataHora.toLatin1() +
                               QByteArray(12, '0') + dataHora.toLatin1() + "03" + '0';
     const QString certo =
         QString::fromLatin1(QCryptographicHash::hash(campos + anterior.toLatin1(), QCryptographicHash::Sha256).toHex());
     const QString gravado = hash.isEmpty() ? certo : hash;
-    DataBaseVESK().conexao().Executa(
+    conexao.Executa(
         QStringLiteral("INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,MARCACAO,"
                        "HASH_SHA256) VALUES ($1,7,2,$2,$3,$3,'antiga','03',0,0,$4)"),
         {ParamInteiro(nsr), ParamTexto(dataHora.left(10)), ParamTexto(dataHora), ParamTexto(gravado)});
@@ -65,10 +64,10 @@ QString TextoDoPdf(const QByteArray& pdf) {
 
 const bool registrada = RegistraTarefa(QStringLiteral("bate-sem-parar"), BateSemParar);
 
-void PreparaFuncionarios() {
-    AdicionaTurnoComercial();
-    AdicionaUsuario(Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
-    AdicionaUsuario(Funcionario(2, 1));
+void PreparaFuncionarios(Conexao& conexao) {
+    AdicionaTurnoComercial(conexao);
+    AdicionaUsuario(conexao, Funcionario(1, 1, QStringLiteral("Ana Paula Ferreira")));
+    AdicionaUsuario(conexao, Funcionario(2, 1));
 }
 
 }  // namespace
@@ -99,15 +98,15 @@ private slots:
 
 void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
     c.relogio.Define(Dia() + HM(7, 0));
-    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
+    DefineEmpregado(c.conexao(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Padeira")});
     c.relogio.Define(Dia() + HM(8, 3, 12, 400));
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12, 400)));
-    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
-    QVERIFY(BatePonto(77, 4, Dia(), HM(9, 0)));      // not even a user
-    QVERIFY(BatePonto(1, 1, Dia(), HM(12, 1, 5)));
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 3, 12, 400)));
+    QVERIFY(c.bate(2, 0, Dia(), HM(8, 4, 30)));   // no CPF: stored all the same
+    QVERIFY(c.bate(77, 4, Dia(), HM(9, 0)));      // not even a user
+    QVERIFY(c.bate(1, 1, Dia(), HM(12, 1, 5)));
 
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("5"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT TIPO FROM DIARIO_PONTO WHERE NSR = 1")), QStringLiteral("5"));
@@ -120,17 +119,17 @@ void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
     QCOMPARE(Afd::Momento(dataHora), ParaQDateTime(Dia() + HM(8, 3, 12)));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COLETOR FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("03"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT ESTACAO FROM DIARIO_PONTO WHERE NSR = 2")), NomeDaEstacao());
-    const ResultadoVerificacao v = VerificaDiario(Banco());
+    const ResultadoVerificacao v = VerificaDiario(c.conexao());
     QCOMPARE(v.quebra, QString());
     QCOMPARE(v.registros, 5);
 }
 
 void TstRegistroDiario::linhasNaoMudamNemSaem() {
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
-    DataBaseVESK().Close();
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 0)));
+    c.base.banco().Close();
     QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET CPF = '1'")));
     QVERIFY_THROWS_EXCEPTION(std::exception, c.base.executa(QStringLiteral("DELETE FROM DIARIO_PONTO")));
     if (c.base.motor() == MotorTeste::PostgreSQL)
@@ -142,23 +141,23 @@ void TstRegistroDiario::linhasNaoMudamNemSaem() {
 // its journal row when that commit went through, and adds it when it did not.
 void TstRegistroDiario::marcacaoRepetidaAposConexaoPerdida() {
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
-    TransacaoDoDiario(Banco(), [&] { RegistraMarcacao(Banco(), 1, ParaQDateTime(Dia() + HM(8, 0)), 0, true); });
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 0)));
+    TransacaoDoDiario(c.conexao(), [&] { RegistraMarcacao(c.conexao(), 1, ParaQDateTime(Dia() + HM(8, 0)), 0, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("1"));
 
-    TransacaoDoDiario(Banco(), [&] { RegistraMarcacao(Banco(), 1, ParaQDateTime(Dia() + HM(12, 0)), 1, true); });
+    TransacaoDoDiario(c.conexao(), [&] { RegistraMarcacao(c.conexao(), 1, ParaQDateTime(Dia() + HM(12, 0)), 1, true); });
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("2"));
-    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
+    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());
 }
 
 void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     QVERIFY(registrada);
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
-    GaranteDiario();
-    DataBaseVESK().Close();
+    PreparaFuncionarios(c.conexao());
+    GaranteEsquemaEstacao(c.conexao());
+    c.base.banco().Close();
     QProcess filho;
     filho.setProcessChannelMode(QProcess::ForwardedChannels);
     filho.start(QCoreApplication::applicationFilePath(),
@@ -177,11 +176,11 @@ void TstRegistroDiario::estacaoMortaNoMeioDaMarcacao() {
     const QString marcacoes = c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL")), marcacoes);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT MAX(NSR) FROM DIARIO_PONTO")), marcacoes);
-    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
+    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());
     // The next punch goes on from there.
     c.carrega();
-    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));
-    QCOMPARE(VerificaDiario(Banco()).registros, marcacoes.toInt() + 1);
+    QVERIFY(c.bate(2, 0, Dia(), HM(8, 0)));
+    QCOMPARE(VerificaDiario(c.conexao()).registros, marcacoes.toInt() + 1);
 }
 
 void TstRegistroDiario::adulteracaoEncontrada_data() {
@@ -210,14 +209,14 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     QFETCH(QStringList, adulteracao);
     QFETCH(QString, quebra);
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
     for (int codigo = 1; codigo <= 2; ++codigo)
-        for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(BatePonto(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
-    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
-    DataBaseVESK().Close();
+        for (int marcacao = 0; marcacao < 2; ++marcacao) QVERIFY(c.bate(codigo, marcacao, Dia(), HM(8 + 4 * marcacao, codigo)));
+    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());
+    c.base.banco().Close();
     for (const QString& sql : adulteracao) c.base.executa(sql);
-    QVERIFY2(VerificaDiario(Banco()).quebra.startsWith(quebra), qPrintable(VerificaDiario(Banco()).quebra));
+    QVERIFY2(VerificaDiario(c.conexao()).quebra.startsWith(quebra), qPrintable(VerificaDiario(c.conexao()).quebra));
 }
 
 // Texts go bound: quotes, backslashes and text shaped like SQL are stored as typed; a
@@ -225,23 +224,23 @@ void TstRegistroDiario::adulteracaoEncontrada() {
 void TstRegistroDiario::textosGravadosComoDigitados() {
     CENARIO_PONTO(c);
     const QString nome = QStringLiteral("Joana D'Arc \\' Ribeiro'); DROP TABLE PONTOS; --");
-    AdicionaTurnoComercial();
-    AdicionaUsuario(Funcionario(1, 1, nome));
+    AdicionaTurnoComercial(c.conexao());
+    AdicionaUsuario(c.conexao(), Funcionario(1, 1, nome));
     c.carrega();
-    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});
+    DefineEmpregado(c.conexao(), {1, QStringLiteral("11144477735"), QDate(2020, 1, 6), QStringLiteral("Chefe de\tcozinha d'água")});
     Empregador empregador;
     empregador.documento = QStringLiteral("11222333000181");
     empregador.nome = QStringLiteral("Padaria \\ D'Ávila\nLtda");
-    DefineEmpregador(Banco(), empregador);
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 0)));
+    DefineEmpregador(c.conexao(), empregador);
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 0)));
 
-    QCOMPARE(RepositorioEmpregados(Banco()).LeEmpregado(1)->cargo, QStringLiteral("Chefe de cozinha d'água"));
-    QCOMPARE(RepositorioEmpregados(Banco()).LeEmpregador()->nome, QStringLiteral("Padaria \\ D'Ávila Ltda"));
+    QCOMPARE(RepositorioEmpregados(c.conexao()).LeEmpregado(1)->cargo, QStringLiteral("Chefe de cozinha d'água"));
+    QCOMPARE(RepositorioEmpregados(c.conexao()).LeEmpregador()->nome, QStringLiteral("Padaria \\ D'Ávila Ltda"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 1")), nome);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT NOME FROM DIARIO_PONTO WHERE NSR = 2")), QStringLiteral("Padaria \\ D'Ávila Ltda"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("3"));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
-    QCOMPARE(VerificaDiario(Banco()).quebra, QString());
+    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());
 }
 
 // verificar accepts the punches chained before the AFD wrote its date-times to the minute
@@ -262,23 +261,23 @@ void TstRegistroDiario::hashesDeAntesEDepoisDoMinuto() {
     QFETCH(int, quebrada);
     QFETCH(QString, quebra);
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
-    GaranteDiario();
+    GaranteEsquemaEstacao(c.conexao());
     const QString errado(64, u'0');
-    QString anterior = InsereMarcacaoAntiga(1, QStringLiteral("2026-03-02T07:58:41-0300"), {});
-    anterior = InsereMarcacaoAntiga(2, QStringLiteral("2026-03-02T07:59:17-0300"), anterior, quebrada == 2 ? errado : QString());
+    QString anterior = InsereMarcacaoAntiga(c.conexao(), 1, QStringLiteral("2026-03-02T07:58:41-0300"), {});
+    anterior = InsereMarcacaoAntiga(c.conexao(), 2, QStringLiteral("2026-03-02T07:59:17-0300"), anterior, quebrada == 2 ? errado : QString());
     // Seconds 00: both hashes are the same, and the row counts as a new one.
-    InsereMarcacaoAntiga(3, QStringLiteral("2026-03-02T08:00:00-0300"), anterior);
+    InsereMarcacaoAntiga(c.conexao(), 3, QStringLiteral("2026-03-02T08:00:00-0300"), anterior);
     c.relogio.Define(Dia() + HM(8, 3, 12));
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 3, 12)));
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 3, 12)));
     c.relogio.Define(Dia() + HM(12, 1, 5));
-    QVERIFY(BatePonto(1, 1, Dia(), HM(12, 1, 5)));
+    QVERIFY(c.bate(1, 1, Dia(), HM(12, 1, 5)));
     QCOMPARE(c.base.texto(QStringLiteral("SELECT DATA_HORA FROM DIARIO_PONTO WHERE NSR = 5")).left(19),
              QStringLiteral("2026-03-02T12:01:05"));
-    if (quebrada == 6) InsereMarcacaoAntiga(6, QStringLiteral("2026-03-02T12:30:00-0300"), errado);
+    if (quebrada == 6) InsereMarcacaoAntiga(c.conexao(), 6, QStringLiteral("2026-03-02T12:30:00-0300"), errado);
 
-    const ResultadoVerificacao v = VerificaDiario(Banco());
+    const ResultadoVerificacao v = VerificaDiario(c.conexao());
     QVERIFY2(v.quebra.startsWith(quebra) && v.quebra.isEmpty() == quebra.isEmpty(), qPrintable(v.quebra));
     if (quebrada != 0) return;
     QCOMPARE(v.registros, 5);
@@ -287,16 +286,16 @@ void TstRegistroDiario::hashesDeAntesEDepoisDoMinuto() {
 
 void TstRegistroDiario::comprovantesDasUltimasHoras() {
     CENARIO_PONTO(c);
-    PreparaFuncionarios();
+    PreparaFuncionarios(c.conexao());
     c.carrega();
-    DefineEmpregado(Banco(), {1, QStringLiteral("11144477735"), {}, {}});
+    DefineEmpregado(c.conexao(), {1, QStringLiteral("11144477735"), {}, {}});
     const TDateTime agora = Dia() + HM(14, 0);
-    QVERIFY(BatePonto(1, 0, Dia() - 3, HM(8, 0)));  // 78 hours before: left out
-    QVERIFY(BatePonto(1, 0, Dia() - 1, HM(14, 30)));
-    QVERIFY(BatePonto(2, 0, Dia(), HM(8, 0)));       // another employee
-    QVERIFY(BatePonto(1, 0, Dia(), HM(8, 1)));
+    QVERIFY(c.bate(1, 0, Dia() - 3, HM(8, 0)));  // 78 hours before: left out
+    QVERIFY(c.bate(1, 0, Dia() - 1, HM(14, 30)));
+    QVERIFY(c.bate(2, 0, Dia(), HM(8, 0)));       // another employee
+    QVERIFY(c.bate(1, 0, Dia(), HM(8, 1)));
     c.relogio.Define(agora);
-    const QList<Comprovante> comprovantes = ComprovantesRecentes(Banco(), 1, QStringLiteral("Ana Paula Ferreira"), 48);
+    const QList<Comprovante> comprovantes = ComprovantesRecentes(c.conexao(), 1, QStringLiteral("Ana Paula Ferreira"), 48);
     QCOMPARE(comprovantes.size(), 2);
     QCOMPARE(comprovantes[0].marcacao.nsr, 3);
     QCOMPARE(comprovantes[1].marcacao.nsr, 5);

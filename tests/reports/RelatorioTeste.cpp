@@ -1,8 +1,7 @@
 #include "RelatorioTeste.h"
 
 #include "Cadastros.h"
-#include "LayoutVesk.h"
-#include "attendance/EstadoEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "attendance/uPontos.h"
 #include "reports/Exportacao.h"
 #include "store/Banco.h"
@@ -58,35 +57,30 @@ QString NomeDoDia(TDateTime data) {
 }
 
 RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), relogio_(agora) {
-    CriaTabelas();
+    CriaTabelasVesk(base.conexao());
     TUsuario usuario;
     usuario.Codigo = CodigoUsuario;
     usuario.Login = QStringLiteral("maria");
     usuario.Nome = NomeUsuario;
     usuario.Categoria = 0;
     usuario.Tipo = 1;
-    usuario.Turno = AdicionaTurnoComercial();
-    AdicionaUsuario(usuario);
-    if (!DataBaseVESK().Connected()) DataBaseVESK().Open();
-    CarregaFeriados();
-    CarregaTurnos();
-    CarregaUsuarios();
-    UsuarioAtual = ListaUsuarios->LocalizaCodigo(CodigoUsuario);
-    RelPontosPar = TRelPontosPar();
+    usuario.Turno = AdicionaTurnoComercial(base.conexao());
+    AdicionaUsuario(base.conexao(), usuario);
+    CarregaFeriados(base.banco(), escala);
+    CarregaTurnos(base.banco(), escala);
+    CarregaUsuarios(base.banco(), escala, usuarios);
+    usuarios.atual = usuarios.lista->LocalizaCodigo(CodigoUsuario);
 }
-
-// The base was made before this fixture and outlives it, so the state is reset only here.
-RelatorioTeste::~RelatorioTeste() { RestauraEstadoEstacao(); }
 
 void RelatorioTeste::Insere(const QList<PontoTeste>& pontos) {
     for (const PontoTeste& ponto : pontos) base_.executa(InsertDe(ponto));
 }
 
 void RelatorioTeste::Filtra(int usuario, bool mes) {
-    RelPontosPar = TRelPontosPar();
-    RelPontosPar.CodUsuario = usuario;
-    RelPontosPar.Mes = mes;
-    RelPontosPar.Periodo = !mes;
+    filtro = TRelPontosPar();
+    filtro.CodUsuario = usuario;
+    filtro.Mes = mes;
+    filtro.Periodo = !mes;
 }
 
 CapturaPrevia::CapturaPrevia(const QString& pasta, ExibicaoVisualizacao extra) : pasta_(pasta), extra_(std::move(extra)) {

@@ -2,10 +2,16 @@
 
 // Fixture of the report tests: the server system's tables on a BaseTeste database, with
 // a 08:00-12:00/14:00-18:00 shift that counts expected hours and the user 7; the station's
-// schedules, holidays and users loaded, user 7 current, the clock fixed. Also captures the
+// schedules, holidays and users loaded here, user 7 current, the clock fixed. Also captures the
 // preview: each report that would be shown is saved to PDF and its texts are kept.
 
 #include "BaseTeste.h"
+#include "attendance/PontoOpcoes.h"
+#include "attendance/uFiltroPontos.h"
+#include "attendance/uResumoMes.h"
+#include "attendance/uTurnos.h"
+#include "reports/RelatorioPontos.h"
+#include "users/uUsuario.h"
 #include "reports/frVisualizacao.h"
 #include "RelogioTeste.h"
 
@@ -38,13 +44,21 @@ QString NomeDoDia(TDateTime data);  // "Domingo" .. "Sábado"
 class RelatorioTeste {
 public:
     RelatorioTeste(BaseTeste& base, TDateTime agora);
-    ~RelatorioTeste();
     RelatorioTeste(const RelatorioTeste&) = delete;
     RelatorioTeste& operator=(const RelatorioTeste&) = delete;
 
     void Insere(const QList<PontoTeste>& pontos);
-    void Filtra(int usuario, bool mes);  // RelPontosPar for one user: the current month, or everything
+    void Filtra(int usuario, bool mes);  // the filter for one user: the current month, or everything
     TDateTime Agora() const { return relogio_.Agora(); }
+
+    // What the report windows read, and the summary after a punch.
+    DadosRelatorio dados() { return {base_.banco(), escala, usuarios, filtro}; }
+    FonteResumo resumo() { return {base_.banco(), escala, filtro, usuarios.atual, opcoes.IniciaMes}; }
+
+    Escala escala;
+    UsuariosEstacao usuarios;
+    TRelPontosPar filtro;
+    TPontoOpcoes opcoes;
 
 private:
     BaseTeste& base_;

@@ -180,6 +180,7 @@ void TesteFiltroRelatorio::filtros() {
     MensagensRoteiro mensagens;
     CapturaPrevia captura(pasta_.path());
     TfrmRelPontosPar janela;
+    janela.Dados.emplace(relatorio.dados());
     const ControlesFiltro c(janela);
     ControleDaJanela<QRadioButton>(janela, qPrintable(escolha))->setChecked(true);
     QTest::keyClicks(c.eDe, de);
@@ -192,9 +193,9 @@ void TesteFiltroRelatorio::filtros() {
     QCOMPARE(mensagens.textos(), QStringList());
     QCOMPARE(captura.previas.size(), 1);
     QCOMPARE(DatasDe(captura.previas[0]), datas);
-    QCOMPARE(RelPontosPar.CodUsuario, CodigoUsuario);
-    QCOMPARE(RelPontosPar.DataDe, de);
-    QCOMPARE(RelPontosPar.DataAte, ate);
+    QCOMPARE(relatorio.filtro.CodUsuario, CodigoUsuario);
+    QCOMPARE(relatorio.filtro.DataDe, de);
+    QCOMPARE(relatorio.filtro.DataAte, ate);
     QVERIFY(!janela.Ocupado);
 }
 
@@ -212,14 +213,14 @@ void TesteFiltroRelatorio::mesAtualDeImediato() {
         QTest::mouseClick(c.btnSair, Qt::LeftButton);
     });
 
-    MostraParametrosRelatorio();
+    MostraParametrosRelatorio(relatorio.dados());
 
     QVERIFY(aberto);
     QVERIFY(!frmRelPontosPar);
     QCOMPARE(captura.previas.size(), 1);
     QCOMPARE(DatasDe(captura.previas[0]),
              QStringList({"01/03/2024", "10/03/2024", "11/03/2024", "13/03/2024", "17/03/2024", "18/03/2024"}));
-    QVERIFY(RelPontosPar.Mes && !RelPontosPar.Periodo);
+    QVERIFY(relatorio.filtro.Mes && !relatorio.filtro.Periodo);
 }
 
 // A failed preview shows its box; the busy flag is cleared, so the next click previews.
@@ -230,6 +231,7 @@ void TesteFiltroRelatorio::falhaNaoComeOProximoClique() {
     MensagensRoteiro mensagens;
     CapturaPrevia captura(pasta_.path());
     TfrmRelPontosPar janela;
+    janela.Dados.emplace(relatorio.dados());
     const ControlesFiltro c(janela);
     base.executa(QStringLiteral("ALTER TABLE PONTOS RENAME TO PONTOS_FORA"));
 
@@ -257,7 +259,7 @@ void TesteFiltroRelatorio::falhaNaoComeOProximoClique() {
 void TesteFiltroRelatorio::reabreComoNovo() {
     BaseTeste base(MotorTeste::SQLite);
     RelatorioTeste relatorio(base, Dia(2024, 3, 17) + Hora(12, 0));
-    RelPontosPar.CodUsuario = 123;
+    relatorio.filtro.CodUsuario = 123;
     TfrmRelPontosPar* primeira = nullptr;
     QString ateDigitado;
     QTimer::singleShot(0, [&] {
@@ -271,10 +273,10 @@ void TesteFiltroRelatorio::reabreComoNovo() {
         ateDigitado = c.eAte->text();
         QTest::mouseClick(c.btnSair, Qt::LeftButton);
     });
-    MostraParametrosRelatorio();
+    MostraParametrosRelatorio(relatorio.dados());
     QVERIFY(primeira);
     QCOMPARE(ateDigitado, QStringLiteral("31/03/2024"));
-    QCOMPARE(RelPontosPar.CodUsuario, 123);
+    QCOMPARE(relatorio.filtro.CodUsuario, 123);
 
     bool novo = false;
     QTimer::singleShot(0, [&] {
@@ -285,7 +287,7 @@ void TesteFiltroRelatorio::reabreComoNovo() {
                !janela.Ocupado;
         janela.reject();
     });
-    MostraParametrosRelatorio();
+    MostraParametrosRelatorio(relatorio.dados());
     QVERIFY(novo);
 }
 

@@ -102,8 +102,8 @@ void TesteRelatorioExportacao::initTestCase() {
     base_ = std::make_unique<BaseTeste>(MotorTeste::SQLite);
     relatorio_ = std::make_unique<RelatorioTeste>(*base_, Dia(2024, 6, 3) + Hora(8, 30));
     base_->executa(QStringLiteral("UPDATE USUARIOS SET NOME = '%1'").arg(QString(NomeDificil).replace(QLatin1Char('\''), QStringLiteral("''"))));
-    CarregaUsuarios();
-    UsuarioAtual = ListaUsuarios->LocalizaCodigo(CodigoUsuario);
+    CarregaUsuarios(base_->banco(), relatorio_->escala, relatorio_->usuarios);
+    relatorio_->usuarios.atual = relatorio_->usuarios.lista->LocalizaCodigo(CodigoUsuario);
     pontos_ = DiasUteis(Dia(2024, 3, 1), Dias);
     pontos_[0].horas[4] = Hora(18, 0);
     pontos_[0].horas[5] = Hora(19, 30);
@@ -128,7 +128,7 @@ void TesteRelatorioExportacao::initTestCase() {
             arquivos_[descricao.formato] = arquivo;
         }
     });
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio_->dados());
     QCOMPARE(captura.previas.size(), 1);
     previa_ = captura.previas[0];
     QCOMPARE(previa_.paginas, Paginas);
@@ -309,7 +309,7 @@ void TesteRelatorioExportacao::arquivoQueNaoSeGrava() {
             }
         }
     });
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio_->dados());
     QCOMPARE(captura.previas.size(), 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "ExecucaoPrograma.h"
 #include "Cadastros.h"
-#include "LayoutVesk.h"
 #include "LeitoresSaida.h"
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
@@ -36,7 +35,7 @@ QStringList LinhasSemMomento(const QString& pdf) {
     return linhas;
 }
 
-void AdicionaFuncionario(int codigo, const QString& nome, int tipo) {
+void AdicionaFuncionario(Conexao& conexao, int codigo, const QString& nome, int tipo) {
     TUsuario usuario;
     usuario.Codigo = codigo;
     usuario.Login = QStringLiteral("u%1").arg(codigo);
@@ -44,7 +43,7 @@ void AdicionaFuncionario(int codigo, const QString& nome, int tipo) {
     usuario.Categoria = 0;
     usuario.Tipo = tipo;
     usuario.Turno = 1;
-    AdicionaUsuario(usuario);
+    AdicionaUsuario(conexao, usuario);
 }
 
 const QString NomeComBarra = QStringLiteral("JOÃO/PEREIRA");
@@ -67,14 +66,14 @@ private:
     void Prepara(BaseTeste& base, RelatorioTeste& relatorio);
 };
 
-void TesteRelatorioLote::Prepara(BaseTeste&, RelatorioTeste& relatorio) {
-    AdicionaFuncionario(8, NomeComBarra, 4);
-    AdicionaFuncionario(9, QStringLiteral("SÓ VESK"), 3);  // not in the name list
-    AdicionaFuncionario(10, QStringLiteral("SEM PONTOS"), 4);  // after one with totals: prints none
+void TesteRelatorioLote::Prepara(BaseTeste& base, RelatorioTeste& relatorio) {
+    AdicionaFuncionario(base.conexao(), 8, NomeComBarra, 4);
+    AdicionaFuncionario(base.conexao(), 9, QStringLiteral("SÓ VESK"), 3);  // not in the name list
+    AdicionaFuncionario(base.conexao(), 10, QStringLiteral("SEM PONTOS"), 4);  // after one with totals: prints none
     relatorio.Insere(DiasUteis(Dia(2024, 2, 26), 30));     // from February into April
     relatorio.Insere(DiasUteis(Dia(2024, 3, 4), 10, 8));
     relatorio.Insere(DiasUteis(Dia(2024, 3, 4), 3, 9));
-    DataBaseVESK().Close();  // the tool opens the folder itself
+    base.banco().Close();  // the tool opens the folder itself
 }
 
 void TesteRelatorioLote::todosDaLista() {
@@ -90,15 +89,16 @@ void TesteRelatorioLote::todosDaLista() {
     QCOMPARE(QDir(saida.path()).entryList(QDir::Files, QDir::Name), QStringList({arquivos[1], arquivos[0], arquivos[2]}));
 
     // Each file holds what the station previews for the employee over the same period.
-    CarregaUsuarios();
+    CarregaUsuarios(base.banco(), relatorio.escala, relatorio.usuarios);
     for (const int codigo : {7, 8, 10}) {
-        RelPontosPar = TRelPontosPar();
-        RelPontosPar.CodUsuario = codigo;
-        RelPontosPar.Periodo = true;
-        RelPontosPar.DataDe = QStringLiteral("01/03/2024");
-        RelPontosPar.DataAte = QStringLiteral("31/03/2024");
+        TRelPontosPar& filtro = relatorio.filtro;
+        filtro = TRelPontosPar();
+        filtro.CodUsuario = codigo;
+        filtro.Periodo = true;
+        filtro.DataDe = QStringLiteral("01/03/2024");
+        filtro.DataAte = QStringLiteral("31/03/2024");
         CapturaPrevia captura(saida.path());
-        MostraRelatorio(MontaConsultaPontos());
+        MostraRelatorio(relatorio.dados());
         const QString arquivo = saida.filePath(arquivos.filter(QStringLiteral(" - %1.").arg(codigo)).value(0));
         QCOMPARE(LinhasSemMomento(arquivo), LinhasSemMomento(captura.previas.at(0).pdf));
     }

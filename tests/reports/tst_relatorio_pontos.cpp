@@ -106,7 +106,7 @@ void TesteRelatorioPontos::mesDeVinteDias() {
     relatorio.Filtra(CodigoUsuario, true);
     CapturaPrevia captura(pasta_.path());
 
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio.dados());
 
     QCOMPARE(captura.previas.size(), 1);
     const QString texto = TextoPdf(captura.previas[0].pdf);
@@ -137,7 +137,7 @@ void TesteRelatorioPontos::usuarioForaDoCadastro() {
     relatorio.Filtra(99, true);
     CapturaPrevia captura(pasta_.path());
 
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio.dados());
 
     const QString texto = TextoPdf(captura.previas.at(0).pdf);
     QCOMPARE(Depois(texto, QStringLiteral("Nome:"), QStringLiteral("Codigo:")), QStringLiteral("99"));
@@ -148,7 +148,7 @@ void TesteRelatorioPontos::usuarioForaDoCadastro() {
 void TesteRelatorioPontos::totaisIguaisAoResumo() {
     BASE_TESTE(base);
     RelatorioTeste relatorio(base, Dia(2024, 3, 15) + Hora(18, 30));
-    PontoOpcoes.IniciaMes = QStringLiteral("1");
+    relatorio.opcoes.IniciaMes = QStringLiteral("1");
     QList<PontoTeste> pontos = DiasUteis(Dia(2024, 3, 1), 11);  // 01/03 .. 15/03
     pontos[3].total = Hora(6, 30);  // a short day: the balance nets it against the others
     pontos[3].credito.reset();
@@ -158,8 +158,8 @@ void TesteRelatorioPontos::totaisIguaisAoResumo() {
     relatorio.Insere({DiaNormal(Dia(2024, 2, 28)), DiaNormal(Dia(2024, 3, 6), 8)});
     CapturaPrevia captura(pasta_.path());
 
-    const QStringList resumo = ResumoMes(CodigoUsuario).split(QStringLiteral("\r\n"));
-    MostraRelatorio(MontaConsultaPontos());  // the filter the summary left behind
+    const QStringList resumo = ResumoMes(relatorio.resumo(), CodigoUsuario).split(QStringLiteral("\r\n"));
+    MostraRelatorio(relatorio.dados());  // the filter the summary left behind
 
     const QString texto = TextoPdf(captura.previas.at(0).pdf);
     QCOMPARE(resumo.mid(resumo.size() - 3),
@@ -198,7 +198,7 @@ void TesteRelatorioPontos::relatorioDeDuasPaginas() {
         }
     });
 
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio.dados());
 
     const PreviaCapturada& previa = captura.previas.at(0);
     QCOMPARE(PaginasPdf(previa.pdf), 2);
@@ -237,10 +237,10 @@ void TesteRelatorioPontos::periodoVazio() {
     relatorio.Insere(DiasUteis(Dia(2024, 2, 1), 5));
     CapturaPrevia captura(pasta_.path());
     relatorio.Filtra(CodigoUsuario, false);
-    MostraRelatorio(MontaConsultaPontos());  // totals of February first: the next report must not keep them
+    MostraRelatorio(relatorio.dados());  // totals of February first: the next report must not keep them
     relatorio.Filtra(CodigoUsuario, true);
 
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio.dados());
 
     QCOMPARE(captura.previas.size(), 2);
     const QString cheio = TextoPdf(captura.previas[0].pdf);
@@ -271,7 +271,7 @@ void TesteRelatorioPontos::posicoesNaPagina() {
     relatorio.Insere({ponto});
     relatorio.Filtra(CodigoUsuario, true);
     CapturaPrevia captura(pasta_.path());
-    MostraRelatorio(MontaConsultaPontos());
+    MostraRelatorio(relatorio.dados());
     const QList<PalavraPdf> palavras = PalavrasPdf(captura.previas.at(0).pdf, 1);
 
     struct Posicao {

@@ -76,7 +76,7 @@ void TesteRelatorioResumo::valoresNaoTocamRotulos() {
     fixture.Filtra(CodigoUsuario, false);
     RelatorioPontos relatorio;
     ForcaResumo(relatorio.qrRelatorio, dias, horas);
-    relatorio.AbreConsulta(MontaConsultaPontos());
+    relatorio.Abre(fixture.dados());
     const RelatorioPreparado preparado = relatorio.Prepara();
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("resumo.pdf"));

@@ -1,7 +1,6 @@
 // The station's options in the settings file: defaults, kinds, damaged files, saving; and
 // their import, once, from the registry file of earlier releases.
 
-#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
 #include "attendance/ImportaRegistro.h"
 #include "attendance/PontoOpcoes.h"
@@ -23,9 +22,9 @@ const QString ErroLeitura = QStringLiteral("Erro ao ler parametro.\r\nErro: ");
 const QString ErroGravacao = QStringLiteral("Erro ao salvar parametro.\r\nErro: ");
 
 // The six options as text, in load order ("true"/"false" for the flags).
-QStringList Opcoes() {
+QStringList Opcoes(const TPontoOpcoes& opcoes) {
     QStringList textos;
-    for (const OpcaoEstacao& opcao : OpcoesEstacao) textos << TextoDaOpcao(PontoOpcoes, opcao);
+    for (const OpcaoEstacao& opcao : OpcoesEstacao) textos << TextoDaOpcao(opcoes, opcao);
     return textos;
 }
 
@@ -80,7 +79,7 @@ class TstOpcoesRegistro : public QObject {
 
     QTemporaryDir pastaDeDados;  // for the whole run: the _data tables read the default folder
     std::unique_ptr<QTemporaryDir> pasta;
-    std::optional<EstadoDeTeste> estado;
+    TPontoOpcoes opcoes;  // the station's, as loaded
     std::optional<MensagensRoteiro> mensagens;
     QString arquivo;  // the settings file
     QString antigo;   // the registry file of earlier releases
@@ -100,8 +99,8 @@ class TstOpcoesRegistro : public QObject {
     // The next start, with nothing loaded yet and no box shown.
     void CarregaDeNovo() {
         mensagens->limpa();
-        PontoOpcoes = TPontoOpcoes();
-        CarregaOpcoes();
+        opcoes = TPontoOpcoes();
+        CarregaOpcoes(opcoes);
     }
 
 private slots:
@@ -113,13 +112,10 @@ private slots:
         antigo = pasta->filePath("Vozer.reg");
         qputenv("VOZER_CONFIGURACOES", arquivo.toUtf8());
         qputenv("VOZER_REGISTRO", antigo.toUtf8());
-        estado.emplace();
+        opcoes = TPontoOpcoes();
         mensagens.emplace();
     }
-    void cleanup() {
-        mensagens.reset();
-        estado.reset();
-    }
+    void cleanup() { mensagens.reset(); }
 
     void semValoresTodosOsPadroesSemMensagem_data() {
         QTest::addColumn<bool>("existe");
@@ -133,8 +129,8 @@ private slots:
         QFETCH(bool, existe);
         QFETCH(QByteArray, conteudo);
         if (existe) Escreve(conteudo);
-        CarregaOpcoes();
-        QCOMPARE(Opcoes(), Padroes());
+        CarregaOpcoes(opcoes);
+        QCOMPARE(Opcoes(opcoes), Padroes());
         QCOMPARE(NomesDasOpcoes(), QStringList({"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}));
         QCOMPARE(Padroes(), QStringList({BaseDadosPadrao(), "127.0.0.1", "true", "true", "1", "2"}));
         QCOMPARE(BaseDadosPadrao(), pastaDeDados.filePath("Tolvan/VESK/Dados"));
@@ -175,17 +171,17 @@ private slots:
         QFETCH(QString, esperado);
         QFETCH(bool, erro);
         Escreve(Geral + nome.toUtf8() + "=" + dados + "\n");
-        CarregaOpcoes();
+        CarregaOpcoes(opcoes);
 
         const qsizetype indice = NomesDasOpcoes().indexOf(nome);
         const QString campo = indice >= 0 ? nome : QStringLiteral("BaseDados");
-        QCOMPARE(Opcoes(), PadroesCom(campo, esperado));
+        QCOMPARE(Opcoes(opcoes), PadroesCom(campo, esperado));
         QCOMPARE(ErrosDeLeitura(), erro ? QStringList{campo} : QStringList());
     }
 
     void mensagemDeTipoErrado() {
         Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\nResumo=@ByteArray(1)\n");
-        CarregaOpcoes();
+        CarregaOpcoes(opcoes);
         QCOMPARE(mensagens->textos(),
                  QStringList({ErroLeitura + "Tipo de dado inválido para 'Aviso': esperado número inteiro, encontrado texto",
                               ErroLeitura + "Tipo de dado inválido para 'Resumo': esperado número inteiro, encontrado dado binário",
@@ -219,14 +215,14 @@ private slots:
     }
 
     void salvaECarregaDeVolta() {
-        PontoOpcoes.BaseDados = "/dados\\com \"aspas\", vírgula";
-        PontoOpcoes.ServidorDB = "10.0.0.5";
-        PontoOpcoes.Aviso = false;
-        PontoOpcoes.Resumo = true;
-        PontoOpcoes.IniciaMes = "15";
-        PontoOpcoes.TempoAviso = "@abc";
-        const QStringList salvas = Opcoes();
-        SalvaOpcoesRegistro();
+        opcoes.BaseDados = "/dados\\com \"aspas\", vírgula";
+        opcoes.ServidorDB = "10.0.0.5";
+        opcoes.Aviso = false;
+        opcoes.Resumo = true;
+        opcoes.IniciaMes = "15";
+        opcoes.TempoAviso = "@abc";
+        const QStringList salvas = Opcoes(opcoes);
+        SalvaOpcoesRegistro(opcoes);
         QCOMPARE(Conteudo(), Geral +
                                  "Aviso=0\n"
                                  "BaseDados=\"/dados\\\\com \\\"aspas\\\", v\xc3\xadrgula\"\n"
@@ -241,7 +237,7 @@ private slots:
         QVERIFY(QFile::copy(arquivo, copia));
         qputenv("VOZER_CONFIGURACOES", copia.toUtf8());
         CarregaDeNovo();
-        QCOMPARE(Opcoes(), salvas);
+        QCOMPARE(Opcoes(opcoes), salvas);
         QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
@@ -261,30 +257,30 @@ private slots:
         bloqueio.close();
         const QString caminho = pasta->filePath("arquivo/Vozer.conf");
         qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
-        CarregaOpcoes();
-        const QStringList carregadas = Opcoes();
+        CarregaOpcoes(opcoes);
+        const QStringList carregadas = Opcoes(opcoes);
 
-        SalvaOpcoesRegistro();
+        SalvaOpcoesRegistro(opcoes);
         QStringList esperadas;
         for (const QString& nome : NomesDasOpcoes())
             esperadas << ErroGravacao + QStringLiteral("O valor '%1' não foi gravado em \"%2\": \"%3\" não é uma pasta.")
                                             .arg(nome, caminho, pasta->filePath("arquivo"));
         QCOMPARE(mensagens->textos(), esperadas);
         for (const auto& m : mensagens->mostradas) QCOMPARE(m.tipo, MensagemMostrada::Erro);
-        QCOMPARE(Opcoes(), carregadas);
+        QCOMPARE(Opcoes(opcoes), carregadas);
         CarregaDeNovo();  // nothing unwritten is read back
-        QCOMPARE(Opcoes(), Padroes());
+        QCOMPARE(Opcoes(opcoes), Padroes());
         QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
     void salvarSubstituiValorDeOutroTipo() {
         Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\n");
-        CarregaOpcoes();
+        CarregaOpcoes(opcoes);
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
-        SalvaOpcoesRegistro();
+        SalvaOpcoesRegistro(opcoes);
         CarregaDeNovo();
         QCOMPARE(mensagens->mostradas.size(), 0);
-        QCOMPARE(Opcoes(), Padroes());
+        QCOMPARE(Opcoes(opcoes), Padroes());
         QVERIFY(Conteudo().contains("\nAviso=1\n"));
         QVERIFY(Conteudo().contains("\nTempoAviso=2\n"));
     }
@@ -312,15 +308,15 @@ private slots:
         QFETCH(QByteArray, conteudo);
         QFETCH(QStringList, esperados);
         Escreve(conteudo);
-        CarregaOpcoes();
-        QCOMPARE(Opcoes(), esperados);
+        CarregaOpcoes(opcoes);
+        QCOMPARE(Opcoes(opcoes), esperados);
         QCOMPARE(mensagens->mostradas.size(), 0);
 
-        SalvaOpcoesRegistro();
+        SalvaOpcoesRegistro(opcoes);
         QCOMPARE(mensagens->mostradas.size(), 0);
         CarregaDeNovo();
         QCOMPARE(mensagens->mostradas.size(), 0);
-        QCOMPARE(Opcoes(), esperados);
+        QCOMPARE(Opcoes(opcoes), esperados);
         QVERIFY(Conteudo().startsWith(Geral));
     }
 
@@ -453,34 +449,34 @@ private slots:
         QFETCH(QStringList, esperados);
         QFETCH(QStringList, erros);
         if (existe) ::Escreve(antigo, conteudo);
-        CarregaOpcoes();
-        QCOMPARE(Opcoes(), esperados);
+        CarregaOpcoes(opcoes);
+        QCOMPARE(Opcoes(opcoes), esperados);
         QCOMPARE(ErrosDeLeitura(), erros);
         QCOMPARE(::Conteudo(antigo), conteudo);  // left as it was
 
         // What was read is in the settings file: without the old file, the same options.
         QFile::remove(antigo);
         CarregaDeNovo();
-        QCOMPARE(Opcoes(), esperados);
+        QCOMPARE(Opcoes(opcoes), esperados);
         QCOMPARE(mensagens->mostradas.size(), 0);
     }
 
     // Once the settings file exists, the old file is not read again.
     void importaUmaVezSo() {
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
-        CarregaOpcoes();
-        QCOMPARE(PontoOpcoes.TempoAviso, "9");
+        CarregaOpcoes(opcoes);
+        QCOMPARE(opcoes.TempoAviso, "9");
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"8\"\n\"Aviso\"=dword:00000000\n");
         CarregaDeNovo();
-        QCOMPARE(Opcoes(), PadroesCom("TempoAviso", "9"));
+        QCOMPARE(Opcoes(opcoes), PadroesCom("TempoAviso", "9"));
         QCOMPARE(Conteudo(), Geral + "TempoAviso=9\n");
     }
 
     void configuracoesPresentesVencemORegistro() {
         Escreve(Geral + "TempoAviso=5\n");
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n\"Aviso\"=dword:00000000\n\"Estacao\"=\"CAIXA 2\"\n");
-        CarregaOpcoes();
-        QCOMPARE(Opcoes(), PadroesCom("TempoAviso", "5"));
+        CarregaOpcoes(opcoes);
+        QCOMPARE(Opcoes(opcoes), PadroesCom("TempoAviso", "5"));
         QCOMPARE(Conteudo(), Geral + "TempoAviso=5\n");
         QString estacao;
         QVERIFY(!LeParametroTexto(NomeValorEstacao, estacao));
@@ -520,11 +516,11 @@ private slots:
         const QString caminho = pasta->filePath("arquivo/Vozer.conf");
         qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
-        CarregaOpcoes();
+        CarregaOpcoes(opcoes);
         QCOMPARE(mensagens->textos(),
                  QStringList{ErroGravacao + QStringLiteral("Os valores de \"%1\" não foram copiados para \"%2\": \"%3\" não é uma pasta.")
                                                 .arg(antigo, caminho, pasta->filePath("arquivo"))});
-        QCOMPARE(Opcoes(), Padroes());
+        QCOMPARE(Opcoes(opcoes), Padroes());
     }
 };
 

@@ -1,6 +1,5 @@
 // The small shared routines: key filter, replace-all, temporary folder, printers, time spans.
 
-#include "EstadoDeTeste.h"
 #include "settings/uUtil.h"
 
 #include <QPrinterInfo>
@@ -94,18 +93,15 @@ private slots:
         QFETCH(bool, comLista);
         QFETCH(QStringList, impressoras);
         QFETCH(bool, existe);
-        const EstadoDeTeste estado;
-        if (comLista) DefineListaImpressoras([&] { return impressoras; });
-        QCOMPARE(ExisteImpressora(), existe);
+        const ListaImpressoras lista = comLista ? ListaImpressoras([&] { return impressoras; }) : ListaImpressoras();
+        QCOMPARE(ExisteImpressora(lista), existe);
     }
 
     // The station's list (main.cpp) is the toolkit's, through CUPS: a scheduler socket
     // where nothing listens lists no printer, whatever the machine has.
     void semServidorDeImpressaoNaoHaImpressora() {
-        const EstadoDeTeste estado;
         qputenv("CUPS_SERVER", "/nao/existe/cups.sock");
-        DefineListaImpressoras(QPrinterInfo::availablePrinterNames);
-        QVERIFY(!ExisteImpressora());
+        QVERIFY(!ExisteImpressora(QPrinterInfo::availablePrinterNames));
     }
 
     void diferencaHoras_data() {

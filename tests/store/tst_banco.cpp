@@ -28,23 +28,23 @@ QString CriaPontoconf() {
     return "CREATE TABLE PONTOCONF(" + colunas.join(',') + ",PRIMARY KEY(TURNO))";
 }
 
-// A query on BASEVESK, opened on sql.
-std::unique_ptr<TXQuery> Abre(const QString& sql) {
-    auto consulta = std::make_unique<TXQuery>();
+// A query on banco, opened on sql.
+std::unique_ptr<TXQuery> Abre(TDatabase& banco, const QString& sql) {
+    auto consulta = std::make_unique<TXQuery>(banco);
     consulta->SQL << AjustaSQL(sql);
     consulta->Open();
     return consulta;
 }
 
-void Executa(const QString& sql) {
-    TXQuery consulta;
+void Executa(TDatabase& banco, const QString& sql) {
+    TXQuery consulta(banco);
     consulta.SQL << AjustaSQL(sql);
     consulta.ExecSQL();
 }
 
-QStringList Coluna(const QString& sql, const QString& campo) {
+QStringList Coluna(TDatabase& banco, const QString& sql, const QString& campo) {
     QStringList valores;
-    for (auto consulta = Abre(sql); !consulta->Eof(); consulta->Next())
+    for (auto consulta = Abre(banco, sql); !consulta->Eof(); consulta->Next())
         valores << consulta->FieldByName(campo).AsString();
     return valores;
 }
@@ -55,13 +55,6 @@ class TstBanco : public QObject {
     Q_OBJECT
 
 private slots:
-    void consultaNovaNomeiaBasevesk() {
-        QCOMPARE(TXQuery().DatabaseName, QStringLiteral("BASEVESK"));
-        QCOMPARE(TXTable().DatabaseName, QStringLiteral("BASEVESK"));
-        QCOMPARE(DataBaseVESK().DatabaseName, QStringLiteral("BASEVESK"));
-        QCOMPARE(DataBaseVESK().AliasName, QStringLiteral("VESK"));
-    }
-
     // Each writer's literal goes in through a statement and comes back as the same value.
     void literaisGravadosELidos_data() {
         AdicionaColunaMotor();
@@ -89,8 +82,8 @@ private slots:
         QFETCH(QString, literal);
         QFETCH(QString, texto);
         base.executa(CriaPontos);
-        Executa("INSERT INTO PONTOS (" + coluna + ") VALUES (" + literal + ")");
-        QCOMPARE(Coluna("SELECT * FROM PONTOS WHERE " + coluna + " = " + literal, coluna), QStringList{texto});
+        Executa(base.banco(), "INSERT INTO PONTOS (" + coluna + ") VALUES (" + literal + ")");
+        QCOMPARE(Coluna(base.banco(), "SELECT * FROM PONTOS WHERE " + coluna + " = " + literal, coluna), QStringList{texto});
     }
 
     void leituras_data() { AdicionaMotores(); }
@@ -99,7 +92,7 @@ private slots:
         base.executa(CriaPontos);
         base.executa("INSERT INTO PONTOS (COD_USUARIO,DATA,DIA_SEMANA,ENTRADA1,ATRASADO) "
                      "VALUES (12,'03/07/2005',2,'08:05:00',True)");
-        auto q = Abre("SELECT * FROM PONTOS WHERE DATA = '03/07/2005' AND COD_USUARIO = 12");
+        auto q = Abre(base.banco(), "SELECT * FROM PONTOS WHERE DATA = '03/07/2005' AND COD_USUARIO = 12");
         QVERIFY(!q->IsEmpty());
         QCOMPARE(q->FieldByName("data").AsDateTime(), EncodeDate(2005, 3, 7));
         QCOMPARE(q->FieldByName("DATA").DataType(), TipoCampo::Data);
@@ -137,7 +130,7 @@ private slots:
         base.executa(CriaPontos);
         base.executa("INSERT INTO PONTOS (COD_USUARIO) VALUES (4)");
         base.executa("INSERT INTO PONTOS (COD_USUARIO) VALUES (5)");
-        auto q = Abre("SELECT COUNT(*) AS N, SUM(COD_USUARIO) AS S FROM PONTOS");
+        auto q = Abre(base.banco(), "SELECT COUNT(*) AS N, SUM(COD_USUARIO) AS S FROM PONTOS");
         QCOMPARE(q->FieldByName("N").AsInteger(), 2);
         QCOMPARE(q->FieldByName("S").AsInteger(), 9);
     }
@@ -169,7 +162,7 @@ private slots:
                                  "12/30/2004", "01/02/2005"})
             base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,DATA,ATRASADO) VALUES (7,'%1',True)")
                              .arg(QLatin1String(data)));
-        QCOMPARE(Coluna("SELECT * FROM PONTOS WHERE " + filtro, "DATA"), datas);
+        QCOMPARE(Coluna(base.banco(), "SELECT * FROM PONTOS WHERE " + filtro, "DATA"), datas);
     }
 
     // Every statement of the program, in the order an old database meets them: upgrade of
@@ -190,14 +183,14 @@ private slots:
         base.executa("INSERT INTO FERIADOS VALUES ('12/25/2004')");
         base.executa("INSERT INTO PONTOS (COD_USUARIO,DATA) VALUES (7,'12/30/2004')");
 
-        QCOMPARE(Coluna("SELECT * FROM FERIADOS", "DATA"), QStringList{"25/12/2004"});
+        QCOMPARE(Coluna(base.banco(), "SELECT * FROM FERIADOS", "DATA"), QStringList{"25/12/2004"});
 
         // PONTOCONF gains the weekday flags
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT SEGUNDA FROM PONTOCONF"));
-        Executa("ALTER TABLE PONTOCONF ADD SEGUNDA BOOLEAN, ADD TERCA BOOLEAN,ADD QUARTA BOOLEAN, ADD QUINTA "
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT SEGUNDA FROM PONTOCONF"));
+        Executa(base.banco(), "ALTER TABLE PONTOCONF ADD SEGUNDA BOOLEAN, ADD TERCA BOOLEAN,ADD QUARTA BOOLEAN, ADD QUINTA "
                 "BOOLEAN, ADD SEXTA BOOLEAN,ADD SABADO BOOLEAN, ADD DOMINGO BOOLEAN, ADD FERIADOS BOOLEAN");
         {
-            TXTable tabela;
+            TXTable tabela(base.banco());
             tabela.TableName = "PONTOCONF";
             tabela.Open();
             QVERIFY(!tabela.IsEmpty());
@@ -205,28 +198,28 @@ private slots:
             QCOMPARE(tabela.FieldByName("TOTAL_DOMINGO").AsDateTime(), 0.0);
             tabela.Close();
         }
-        Executa("UPDATE PONTOCONF SET DOMINGO = False, SEGUNDA = True, TERCA = True, QUARTA = True, QUINTA = True, "
+        Executa(base.banco(), "UPDATE PONTOCONF SET DOMINGO = False, SEGUNDA = True, TERCA = True, QUARTA = True, QUINTA = True, "
                 "SEXTA = True, SABADO = False, FERIADOS = TRUE");
-        QCOMPARE(Coluna("SELECT SEGUNDA FROM PONTOCONF", "SEGUNDA"), (QStringList{"True", "True"}));
+        QCOMPARE(Coluna(base.banco(), "SELECT SEGUNDA FROM PONTOCONF", "SEGUNDA"), (QStringList{"True", "True"}));
 
         // PONTOS gains the shift
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT TURNO FROM PONTOS"));
-        Executa("ALTER TABLE PONTOS ADD TURNO SMALLINT");
-        Executa("UPDATE PONTOS SET TURNO = 1");
-        QCOMPARE(Coluna("SELECT TURNO FROM PONTOS", "TURNO"), QStringList{"1"});
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT TURNO FROM PONTOS"));
+        Executa(base.banco(), "ALTER TABLE PONTOS ADD TURNO SMALLINT");
+        Executa(base.banco(), "UPDATE PONTOS SET TURNO = 1");
+        QCOMPARE(Coluna(base.banco(), "SELECT TURNO FROM PONTOS", "TURNO"), QStringList{"1"});
 
         // PONTOCONF rebuilt with TURNO as its key, the first row carried over
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT TURNO FROM PONTOCONF"));
-        auto antigos = Abre("SELECT * FROM PONTOCONF");
-        Executa("DROP TABLE PONTOCONF");
-        Executa(CriaPontoconf());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT TURNO FROM PONTOCONF"));
+        auto antigos = Abre(base.banco(), "SELECT * FROM PONTOCONF");
+        Executa(base.banco(), "DROP TABLE PONTOCONF");
+        Executa(base.banco(), CriaPontoconf());
         QCOMPARE(antigos->FieldByName("HORA1_SEGUNDA").AsString(), QStringLiteral("08:00:00"));
         QCOMPARE(antigos->FieldByName("FERIADOS").AsString(), QStringLiteral("True"));
-        Executa("INSERT INTO PONTOCONF(SEGUNDA, HORA1_SEGUNDA, TOTAL_SEGUNDA, SABADO, TOTAL_SABADO, DOMINGO, "
+        Executa(base.banco(), "INSERT INTO PONTOCONF(SEGUNDA, HORA1_SEGUNDA, TOTAL_SEGUNDA, SABADO, TOTAL_SABADO, DOMINGO, "
                 "TOTAL_DOMINGO, TOLERA_ACIMA, TOLERA_ABAIXO, FERIADOS) VALUES (TRUE,'08:00:00','08:00:00',FALSE,"
                 "'00:00:00',False,NULL,'00:10:00',NULL,True)");
-        Executa("INSERT INTO PONTOCONF(SEGUNDA) VALUES (FALSE)");
-        auto turnos = Abre("SELECT * FROM PONTOCONF");
+        Executa(base.banco(), "INSERT INTO PONTOCONF(SEGUNDA) VALUES (FALSE)");
+        auto turnos = Abre(base.banco(), "SELECT * FROM PONTOCONF");
         QCOMPARE(turnos->FieldCount(), 46);
         QCOMPARE(turnos->Fields(0).FieldName(), QStringLiteral("TURNO"));
         QCOMPARE(turnos->FieldByName("TURNO").AsInteger(), 1);
@@ -239,10 +232,10 @@ private slots:
         QCOMPARE(turnos->FieldByName("TURNO").AsInteger(), 2);
 
         // USUARIOS gains the shift
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT TURNO FROM USUARIOS"));
-        Executa("ALTER TABLE USUARIOS ADD TURNO SMALLINT");
-        Executa("UPDATE USUARIOS SET TURNO = 1 WHERE TIPO IN(1,2,4)");
-        auto usuarios = Abre("SELECT * FROM USUARIOS ORDER BY CODIGO");
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT TURNO FROM USUARIOS"));
+        Executa(base.banco(), "ALTER TABLE USUARIOS ADD TURNO SMALLINT");
+        Executa(base.banco(), "UPDATE USUARIOS SET TURNO = 1 WHERE TIPO IN(1,2,4)");
+        auto usuarios = Abre(base.banco(), "SELECT * FROM USUARIOS ORDER BY CODIGO");
         QCOMPARE(usuarios->FieldByName("NOME").AsString(), QStringLiteral("Ana"));
         QCOMPARE(usuarios->FieldByName("CONTATO").AsBoolean(), true);
         QCOMPARE(usuarios->FieldByName("TURNO").AsInteger(), 1);
@@ -252,15 +245,15 @@ private slots:
 
         // a day of punches
         const QString dia = " WHERE DATA = '03/15/2004' AND COD_USUARIO = 12";
-        QVERIFY(Abre("SELECT * FROM PONTOS" + dia)->IsEmpty());
-        Executa("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,TOTAL_DIA,CREDITO,DEBITO,ATRASADO,"
+        QVERIFY(Abre(base.banco(), "SELECT * FROM PONTOS" + dia)->IsEmpty());
+        Executa(base.banco(), "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,TOTAL_DIA,CREDITO,DEBITO,ATRASADO,"
                 "ADIANTADO) VALUES (12,1,'03/15/2004',2,'08:03:12','00:00:00','00:00:00','00:00:00',True,False)");
-        TXQuery atualiza;
+        TXQuery atualiza(base.banco());
         atualiza.SQL << AjustaSQL("UPDATE PONTOS SET SAIDA1 = '12:01:05',TOTAL_DIA = '03:57:53',CREDITO = "
                                   "'00:00:00',DEBITO = '04:02:07',ATRASADO = True,ADIANTADO = False" + dia);
         atualiza.ExecSQL();
         QCOMPARE(atualiza.RowsAffected(), 1);
-        auto ponto = Abre("SELECT * FROM PONTOS" + dia);
+        auto ponto = Abre(base.banco(), "SELECT * FROM PONTOS" + dia);
         QCOMPARE(ponto->RecordCount(), 1);
         QCOMPARE(ponto->FieldByName("ENTRADA1").AsString(), QStringLiteral("08:03:12"));
         QCOMPARE(ponto->FieldByName("SAIDA1").AsString(), QStringLiteral("12:01:05"));
@@ -270,12 +263,12 @@ private slots:
         // period queries of the totals and of the report
         const QString filtro = " COD_USUARIO = 12 AND ATRASADO = TRUE AND DATA >= '03/01/2004' AND DATA <= "
                                "'03/31/2004' ORDER BY DATA";
-        auto totais = Abre("SELECT TURNO,DATA,CREDITO,DEBITO,COD_USUARIO,TOTAL_DIA,ATRASADO,ADIANTADO FROM PONTOS "
+        auto totais = Abre(base.banco(), "SELECT TURNO,DATA,CREDITO,DEBITO,COD_USUARIO,TOTAL_DIA,ATRASADO,ADIANTADO FROM PONTOS "
                            "WHERE " + filtro);
         QCOMPARE(totais->RecordCount(), 1);
         QCOMPARE(totais->FieldByName("TOTAL_DIA").AsString(), QStringLiteral("03:57:53"));
         TQuery relatorio;
-        relatorio.DatabaseName = "BASEVESK";
+        relatorio.Database = &base.banco();
         relatorio.SQL << "SELECT * FROM PONTOS WHERE " + filtro;
         relatorio.Open();
         QCOMPARE(relatorio.RecordCount(), 1);
@@ -284,81 +277,73 @@ private slots:
     void autoincNumeraDeUm_data() { AdicionaMotores(); }
     void autoincNumeraDeUm() {
         BASE_TESTE(base);
-        Executa("CREATE TABLE X(N AUTOINC,V SMALLINT,PRIMARY KEY(N))");
-        for (int v = 0; v < 3; ++v) Executa(QStringLiteral("INSERT INTO X(V) VALUES (%1)").arg(v));
-        Executa("DELETE FROM X WHERE N = 3");
-        Executa("INSERT INTO X(V) VALUES (9)");
-        QCOMPARE(Coluna("SELECT N FROM X ORDER BY N", "N"), (QStringList{"1", "2", "4"}));
+        Executa(base.banco(), "CREATE TABLE X(N AUTOINC,V SMALLINT,PRIMARY KEY(N))");
+        for (int v = 0; v < 3; ++v) Executa(base.banco(), QStringLiteral("INSERT INTO X(V) VALUES (%1)").arg(v));
+        Executa(base.banco(), "DELETE FROM X WHERE N = 3");
+        Executa(base.banco(), "INSERT INTO X(V) VALUES (9)");
+        QCOMPARE(Coluna(base.banco(), "SELECT N FROM X ORDER BY N", "N"), (QStringList{"1", "2", "4"}));
     }
 
     void alterDeVariasColunasInteiroOuNada_data() { AdicionaMotores(); }
     void alterDeVariasColunasInteiroOuNada() {
         BASE_TESTE(base);
         base.executa("CREATE TABLE T (A INTEGER, C TIME)");
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("ALTER TABLE T ADD B BOOLEAN, ADD C TIME"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT B FROM T"));
-        Executa("ALTER TABLE T ADD B BOOLEAN, ADD D TIME");
-        QCOMPARE(Abre("SELECT A, B, C, D FROM T")->FieldCount(), 4);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "ALTER TABLE T ADD B BOOLEAN, ADD C TIME"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT B FROM T"));
+        Executa(base.banco(), "ALTER TABLE T ADD B BOOLEAN, ADD D TIME");
+        QCOMPARE(Abre(base.banco(), "SELECT A, B, C, D FROM T")->FieldCount(), 4);
     }
 
     void consultaComBancoFechadoConecta_data() { AdicionaMotores(); }
     void consultaComBancoFechadoConecta() {
         BASE_TESTE(base);
         base.executa("CREATE TABLE FERIADOS (DATA DATE)");
-        QVERIFY(!DataBaseVESK().Connected());
-        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
-        QVERIFY(DataBaseVESK().Connected());
-        QCOMPARE(DataBaseVESK().Pasta(), base.pasta());
-        QCOMPARE(DataBaseVESK().Motor(), base.motor() == MotorTeste::SQLite ? TipoMotor::SQLite : TipoMotor::PostgreSQL);
+        QVERIFY(!base.banco().Connected());
+        QVERIFY(Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty());
+        QVERIFY(base.banco().Connected());
+        QCOMPARE(base.banco().Pasta(), base.pasta());
+        QCOMPARE(base.banco().Motor(), base.motor() == MotorTeste::SQLite ? TipoMotor::SQLite : TipoMotor::PostgreSQL);
     }
 
     void erros_data() { AdicionaMotores(); }
     void erros() {
         BASE_TESTE(base);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT * FROM FERIADOS"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre(base.banco(), "SELECT * FROM FERIADOS"));
         try {
-            Abre("SELECT * FROM NAOEXISTE");
+            Abre(base.banco(), "SELECT * FROM NAOEXISTE");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).contains("naoexiste", Qt::CaseInsensitive), e.what());
         }
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("UPDATE NAOEXISTE SET A = 1"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("SELEKT 1"));
-        TXTable tabela;
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "UPDATE NAOEXISTE SET A = 1"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "SELEKT 1"));
+        TXTable tabela(base.banco());
         tabela.TableName = "PONTOS; DROP TABLE X";
         QVERIFY_THROWS_EXCEPTION(ErroBanco, tabela.Open());
     }
 
-    void semAliasOuSemBase() {
-        BaseTeste base(MotorTeste::SQLite);
-        Aliases::Remove("VESK");
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Abre("SELECT * FROM FERIADOS"));
-        QVERIFY(!DataBaseVESK().Connected());
+    // A database with no folder named, a folder without a database, a folder that is not
+    // there: none opens.
+    void semPastaOuSemBase() {
+        TDatabase semPasta;
+        try {
+            Abre(semPasta, "SELECT * FROM FERIADOS");
+            QFAIL("banco sem pasta aberto");
+        } catch (const ErroBanco& e) {
+            QCOMPARE(MensagemDe(e), QStringLiteral("O alias \"VESK\" da base de dados não existe."));
+        }
+        QVERIFY(!semPasta.Connected());
 
         QTemporaryDir vazia;
-        Aliases::Define("VESK", vazia.path());
+        TDatabase banco(vazia.path());
         try {
-            DataBaseVESK().Open();
+            banco.Open();
             QFAIL("pasta sem base aceita");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).contains(vazia.path()), e.what());
         }
-        Aliases::Define("VESK", vazia.path() + "/nao-existe");
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, DataBaseVESK().Open());
-        QVERIFY(!DataBaseVESK().Connected());
-    }
-
-    void sessao() {
-        QVERIFY(Session::FindDatabase("basevesk") == &DataBaseVESK());
-        QVERIFY(Session::FindDatabase("OUTRA") == nullptr);
-        {
-            TDatabase outra("OUTRA", "VESK");
-            QVERIFY(Session::FindDatabase("OUTRA") == &outra);
-        }
-        QVERIFY(Session::FindDatabase("OUTRA") == nullptr);
-        TXQuery consulta;
-        consulta.DatabaseName = "OUTRA";
-        consulta.SQL << "SELECT 1";
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, consulta.Open());
+        banco.DefinePasta(vazia.path() + "/nao-existe");
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, banco.Open());
+        QVERIFY(!banco.Connected());
     }
 };
 

@@ -15,14 +15,14 @@
 
 namespace {
 
-std::unique_ptr<TXQuery> Abre(const QString& sql) {
-    auto consulta = std::make_unique<TXQuery>();
+std::unique_ptr<TXQuery> Abre(TDatabase& banco, const QString& sql) {
+    auto consulta = std::make_unique<TXQuery>(banco);
     consulta->SQL << sql;
     consulta->Open();
     return consulta;
 }
 
-QString Valor(const QString& sql) { return Abre(sql)->Fields(0).AsString(); }
+QString Valor(TDatabase& banco, const QString& sql) { return Abre(banco, sql)->Fields(0).AsString(); }
 
 // A setting as a plain libpq connection to the server sees it.
 QString ValorDireto(const QString& conexao, const char* sql) {
@@ -47,16 +47,16 @@ private slots:
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET DateStyle = 'SQL, DMY'");
         QVERIFY(ValorDireto(base.conexaoServidor(), "SHOW DateStyle").contains("DMY"));
-        Abre("SELECT 1");  // DataBaseVESK connects after the change
-        QCOMPARE(Valor("SHOW DateStyle"), QStringLiteral("ISO, MDY"));
-        TXQuery escrita;
+        Abre(base.banco(), "SELECT 1");  // the database connects after the change
+        QCOMPARE(Valor(base.banco(), "SHOW DateStyle"), QStringLiteral("ISO, MDY"));
+        TXQuery escrita(base.banco());
         escrita.SQL << "CREATE TABLE FERIADOS (DATA DATE)";
         escrita.ExecSQL();
         escrita.SQL.clear();
         escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
         escrita.ExecSQL();
-        QCOMPARE(Abre("SELECT * FROM FERIADOS")->FieldByName("DATA").AsDateTime(), EncodeDate(2004, 3, 4));
-        QCOMPARE(Valor("SHOW client_encoding"), QStringLiteral("UTF8"));
+        QCOMPARE(Abre(base.banco(), "SELECT * FROM FERIADOS")->FieldByName("DATA").AsDateTime(), EncodeDate(2004, 3, 4));
+        QCOMPARE(Valor(base.banco(), "SHOW client_encoding"), QStringLiteral("UTF8"));
     }
 
     void senhaNoServidorConfRecusada_data() {
@@ -75,16 +75,15 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(conexao.toUtf8());
         arquivo.close();
-        Aliases::Define("VESK", pasta.path());
-        DataBaseVESK().Close();
+        TDatabase banco(pasta.path());
         try {
-            DataBaseVESK().Open();
+            banco.Open();
             QFAIL("senha aceita");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).contains("~/.pgpass") && MensagemDe(e).contains("PGPASSFILE"), e.what());
             QVERIFY2(!MensagemDe(e).contains("segredo"), e.what());
         }
-        QVERIFY(!DataBaseVESK().Connected());
+        QVERIFY(!banco.Connected());
     }
 
     void servidorConfInvalido() {
@@ -102,14 +101,14 @@ private slots:
         base.executa("CREATE TABLE FERIADOS (DATA DATE)");
         const QString derruba = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
                                 "current_database() AND pid <> pg_backend_pid()";
-        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+        QVERIFY(Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty());
         base.executa(derruba);
-        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+        QVERIFY(Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty());
 
         int vezes = 0;
-        DataBaseVESK().TransacaoSerializada(1, [&] {
-            if (Abre("SELECT * FROM FERIADOS")->IsEmpty()) {
-                TXQuery escrita;
+        base.banco().TransacaoSerializada(1, [&] {
+            if (Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty()) {
+                TXQuery escrita(base.banco());
                 escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
                 escrita.ExecSQL();
             }
@@ -120,10 +119,10 @@ private slots:
 
         vezes = 0;
         try {
-            DataBaseVESK().TransacaoSerializada(1, [&] {
+            base.banco().TransacaoSerializada(1, [&] {
                 ++vezes;
                 base.executa(derruba);
-                Abre("SELECT * FROM FERIADOS");
+                Abre(base.banco(), "SELECT * FROM FERIADOS");
             });
             QFAIL("conexão perdida duas vezes não percebida");
         } catch (const ErroConexaoPerdida& e) {
@@ -139,9 +138,9 @@ private slots:
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") +
                      " SET standard_conforming_strings = off");
-        QCOMPARE(Valor("SHOW standard_conforming_strings"), QStringLiteral("on"));
-        QCOMPARE(Valor("SHOW lock_timeout"), QStringLiteral("30s"));
-        QCOMPARE(Valor("SELECT 'a\\'"), QStringLiteral("a\\"));
+        QCOMPARE(Valor(base.banco(), "SHOW standard_conforming_strings"), QStringLiteral("on"));
+        QCOMPARE(Valor(base.banco(), "SHOW lock_timeout"), QStringLiteral("30s"));
+        QCOMPARE(Valor(base.banco(), "SELECT 'a\\'"), QStringLiteral("a\\"));
     }
 
     // The engine's failures in Portuguese for the common causes, the engine's text after.
@@ -170,10 +169,9 @@ private slots:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(QByteArray(8192, 'x'));
         arquivo.close();
-        Aliases::Define("VESK", pasta.path());
-        DataBaseVESK().Close();
+        TDatabase banco(pasta.path());
         try {
-            DataBaseVESK().Open();
+            banco.Open();
             QFAIL("arquivo estranho aberto");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).contains("O arquivo não é uma base de dados: file is not a database"), e.what());
@@ -183,8 +181,8 @@ private slots:
     void sqliteEmWalSemAviso() {
         MensagensRoteiro mensagens;
         BaseTeste base(MotorTeste::SQLite);
-        QCOMPARE(Valor("PRAGMA journal_mode"), QStringLiteral("wal"));
-        QCOMPARE(Valor("PRAGMA synchronous"), QStringLiteral("2"));
+        QCOMPARE(Valor(base.banco(), "PRAGMA journal_mode"), QStringLiteral("wal"));
+        QCOMPARE(Valor(base.banco(), "PRAGMA synchronous"), QStringLiteral("2"));
         QVERIFY(mensagens.mostradas.isEmpty());
     }
 

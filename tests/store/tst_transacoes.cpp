@@ -16,22 +16,22 @@ const QString CriaPontos = QStringLiteral(
 const QStringList Colunas{"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2"};
 constexpr int CodUsuario = 7;
 
-QString Valor(const QString& sql) {
-    TXQuery consulta;
+QString Valor(TDatabase& banco, const QString& sql) {
+    TXQuery consulta(banco);
     consulta.SQL << sql;
     consulta.Open();
     return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
 }
 
-void Executa(const QString& sql) {
-    TXQuery consulta;
+void Executa(TDatabase& banco, const QString& sql) {
+    TXQuery consulta(banco);
     consulta.SQL << sql;
     consulta.ExecSQL();
 }
 
-bool ColunaExiste(const QString& coluna, const QString& tabela) {
+bool ColunaExiste(TDatabase& banco, const QString& coluna, const QString& tabela) {
     try {
-        Valor("SELECT " + coluna + " FROM " + tabela);
+        Valor(banco, "SELECT " + coluna + " FROM " + tabela);
         return true;
     } catch (const ErroBanco&) {
         return false;
@@ -39,13 +39,13 @@ bool ColunaExiste(const QString& coluna, const QString& tabela) {
 }
 
 // The punch of SalvaPonto: look for the day's row, then insert or update it.
-void BatePonto(TDateTime data, const QString& coluna) {
+void BatePonto(TDatabase& banco, TDateTime data, const QString& coluna) {
     const QString dia = " WHERE DATA = " + SQLData(data) + " AND COD_USUARIO = " + SQLInteiro(CodUsuario);
-    DataBaseVESK().TransacaoSerializada(CodUsuario, [&] {
-        TXQuery leitura;
+    banco.TransacaoSerializada(CodUsuario, [&] {
+        TXQuery leitura(banco);
         leitura.SQL << "SELECT * FROM PONTOS" + dia;
         leitura.Open();
-        TXQuery escrita;
+        TXQuery escrita(banco);
         if (leitura.IsEmpty())
             escrita.SQL << "INSERT INTO PONTOS (COD_USUARIO,DATA," + coluna + ") VALUES (" + SQLInteiro(CodUsuario) +
                                "," + SQLData(data) + ",'08:00:00')";
@@ -60,22 +60,22 @@ constexpr qint64 MsPorDia = 15;
 // args: the slot column, the number of days from 1 January 2024 on, and the instant (ms
 // since the epoch) of the first day; every process punches day d at instant + d * MsPorDia,
 // so that all of them meet on each new day.
-const bool registradaBatePonto = RegistraTarefa("bate-ponto", [](const QStringList& argumentos) {
+const bool registradaBatePonto = RegistraTarefa("bate-ponto", [](TDatabase& banco, const QStringList& argumentos) {
     const qint64 inicio = argumentos[2].toLongLong();
     for (int dia = 0; dia < argumentos[1].toInt(); ++dia) {
         const qint64 espera = inicio + dia * MsPorDia - QDateTime::currentMSecsSinceEpoch();
         if (espera > 0) QThread::msleep(static_cast<unsigned long>(espera));
-        BatePonto(EncodeDate(2024, 1, 1) + dia, argumentos[0]);
+        BatePonto(banco, EncodeDate(2024, 1, 1) + dia, argumentos[0]);
     }
     return 0;
 });
 
 // The upgrade pattern: probe, and add the column when the probe fails.
-const bool registradaAtualiza = RegistraTarefa("atualiza", [](const QStringList&) {
-    DataBaseVESK().TransacaoEsquema([] {
-        if (ColunaExiste("NOVA", "T")) return;
+const bool registradaAtualiza = RegistraTarefa("atualiza", [](TDatabase& banco, const QStringList&) {
+    banco.TransacaoEsquema([&] {
+        if (ColunaExiste(banco, "NOVA", "T")) return;
         QThread::msleep(300);  // lets the other process reach its probe meanwhile
-        Executa("ALTER TABLE T ADD NOVA SMALLINT");
+        Executa(banco, "ALTER TABLE T ADD NOVA SMALLINT");
     });
     return 0;
 });
@@ -105,12 +105,12 @@ private slots:
     void transacaoSerializadaDesfazNoErro() {
         BASE_TESTE(base);
         base.executa(CriaPontos);
-        QVERIFY_THROWS_EXCEPTION(Erro, DataBaseVESK().TransacaoSerializada(1, [] {
-            Executa("INSERT INTO PONTOS (COD_USUARIO) VALUES (1)");
+        QVERIFY_THROWS_EXCEPTION(Erro, base.banco().TransacaoSerializada(1, [&] {
+            Executa(base.banco(), "INSERT INTO PONTOS (COD_USUARIO) VALUES (1)");
             throw Erro("falhou");
         }));
-        QCOMPARE(Valor("SELECT COUNT(*) FROM PONTOS"), QStringLiteral("0"));
-        DataBaseVESK().TransacaoSerializada(1, [] { Executa("INSERT INTO PONTOS (COD_USUARIO) VALUES (1)"); });
+        QCOMPARE(Valor(base.banco(), "SELECT COUNT(*) FROM PONTOS"), QStringLiteral("0"));
+        base.banco().TransacaoSerializada(1, [&] { Executa(base.banco(), "INSERT INTO PONTOS (COD_USUARIO) VALUES (1)"); });
         QCOMPARE(base.texto("SELECT COUNT(*) FROM PONTOS"), QStringLiteral("1"));
     }
 
@@ -120,24 +120,24 @@ private slots:
         BASE_TESTE(base);
         base.executa("CREATE TABLE T (A INTEGER)");
         base.executa("INSERT INTO T (A) VALUES (1)");
-        QVERIFY_THROWS_EXCEPTION(Erro, DataBaseVESK().TransacaoEsquema([] {
-            QVERIFY(!ColunaExiste("B", "T"));
-            Executa("ALTER TABLE T ADD B SMALLINT, ADD C BOOLEAN");
-            Executa("UPDATE T SET B = 1");
-            QVERIFY(!ColunaExiste("NADA", "T"));
-            Executa("DROP TABLE T");
+        QVERIFY_THROWS_EXCEPTION(Erro, base.banco().TransacaoEsquema([&] {
+            QVERIFY(!ColunaExiste(base.banco(), "B", "T"));
+            Executa(base.banco(), "ALTER TABLE T ADD B SMALLINT, ADD C BOOLEAN");
+            Executa(base.banco(), "UPDATE T SET B = 1");
+            QVERIFY(!ColunaExiste(base.banco(), "NADA", "T"));
+            Executa(base.banco(), "DROP TABLE T");
             throw Erro("falhou depois");
         }));
-        QVERIFY(ColunaExiste("A", "T"));
-        QVERIFY(!ColunaExiste("B", "T"));
+        QVERIFY(ColunaExiste(base.banco(), "A", "T"));
+        QVERIFY(!ColunaExiste(base.banco(), "B", "T"));
 
-        DataBaseVESK().TransacaoEsquema([] {
-            QVERIFY(!ColunaExiste("B", "T"));
-            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("ALTER TABLE T ADD A SMALLINT, ADD B SMALLINT"));
-            Executa("ALTER TABLE T ADD B SMALLINT");
-            DataBaseVESK().TransacaoSerializada(1, [] { Executa("UPDATE T SET B = 2"); });
-            QVERIFY_THROWS_EXCEPTION(Erro, DataBaseVESK().TransacaoSerializada(1, [] {
-                Executa("UPDATE T SET B = 3");
+        base.banco().TransacaoEsquema([&] {
+            QVERIFY(!ColunaExiste(base.banco(), "B", "T"));
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "ALTER TABLE T ADD A SMALLINT, ADD B SMALLINT"));
+            Executa(base.banco(), "ALTER TABLE T ADD B SMALLINT");
+            base.banco().TransacaoSerializada(1, [&] { Executa(base.banco(), "UPDATE T SET B = 2"); });
+            QVERIFY_THROWS_EXCEPTION(Erro, base.banco().TransacaoSerializada(1, [&] {
+                Executa(base.banco(), "UPDATE T SET B = 3");
                 throw Erro("desfaz só este passo");
             }));
         });

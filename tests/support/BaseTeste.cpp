@@ -92,8 +92,7 @@ QString ConexaoComBanco(const QString& banco) {
     return partes.join(QLatin1Char(' '));
 }
 
-BaseTeste::BaseTeste(MotorTeste motor)
-    : motor_(motor), propria_(QStringLiteral("BASETESTE_%1").arg(ProximoNumero()), QString()) {
+BaseTeste::BaseTeste(MotorTeste motor) : motor_(motor) {
     if (!pasta_.isValid()) throw Erro(QStringLiteral("Não foi possível criar a pasta temporária de teste."));
     if (motor == MotorTeste::SQLite) {
         CriaBaseSqlite(pasta());
@@ -106,16 +105,13 @@ BaseTeste::BaseTeste(MotorTeste motor)
         conexao_ = ConexaoComBanco(banco_);
         DefineServidor(pasta(), conexao_);
     }
-    propria_.AliasName = propria_.DatabaseName;
-    Aliases::Define(propria_.AliasName, pasta());
-    Aliases::Define(QStringLiteral("VESK"), pasta());
-    DataBaseVESK().Close();
+    daPasta_.DefinePasta(pasta());
+    propria_.DefinePasta(pasta());
 }
 
 BaseTeste::~BaseTeste() {
-    DataBaseVESK().Close();
+    daPasta_.Close();
     propria_.Close();
-    Aliases::Remove(propria_.AliasName);
     if (banco_.isEmpty()) return;
     try {
         ExecutaNoServidor("DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
@@ -124,16 +120,18 @@ BaseTeste::~BaseTeste() {
     }
 }
 
+Conexao& BaseTeste::conexao() { return daPasta_.conexao(); }
+
 void BaseTeste::executa(const QString& sql) {
     TQuery consulta;
-    consulta.DatabaseName = propria_.DatabaseName;
+    consulta.Database = &propria_;
     consulta.SQL << sql;
     consulta.ExecSQL();
 }
 
 QString BaseTeste::texto(const QString& sql) {
     TQuery consulta;
-    consulta.DatabaseName = propria_.DatabaseName;
+    consulta.Database = &propria_;
     consulta.SQL << sql;
     consulta.Open();
     return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
@@ -175,11 +173,11 @@ int ExecutaTarefaPedida(int argc, char** argv) {
         fprintf(stderr, "Tarefa desconhecida: %s\n", argv[2]);
         return 2;
     }
-    Aliases::Define(QStringLiteral("VESK"), QString::fromLocal8Bit(argv[3]));
+    TDatabase banco(QString::fromLocal8Bit(argv[3]));
     const qint64 inicio = qEnvironmentVariable(VariavelInicio).toLongLong();
     QThread::msleep(static_cast<unsigned long>(qMax<qint64>(0, inicio - QDateTime::currentMSecsSinceEpoch())));
     try {
-        return (*tarefa)(argumentos);
+        return (*tarefa)(banco, argumentos);
     } catch (const std::exception& e) {
         fprintf(stderr, "Tarefa %s: %s\n", argv[2], e.what());
         return 3;

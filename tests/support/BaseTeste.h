@@ -4,8 +4,8 @@
 //  - SQLite: a temporary folder holding an empty vesk.sqlite;
 //  - PostgreSQL: a fresh database on the server of VOZER_PG_TESTE (a libpq connection
 //    string to its admin database) and a temporary folder whose servidor.conf points at it.
-// The alias "VESK" names the folder; DataBaseVESK() is left closed, so that the code under
-// test opens it as the station does.
+// banco() is the folder's database for the code under test, left closed, so that the code
+// opens it as the station does.
 //
 //     void TesteX::caso_data() { AdicionaMotores(); }
 //     void TesteX::caso() {
@@ -69,8 +69,12 @@ public:
     // PostgreSQL: the libpq connection string of the test database (what servidor.conf holds).
     QString conexaoServidor() const { return conexao_; }
 
+    // The folder's database for the code under test, and its connection (opened on first use).
+    TDatabase& banco() { return daPasta_; }
+    Conexao& conexao();
+
     // Runs a statement (in the program's dialect) on a connection of the fixture's own,
-    // leaving DataBaseVESK() as it is.
+    // leaving banco() as it is.
     void executa(const QString& sql);
     // The first column of the first row of a SELECT, as text (empty when there is no row).
     QString texto(const QString& sql);
@@ -80,6 +84,7 @@ private:
     QTemporaryDir pasta_;
     QString banco_;    // PostgreSQL database name
     QString conexao_;  // PostgreSQL connection string to it
+    TDatabase daPasta_;
     TDatabase propria_;
 };
 
@@ -91,10 +96,10 @@ QString ConexaoComBanco(const QString& banco);
 // start the task together, about a second after the call. The test's main must be
 // VOZER_TESTE_MAIN(Classe) (in place of QTEST_MAIN), and the task registered at namespace
 // scope:
-//     const bool registrada = RegistraTarefa("bate-ponto", [](const QStringList& args) { ...; return 0; });
-// In the child, the alias "VESK" names the folder `pasta`; an error leaving the task is
-// printed and gives the exit code 3.
-using Tarefa = std::function<int(const QStringList& argumentos)>;
+//     const bool registrada = RegistraTarefa("bate-ponto", [](TDatabase& banco, const QStringList& args) { ...; return 0; });
+// In the child, the task gets a database (closed) on the folder `pasta`; an error leaving
+// the task is printed and gives the exit code 3.
+using Tarefa = std::function<int(TDatabase& banco, const QStringList& argumentos)>;
 bool RegistraTarefa(const QString& nome, Tarefa tarefa);
 QList<int> ExecutaEmProcessos(const QString& tarefa, const QString& pasta, const QList<QStringList>& argumentosDeCada);
 // Runs the task named on the command line, if any; returns -1 when there is none.

@@ -3,6 +3,8 @@
 
 #include "BaseTeste.h"
 #include "Cadastros.h"
+#include "data/ContagemTabelas.h"
+#include "data/EsquemaVesk.h"
 #include "DadosDemo.h"
 #include "FeriadosNacionais.h"
 #include "MensagensRoteiro.h"
@@ -25,7 +27,7 @@ QList<QDate> DatasDe(const std::vector<Feriado>& feriados) {
     return datas;
 }
 
-std::vector<Feriado> FeriadosGravados() { return RepositorioFeriados(BaseVesk()).LeTodos(); }
+std::vector<Feriado> FeriadosGravados(Conexao& conexao) { return RepositorioFeriados(conexao).LeTodos(); }
 
 // Fixes the station's clock while it lives.
 struct RelogioDoTeste : RelogioTeste {
@@ -42,9 +44,9 @@ struct LinhaPontos {
     bool atrasado, adiantado;
 };
 
-QList<LinhaPontos> LePontos() {
+QList<LinhaPontos> LePontos(TDatabase& banco) {
     static const char* const Slots[6] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
-    TXQuery q;
+    TXQuery q(banco);
     q.SQL << QStringLiteral("SELECT * FROM PONTOS ORDER BY DATA, COD_USUARIO");
     q.Open();
     QList<LinhaPontos> linhas;
@@ -67,7 +69,7 @@ QList<LinhaPontos> LePontos() {
 
 // The day as the station leaves it after its punches were registered one by one in
 // slot order.
-TPonto RegistraNaEstacao(const LinhaPontos& linha) {
+TPonto RegistraNaEstacao(const Escala& escala, const LinhaPontos& linha) {
     TPonto ponto;
     ponto.CodUsuario = linha.codigo;
     ponto.Data = ParaQDate(linha.data);
@@ -77,7 +79,7 @@ TPonto RegistraNaEstacao(const LinhaPontos& linha) {
         if (linha.marcacoes[s] == 0) continue;
         ponto.Marcacao = static_cast<quint8>(s);
         ponto.Hora = ParaQTime(linha.marcacoes[s]).msecsSinceStartOfDay();
-        AnalisaDefasagem(ponto);
+        AnalisaDefasagem(escala, ponto);
     }
     return ponto;
 }
@@ -129,12 +131,12 @@ void TstDemo::feriadosNacionais() {
 void TstDemo::demonstracao() {
     BASE_TESTE(base);
     RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
-    CriaTabelas();
-    const ResumoDemo resumo = PreencheDemo();
+    CriaTabelasVesk(base.conexao());
+    const ResumoDemo resumo = PreencheDemo(base.banco());
     QCOMPARE(resumo.inicio, D(15, 1, 2026));
     QCOMPARE(resumo.fim, D(14, 3, 2026));
 
-    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk()).LeTodos();
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(base.conexao()).LeTodos();
     QCOMPARE(usuarios.size(), size_t(12));
     QSet<int> tipos;
     QHash<int, TUsuario> porCodigo;
@@ -146,18 +148,19 @@ void TstDemo::demonstracao() {
 
     // The shifts as the station loads them (entry 0 is its built-in default).
     MensagensRoteiro mensagens;
-    if (!DataBaseVESK().Connected()) DataBaseVESK().Open();
-    CarregaTurnos();
-    QCOMPARE(ContaLinhas("PONTOCONF"), 3);
-    QCOMPARE(Turnos.size(), size_t(4));
-    QCOMPARE(std::count_if(Turnos.begin() + 1, Turnos.end(), [](const auto& t) { return t->DiaUtil(6); }), 1);
+    Escala escala;
+    if (!base.banco().Connected()) base.banco().Open();
+    CarregaTurnos(base.banco(), escala);
+    QCOMPARE(ContaLinhas(base.conexao(), "PONTOCONF"), 3);
+    QCOMPARE(escala.turnos.size(), size_t(4));
+    QCOMPARE(std::count_if(escala.turnos.begin() + 1, escala.turnos.end(), [](const auto& t) { return t->DiaUtil(6); }), 1);
 
-    QCOMPARE(DatasDe(FeriadosGravados()), DatasDe(FeriadosNacionais(2026)));
+    QCOMPARE(DatasDe(FeriadosGravados(base.conexao())), DatasDe(FeriadosNacionais(2026)));
     QCOMPARE(resumo.feriados, 12);
 
     // One row per user and day, in the period, on working days of the user's own shift
     // that are not holidays, for the users of the station's types only.
-    const QList<LinhaPontos> linhas = LePontos();
+    const QList<LinhaPontos> linhas = LePontos(base.banco());
     QCOMPARE(linhas.size(), resumo.pontos);
     QSet<QPair<int, TDateTime>> dias;
     QSet<int> comPontos;
@@ -172,7 +175,7 @@ void TstDemo::demonstracao() {
         const TUsuario u = porCodigo.value(l.codigo);
         QCOMPARE(std::optional<int>(l.turno), u.Turno);
         QVERIFY(u.Tipo == 1 || u.Tipo == 2 || u.Tipo == 4);
-        QVERIFY(Turnos[l.turno]->DiaUtil(l.diaSemana - 1));
+        QVERIFY(escala.turnos[l.turno]->DiaUtil(l.diaSemana - 1));
         atrasados += l.atrasado;
         adiantados += l.adiantado;
         extras += l.marcacoes[5] != 0;
@@ -185,7 +188,7 @@ void TstDemo::demonstracao() {
 
     // The totals, credits, debits and flags are those the station works out.
     for (const LinhaPontos& l : linhas) {
-        const TPonto ponto = RegistraNaEstacao(l);
+        const TPonto ponto = RegistraNaEstacao(escala, l);
         const QString dia = QStringLiteral("%1 em %2").arg(l.codigo).arg(DateToStr(l.data));
         QVERIFY2(TimeToStr(ponto.TotalDia) == l.total, qPrintable(dia + ": total " + l.total));
         QVERIFY2(TimeToStr(ponto.Credito) == l.credito, qPrintable(dia + ": crédito " + l.credito));
@@ -194,30 +197,30 @@ void TstDemo::demonstracao() {
     }
     QCOMPARE(mensagens.textos(), QStringList());
 
-    QVERIFY_THROWS_EXCEPTION(Erro, PreencheDemo());
-    QCOMPARE(ContaLinhas("USUARIOS"), 12);
+    QVERIFY_THROWS_EXCEPTION(Erro, PreencheDemo(base.banco()));
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 12);
 }
 
 // Early in January the punches start in November: the holidays of both years are there.
 void TstDemo::periodoQueCruzaOAno() {
     BaseTeste base(MotorTeste::SQLite);
     RelogioDoTeste relogio(QDateTime(D(10, 1, 2027), QTime(7, 0)));
-    CriaTabelas();
-    const ResumoDemo resumo = PreencheDemo();
+    CriaTabelasVesk(base.conexao());
+    const ResumoDemo resumo = PreencheDemo(base.banco());
     QCOMPARE(resumo.inicio, D(10, 11, 2026));
-    QCOMPARE(DatasDe(FeriadosGravados()), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
-    for (const LinhaPontos& l : LePontos())
+    QCOMPARE(DatasDe(FeriadosGravados(base.conexao())), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
+    for (const LinhaPontos& l : LePontos(base.banco()))
         QVERIFY(ParaQDate(l.data) != D(25, 12, 2026) && ParaQDate(l.data) != D(1, 1, 2027));
 }
 
 void TstDemo::layoutMaisAntigo() {
     BASE_TESTE(base);
     RelogioDoTeste relogio(QDateTime(D(15, 3, 2026), QTime(10, 0)));
-    CriaTabelas(LayoutVesk::MaisAntigo());
-    const ResumoDemo resumo = PreencheDemo();
-    QCOMPARE(ContaLinhas("USUARIOS"), 12);
-    QCOMPARE(ContaLinhas("PONTOCONF"), 3);
-    QCOMPARE(ContaLinhas("PONTOS"), resumo.pontos);
+    CriaTabelasVesk(base.conexao(), LayoutVesk::MaisAntigo());
+    const ResumoDemo resumo = PreencheDemo(base.banco());
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 12);
+    QCOMPARE(ContaLinhas(base.conexao(), "PONTOCONF"), 3);
+    QCOMPARE(ContaLinhas(base.conexao(), "PONTOS"), resumo.pontos);
     QVERIFY(resumo.pontos > 9 * 30);
 }
 

@@ -3,6 +3,8 @@
 
 #include "BaseTeste.h"
 #include "Cadastros.h"
+#include "data/ContagemTabelas.h"
+#include "data/EsquemaVesk.h"
 #include "Csv.h"
 #include "data/RepositorioUsuarios.h"
 #include "ImportaUsuarios.h"
@@ -24,9 +26,9 @@ QString GravaArquivo(const QTemporaryDir& pasta, const QByteArray& conteudo) {
 }
 
 // The message of the error that importing the file raises; empty when it imports.
-QString ErroDaImportacao(const QString& caminho) {
+QString ErroDaImportacao(Conexao& conexao, const QString& caminho) {
     try {
-        AdicionaUsuarios(LeUsuariosCsv(caminho));
+        AdicionaUsuarios(conexao, LeUsuariosCsv(caminho));
         return {};
     } catch (const Erro& e) {
         return MensagemDe(e);
@@ -34,15 +36,15 @@ QString ErroDaImportacao(const QString& caminho) {
 }
 
 // Shifts 1 and 2, and user 50 "joana" already there.
-void PreparaBase(const LayoutVesk& layout = LayoutVesk::Atual()) {
-    CriaTabelas(layout);
-    AdicionaTurnoComercial();
-    AdicionaTurnoComercial();
+void PreparaBase(Conexao& conexao, const LayoutVesk& layout = LayoutVesk::Atual()) {
+    CriaTabelasVesk(conexao, layout);
+    AdicionaTurnoComercial(conexao);
+    AdicionaTurnoComercial(conexao);
     TUsuario joana = UsuarioPadrao();
     joana.Codigo = 50;
     joana.Login = QStringLiteral("joana");
     joana.Nome = QStringLiteral("Joana");
-    AdicionaUsuario(joana);
+    AdicionaUsuario(conexao, joana);
 }
 
 }  // namespace
@@ -91,16 +93,16 @@ void TstImportaUsuarios::aspasNaoFechadas() {
 // line, accents and quotes in names.
 void TstImportaUsuarios::arquivoBom() {
     BASE_TESTE(base);
-    PreparaBase();
+    PreparaBase(base.conexao());
     QTemporaryDir pasta;
     const QString caminho = GravaArquivo(pasta,
         "\xEF\xBB\xBF" "nome;Codigo;login;tipo;categoria;ramal;contato;usuario;turno\r\n"
         "Jo\xC3\xA3o D'\xC3\x81vila;1;joao;4;3;201;sim;11;2\r\n"
         "\r\n"
         "\"Silva; Maria\";2;;1;;;n\xC3\xA3o;;\r\n");
-    QCOMPARE(ErroDaImportacao(caminho), QString());
+    QCOMPARE(ErroDaImportacao(base.conexao(), caminho), QString());
 
-    const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk()).LeTodos();
+    const std::vector<TUsuario> usuarios = RepositorioUsuarios(base.conexao()).LeTodos();
     QCOMPARE(usuarios.size(), size_t(3));
     const TUsuario& joao = usuarios[0];
     QCOMPARE(joao.Codigo, 1);
@@ -162,24 +164,24 @@ void TstImportaUsuarios::linhasRuins() {
     QFETCH(QByteArray, conteudo);
     QFETCH(QStringList, erros);
     BASE_TESTE(base);
-    PreparaBase();
+    PreparaBase(base.conexao());
     QTemporaryDir pasta;
-    const QString mensagem = ErroDaImportacao(GravaArquivo(pasta, conteudo));
+    const QString mensagem = ErroDaImportacao(base.conexao(), GravaArquivo(pasta, conteudo));
     for (const QString& erro : erros) QVERIFY2(mensagem.contains(erro), qPrintable(mensagem));
     QCOMPARE(mensagem.count(QStringLiteral("\n  linha ")), erros.size());
-    QCOMPARE(ContaLinhas("USUARIOS"), 1);
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 1);
 }
 
 void TstImportaUsuarios::turnoEmUsuariosSemTurno() {
     BASE_TESTE(base);
     LayoutVesk layout;
     layout.usuariosComTurno = false;
-    PreparaBase(layout);
+    PreparaBase(base.conexao(), layout);
     QTemporaryDir pasta;
-    const QString mensagem = ErroDaImportacao(GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,1\n"));
+    const QString mensagem = ErroDaImportacao(base.conexao(), GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,1\n"));
     QVERIFY2(mensagem.contains("linha 3: a tabela USUARIOS tem o layout antigo"), qPrintable(mensagem));
-    QCOMPARE(ErroDaImportacao(GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,\n")), QString());
-    QCOMPARE(ContaLinhas("USUARIOS"), 3);
+    QCOMPARE(ErroDaImportacao(base.conexao(), GravaArquivo(pasta, "codigo,nome,turno\n1,Ana,\n2,Bia,\n")), QString());
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 3);
 }
 
 QTEST_GUILESS_MAIN(TstImportaUsuarios)

@@ -3,9 +3,10 @@
 #include "BaseTeste.h"
 #include "CadastroTurno.h"
 #include "Cadastros.h"
+#include "data/ContagemTabelas.h"
 #include "Conversoes.h"
 #include "EscritaSQL.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "TurnoLido.h"
 #include "data/RepositorioFeriados.h"
 #include "data/RepositorioTurnos.h"
@@ -33,8 +34,8 @@ QString NomeTipo(TipoCampo tipo) {
 }
 
 // "NOME kind" of every column of the table, in order, as the engine reads them.
-QStringList ColunasLidas(const QString& tabela) {
-    TXQuery consulta;
+QStringList ColunasLidas(TDatabase& banco, const QString& tabela) {
+    TXQuery consulta(banco);
     consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
     consulta.Open();
     QStringList colunas;
@@ -143,10 +144,10 @@ private slots:
 // columns of its own name: 1 to 7 February 2026 run from Sunday to Saturday.
 void TstTabelasVesk::diaDaSemanaNaColunaDoSeuNome() {
     BASE_TESTE(base);
-    CriaTabelas();
+    CriaTabelasVesk(base.conexao());
     TPontoConf turno;
     for (int w = 0; w < 7; ++w) turno.Dias[w] = DiaDoTurno::Trabalho({HoraMs(8, 0), HoraMs(9 + w, 0)});
-    AdicionaTurno(turno);
+    AdicionaTurno(base.conexao(), turno);
     const QStringList nomes{"DOMINGO", "SEGUNDA", "TERCA", "QUARTA", "QUINTA", "SEXTA", "SABADO"};
     for (int d = 0; d < 7; ++d) {
         const int w = DayOfWeek(EncodeDate(2026, 2, 1 + d)) - 1;
@@ -159,13 +160,13 @@ void TstTabelasVesk::diaDaSemanaNaColunaDoSeuNome() {
 void TstTabelasVesk::colunasDeCadaLayout() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
-    CriaTabelas(layout);
+    CriaTabelasVesk(base.conexao(), layout);
 
-    QCOMPARE(ColunasLidas("PONTOS"), PontosEsperadas(layout));
-    QCOMPARE(ColunasLidas("PONTOCONF"), PontoconfEsperadas(layout));
-    QCOMPARE(ColunasLidas("USUARIOS"), UsuariosEsperadas(layout));
-    QCOMPARE(ColunasLidas("FERIADOS"), QStringList({"DATA data", "DESCRICAO texto"}));
-    QCOMPARE(DetectaLayout(), layout);
+    QCOMPARE(ColunasLidas(base.banco(), "PONTOS"), PontosEsperadas(layout));
+    QCOMPARE(ColunasLidas(base.banco(), "PONTOCONF"), PontoconfEsperadas(layout));
+    QCOMPARE(ColunasLidas(base.banco(), "USUARIOS"), UsuariosEsperadas(layout));
+    QCOMPARE(ColunasLidas(base.banco(), "FERIADOS"), QStringList({"DATA data", "DESCRICAO texto"}));
+    QCOMPARE(DetectaLayout(base.conexao()), layout);
     QVERIFY(DefinicaoIndice(base, "PONTOS_USUARIO_DATA").contains("(COD_USUARIO, DATA)", Qt::CaseInsensitive));
     QVERIFY(DefinicaoIndice(base, "PONTOS_DATA_USUARIO").contains("(DATA, COD_USUARIO)", Qt::CaseInsensitive));
 }
@@ -174,22 +175,22 @@ void TstTabelasVesk::tabelaExistenteNaoCriaNenhuma() {
     BASE_TESTE(base);
     base.executa("CREATE TABLE FERIADOS(DATA DATE)");
     try {
-        CriaTabelas();
+        CriaTabelasVesk(base.conexao());
         QFAIL("CriaTabelas criou tabelas numa base que já tinha FERIADOS");
     } catch (const Erro& e) {
         QVERIFY2(MensagemDe(e).contains("FERIADOS"), qPrintable(MensagemDe(e)));
     }
-    QCOMPARE(TabelasExistentes(), QStringList{"FERIADOS"});
+    QCOMPARE(TabelasExistentes(base.conexao()), QStringList{"FERIADOS"});
 }
 
 void TstTabelasVesk::turnosNumeradosELidosDeVolta() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
-    CriaTabelas(layout);
+    CriaTabelasVesk(base.conexao(), layout);
     const QList<TPontoConf> turnos{TPontoConf::Comercial(HoraMs(0, 10), HoraMs(0, 5)), TurnoVariado(), TPontoConf{}};
-    for (int i = 0; i < turnos.size(); ++i) QCOMPARE(AdicionaTurno(turnos[i]), i + 1);
+    for (int i = 0; i < turnos.size(); ++i) QCOMPARE(AdicionaTurno(base.conexao(), turnos[i]), i + 1);
 
-    const std::vector<TPontoConf> lidos = RepositorioTurnos(BaseVesk(), layout).LeTodos();
+    const std::vector<TPontoConf> lidos = RepositorioTurnos(base.conexao(), layout).LeTodos();
     QCOMPARE(qsizetype(lidos.size()), turnos.size());
     for (int i = 0; i < turnos.size(); ++i) {
         QCOMPARE(lidos[i].Turno, i + 1);
@@ -200,11 +201,11 @@ void TstTabelasVesk::turnosNumeradosELidosDeVolta() {
 
 void TstTabelasVesk::numeroDoTurnoDepoisDeRemover() {
     BASE_TESTE(base);
-    CriaTabelas();
-    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial();
-    RemoveTurno(3, LayoutVesk::Atual());
-    QCOMPARE(AdicionaTurno(TurnoVariado()), 4);
-    const std::vector<TPontoConf> lidos = RepositorioTurnos(BaseVesk()).LeTodos();
+    CriaTabelasVesk(base.conexao());
+    for (int i = 0; i < 3; ++i) AdicionaTurnoComercial(base.conexao());
+    RemoveTurno(base.conexao(), 3, LayoutVesk::Atual());
+    QCOMPARE(AdicionaTurno(base.conexao(), TurnoVariado()), 4);
+    const std::vector<TPontoConf> lidos = RepositorioTurnos(base.conexao()).LeTodos();
     QCOMPARE(lidos.size(), size_t(3));
     QCOMPARE(lidos[2].Turno, 4);
     QCOMPARE(lidos[2].Feriados, std::optional<bool>(false));
@@ -216,24 +217,24 @@ void TstTabelasVesk::textosComAspasGravadosComoSao() {
     BASE_TESTE(base);
     if (base.motor() == MotorTeste::PostgreSQL)
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET standard_conforming_strings = off");
-    CriaTabelas();
+    CriaTabelasVesk(base.conexao());
     TUsuario u;
     u.Codigo = 7;
     u.Nome = QStringLiteral("\\',0,4,0,False,0,1); DROP TABLE PONTOS;--");
     u.Login = QStringLiteral("x'); DROP TABLE USUARIOS; --");
     u.SenhaCry = QStringLiteral("12/25/2020");
     u.Turno = 1;
-    AdicionaUsuario(u);
-    AdicionaFeriado(QDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
+    AdicionaUsuario(base.conexao(), u);
+    AdicionaFeriado(base.conexao(), QDate(2026, 12, 25), QStringLiteral("Natal d'el-Rei"));
 
-    const std::vector<TUsuario> lidos = RepositorioUsuarios(BaseVesk()).LeTodos();
+    const std::vector<TUsuario> lidos = RepositorioUsuarios(base.conexao()).LeTodos();
     QCOMPARE(lidos.size(), size_t(1));
     QCOMPARE(lidos[0].Nome, u.Nome);
     QCOMPARE(lidos[0].Login, u.Login);
     QCOMPARE(lidos[0].SenhaCry, u.SenhaCry);
     QCOMPARE(lidos[0].Turno, u.Turno);
-    QCOMPARE(RepositorioFeriados(BaseVesk()).LeTodos().at(0).descricao, QStringLiteral("Natal d'el-Rei"));
-    QCOMPARE(TabelasExistentes().size(), 4);
+    QCOMPARE(RepositorioFeriados(base.conexao()).LeTodos().at(0).descricao, QStringLiteral("Natal d'el-Rei"));
+    QCOMPARE(TabelasExistentes(base.conexao()).size(), 4);
 }
 
 void TstTabelasVesk::textoComCaractereDeControleRecusado() {
@@ -244,28 +245,28 @@ void TstTabelasVesk::textoComCaractereDeControleRecusado() {
 
 void TstTabelasVesk::remocoesRecusadas() {
     BASE_TESTE(base);
-    CriaTabelas();
-    const int turno = AdicionaTurnoComercial();
+    CriaTabelasVesk(base.conexao());
+    const int turno = AdicionaTurnoComercial(base.conexao());
     TUsuario u;
     u.Codigo = 5;
     u.Nome = QStringLiteral("Ana");
     u.Categoria = 0;
     u.Tipo = 1;
     u.Turno = turno;
-    AdicionaUsuario(u);
-    ExecutaSQL("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (5,1,'03/02/2026',3,'08:00:00')");
+    AdicionaUsuario(base.conexao(), u);
+    ExecutaSQL(base.banco(), "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (5,1,'03/02/2026',3,'08:00:00')");
 
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(turno, LayoutVesk::Atual()));
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(5, false));
-    QCOMPARE(ContaLinhas("USUARIOS"), 1);
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(6, true));
-    RemoveUsuario(5, true);
-    QCOMPARE(ContaLinhas("USUARIOS"), 0);
-    QCOMPARE(ContaLinhas("PONTOS"), 0);
-    RemoveTurno(turno, LayoutVesk::Atual());
-    QCOMPARE(ContaLinhas("PONTOCONF"), 0);
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveFeriado(QDate(2026, 1, 1)));
-    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(1, LayoutVesk::MaisAntigo()));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(base.conexao(), turno, LayoutVesk::Atual()));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(base.conexao(), 5, false));
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 1);
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(base.conexao(), 6, true));
+    RemoveUsuario(base.conexao(), 5, true);
+    QCOMPARE(ContaLinhas(base.conexao(), "USUARIOS"), 0);
+    QCOMPARE(ContaLinhas(base.conexao(), "PONTOS"), 0);
+    RemoveTurno(base.conexao(), turno, LayoutVesk::Atual());
+    QCOMPARE(ContaLinhas(base.conexao(), "PONTOCONF"), 0);
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveFeriado(base.conexao(), QDate(2026, 1, 1)));
+    QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(base.conexao(), 1, LayoutVesk::MaisAntigo()));
 }
 
 QTEST_GUILESS_MAIN(TstTabelasVesk)

@@ -6,6 +6,7 @@
 #include "ImportaUsuarios.h"
 #include "PastaVesk.h"
 #include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "store/uPellarDB.h"
 
@@ -29,8 +30,8 @@ namespace {
         QVERIFY2(e_.erro.contains(trecho), qPrintable(e_.erro));             \
     } while (false)
 
-QStringList ColunasDe(const QString& tabela) {
-    TXQuery q;
+QStringList ColunasDe(TDatabase& banco, const QString& tabela) {
+    TXQuery q(banco);
     q.SQL << QStringLiteral("SELECT * FROM ") + tabela;
     q.Open();
     QStringList colunas;
@@ -133,12 +134,13 @@ void TstVeskAdmin::criarComLayoutAntigo() {
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("nova/Dados");
     EXECUTA_OK({"criar", pasta, "--layout", "sem-dias,sem-turno-usuarios", "--layout", "sem-turno-pontos"});
-    AbrePasta(pasta);
+    TDatabase banco;
+    AbrePasta(banco, pasta);
     LayoutVesk esperado;
     esperado.pontoconfComDiasUteis = esperado.usuariosComTurno = esperado.pontosComTurno = false;
-    QVERIFY(DetectaLayout() == esperado);
-    QCOMPARE(VersaoDoEsquemaEstacao(DataBaseVESK().conexao()), VersaoEsquemaEstacao);  // the station's own tables too
-    DataBaseVESK().Close();
+    QVERIFY(DetectaLayout(banco.conexao()) == esperado);
+    QCOMPARE(VersaoDoEsquemaEstacao(banco.conexao()), VersaoEsquemaEstacao);  // the station's own tables too
+    banco.Close();
 
     FALHA_COM(VeskAdmin({"criar", pasta}), "já tem");
     FALHA_COM(VeskAdmin({"criar", raiz.filePath("outra"), "--layout", "novissimo"}), "Layout desconhecido");
@@ -152,10 +154,11 @@ void TstVeskAdmin::criarNoServidor() {
     const Execucao criar = EXECUTA_OK({"criar", pasta.path(), "--servidor", base.conexaoServidor()});
     QVERIFY(criar.saida.contains("PostgreSQL"));
     QCOMPARE(base.texto("SELECT COUNT(*) FROM PONTOCONF"), QStringLiteral("0"));
-    AbrePasta(pasta.path());
-    QCOMPARE(ColunasDe("PONTOCONF").size(), 46);
-    QCOMPARE(VersaoDoEsquemaEstacao(DataBaseVESK().conexao()), VersaoEsquemaEstacao);
-    DataBaseVESK().Close();
+    TDatabase banco;
+    AbrePasta(banco, pasta.path());
+    QCOMPARE(ColunasDe(banco, "PONTOCONF").size(), 46);
+    QCOMPARE(VersaoDoEsquemaEstacao(banco.conexao()), VersaoEsquemaEstacao);
+    banco.Close();
 
     // A database that does not exist: nothing is left behind in the folder.
     QTemporaryDir outra;
@@ -194,12 +197,13 @@ void TstVeskAdmin::usuarios() {
     QVERIFY2(lista.saida.contains(avisoLongo), qPrintable(lista.saida));
 
     // A pair written by another program: the listing points it out.
-    AbrePasta(pasta.path());
+    TDatabase banco;
+    AbrePasta(banco, pasta.path());
     TUsuario outro = UsuarioPadrao();
     outro.Codigo = 9;
     outro.Nome = QStringLiteral("BRUNO");
-    AdicionaUsuario(outro);
-    DataBaseVESK().Close();
+    AdicionaUsuario(banco.conexao(), outro);
+    banco.Close();
     const Execucao tudo = EXECUTA_OK({"listar", pasta.path()});
     QVERIFY2(tudo.saida.contains("Aviso: a estação não distingue 150 \"Bruno\" de 9 \"BRUNO\""), qPrintable(tudo.saida));
     EXECUTA_OK({"usuario", "remover", pasta.path(), "9"});
@@ -214,9 +218,10 @@ void TstVeskAdmin::turnos() {
                                           "--dia", "sab=08:00-12:00", "--tolerancia-acima", "00:10", "--sem-feriados"});
     QVERIFY2(adiciona.saida.contains("Turno 1: seg a sex 08:00-12:00 13:00-17:00 (08:00); sáb 08:00-12:00 (04:00)"),
              qPrintable(adiciona.saida));
-    AbrePasta(pasta.path());
-    const TPontoConf turno = RepositorioTurnos(BaseVesk()).LeTodos().at(0);
-    DataBaseVESK().Close();
+    TDatabase banco;
+    AbrePasta(banco, pasta.path());
+    const TPontoConf turno = RepositorioTurnos(banco.conexao()).LeTodos().at(0);
+    banco.Close();
     QVERIFY(!turno.Dias[0].util && turno.Dias[6].util && turno.Dias[3].util);
     QCOMPARE(turno.Dias[6].horas[2], std::nullopt);
     QCOMPARE(turno.ToleraAcima, std::optional<qint64>(10 * 60000));

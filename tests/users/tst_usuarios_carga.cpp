@@ -2,9 +2,8 @@
 // the current user across a reload, and the failures.
 
 #include "BaseTeste.h"
-#include "EstadoDeTeste.h"
 #include "Cadastros.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
 #include "users/uUsuario.h"
@@ -19,17 +18,20 @@ const QString ErroCarga = QStringLiteral("Erro ao carregar tabela usuarios.\r\nE
 class CenarioUsuarios {
 public:
     explicit CenarioUsuarios(MotorTeste motor, const LayoutVesk& layout = LayoutVesk::Atual()) : base(motor) {
-        CriaTabelas(layout);
-        if (layout.pontoconfComTurno) AdicionaTurnoComercial();
-        CarregaTurnos();
+        CriaTabelasVesk(base.conexao(), layout);
+        if (layout.pontoconfComTurno) AdicionaTurnoComercial(base.conexao());
+        CarregaTurnos(base.banco(), escala);
     }
+
+    void carregaUsuarios() { CarregaUsuarios(base.banco(), escala, usuarios); }
 
     void insere(const QString& colunas, const QString& valores) {
         base.executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)").arg(colunas, valores));
     }
 
-    EstadoDeTeste estado;
     BaseTeste base;
+    Escala escala;
+    UsuariosEstacao usuarios;
 };
 
 #define CENARIO_USUARIOS(nome, ...) \
@@ -122,9 +124,9 @@ void TstUsuariosCarga::mapeamentos() {
     const QString colunas = coluna == QLatin1String("CODIGO") ? coluna : QStringLiteral("CODIGO,") + coluna;
     const QString valores = coluna == QLatin1String("CODIGO") ? valor : QStringLiteral("1,") + valor;
     c.insere(colunas, valores);
-    CarregaUsuarios();
-    QCOMPARE(ListaUsuarios->Count(), 1);
-    const TUsuario& u = *ListaUsuarios->Item(0);
+    c.carregaUsuarios();
+    QCOMPARE(c.usuarios.lista->Count(), 1);
+    const TUsuario& u = *c.usuarios.lista->Item(0);
     const QHash<QString, int> campos = {{"Categoria", u.Categoria}, {"Tipo", u.Tipo},       {"Ramal", u.Ramal},
                                         {"Turno", u.Turno.value_or(-1)},       {"Codigo", u.Codigo},   {"Contato", u.Contato},
                                         {"Usuario", u.Usuario}};
@@ -145,11 +147,11 @@ void TstUsuariosCarga::todasAsColunas() {
     novo.Contato = true;
     novo.Usuario = 8;
     novo.Turno = 1;
-    AdicionaUsuario(novo);
+    AdicionaUsuario(c.base.conexao(), novo);
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("43"));  // every other column NULL
-    CarregaUsuarios();
-    QCOMPARE(ListaUsuarios->Count(), 2);
-    const TUsuario& u = *ListaUsuarios->Item(0);
+    c.carregaUsuarios();
+    QCOMPARE(c.usuarios.lista->Count(), 2);
+    const TUsuario& u = *c.usuarios.lista->Item(0);
     QCOMPARE(u.Codigo, 42);
     QCOMPARE(u.Login, QStringLiteral("jmaria"));
     QCOMPARE(u.SenhaCry, QStringLiteral("x9Zq"));
@@ -160,48 +162,48 @@ void TstUsuariosCarga::todasAsColunas() {
     QVERIFY(u.Contato);
     QCOMPARE(u.Usuario, 8);
     QCOMPARE(u.Turno, std::optional<int>(1));
-    const TUsuario& nulo = *ListaUsuarios->Item(1);
+    const TUsuario& nulo = *c.usuarios.lista->Item(1);
     QCOMPARE(nulo.Nome, QString());
     QCOMPARE(nulo.Login, QString());
     QCOMPARE(nulo.Categoria, 0);
-    QCOMPARE(ListaUsuarios->LocalizaNome(QStringLiteral("josé maria")), &u);
+    QCOMPARE(c.usuarios.lista->LocalizaNome(QStringLiteral("josé maria")), &u);
 }
 
 void TstUsuariosCarga::tabelaVazia() {
     CENARIO_USUARIOS(c);
-    CarregaUsuarios();
-    QVERIFY(ListaUsuarios);
-    QCOMPARE(ListaUsuarios->Count(), 0);
-    QCOMPARE(UsuarioAtual, nullptr);
-    QCOMPARE(ListaUsuarios->LocalizaCodigo(-1), nullptr);
-    QCOMPARE(ListaUsuarios->LocalizaNome(QString()), nullptr);
+    c.carregaUsuarios();
+    QVERIFY(c.usuarios.lista);
+    QCOMPARE(c.usuarios.lista->Count(), 0);
+    QCOMPARE(c.usuarios.atual, nullptr);
+    QCOMPARE(c.usuarios.lista->LocalizaCodigo(-1), nullptr);
+    QCOMPARE(c.usuarios.lista->LocalizaNome(QString()), nullptr);
 }
 
 void TstUsuariosCarga::ordemDaTabelaECodigoRepetido() {
     CENARIO_USUARIOS(c);
     for (const auto& [codigo, nome] : {std::pair{7, "PRIMEIRO"}, {3, "OUTRO"}, {7, "SEGUNDO"}})
         c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("%1,'%2'").arg(codigo).arg(QLatin1String(nome)));
-    CarregaUsuarios();
-    QCOMPARE(ListaUsuarios->Count(), 3);
-    QCOMPARE(ListaUsuarios->LocalizaCodigo(7)->Nome, QStringLiteral("PRIMEIRO"));
-    QCOMPARE(ListaUsuarios->Item(2)->Nome, QStringLiteral("SEGUNDO"));
+    c.carregaUsuarios();
+    QCOMPARE(c.usuarios.lista->Count(), 3);
+    QCOMPARE(c.usuarios.lista->LocalizaCodigo(7)->Nome, QStringLiteral("PRIMEIRO"));
+    QCOMPARE(c.usuarios.lista->Item(2)->Nome, QStringLiteral("SEGUNDO"));
 }
 
 void TstUsuariosCarga::usuarioAtualSegueARecarga() {
     CENARIO_USUARIOS(c);
     c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
     c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("6,'BIA'"));
-    CarregaUsuarios();
-    UsuarioAtual = ListaUsuarios->LocalizaCodigo(6);
-    const TUsuario* antigo = UsuarioAtual;
+    c.carregaUsuarios();
+    c.usuarios.atual = c.usuarios.lista->LocalizaCodigo(6);
+    const TUsuario* antigo = c.usuarios.atual;
     c.base.executa(QStringLiteral("UPDATE USUARIOS SET NOME = 'BEATRIZ' WHERE CODIGO = 6"));
-    CarregaUsuarios();
-    QVERIFY(UsuarioAtual && UsuarioAtual != antigo);
-    QCOMPARE(UsuarioAtual->Nome, QStringLiteral("BEATRIZ"));
+    c.carregaUsuarios();
+    QVERIFY(c.usuarios.atual && c.usuarios.atual != antigo);
+    QCOMPARE(c.usuarios.atual->Nome, QStringLiteral("BEATRIZ"));
     c.base.executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = 6"));
-    CarregaUsuarios();
-    QCOMPARE(UsuarioAtual, nullptr);
-    QCOMPARE(ListaUsuarios->Count(), 1);
+    c.carregaUsuarios();
+    QCOMPARE(c.usuarios.atual, nullptr);
+    QCOMPARE(c.usuarios.lista->Count(), 1);
 }
 
 // An older USUARIOS without TURNO stops the load at its first row.
@@ -210,21 +212,21 @@ void TstUsuariosCarga::colunaFaltandoParaNaPrimeiraLinha() {
     antigo.usuariosComTurno = false;
     CENARIO_USUARIOS(c, antigo);
     c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
-    const QString falha = FalhaDe(CarregaUsuarios);
+    const QString falha = FalhaDe([&c] { c.carregaUsuarios(); });
     // The engine names the column: PostgreSQL in lower case.
     QVERIFY2(falha.startsWith(ErroCarga) && falha.contains(QLatin1String("TURNO"), Qt::CaseInsensitive), qPrintable(falha));
-    QCOMPARE(ListaUsuarios->Count(), 0);
+    QCOMPARE(c.usuarios.lista->Count(), 0);
 }
 
 void TstUsuariosCarga::tabelaFaltandoDeixaDiretorioVazio() {
     CENARIO_USUARIOS(c);
     c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
-    CarregaUsuarios();
-    UsuarioAtual = ListaUsuarios->Item(0);
+    c.carregaUsuarios();
+    c.usuarios.atual = c.usuarios.lista->Item(0);
     c.base.executa(QStringLiteral("DROP TABLE USUARIOS"));
-    QVERIFY(FalhaDe(CarregaUsuarios).startsWith(ErroCarga));
-    QCOMPARE(ListaUsuarios->Count(), 0);  // the previous directory was replaced all the same
-    QCOMPARE(UsuarioAtual, nullptr);
+    QVERIFY(FalhaDe([&c] { c.carregaUsuarios(); }).startsWith(ErroCarga));
+    QCOMPARE(c.usuarios.lista->Count(), 0);  // the previous directory was replaced all the same
+    QCOMPARE(c.usuarios.atual, nullptr);
 }
 
 // The fifth row's code does not convert (SQLite keeps a text in an integer column as it
@@ -235,9 +237,9 @@ void TstUsuariosCarga::falhaNaQuintaLinha() {
     for (int codigo = 1; codigo <= 4; ++codigo) c.insere(QStringLiteral("CODIGO"), QString::number(codigo));
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("'abc'"));
     c.insere(QStringLiteral("CODIGO"), QStringLiteral("6"));
-    QVERIFY(FalhaDe(CarregaUsuarios).startsWith(ErroCarga));
-    QCOMPARE(ListaUsuarios->Count(), 4);
-    QCOMPARE(ListaUsuarios->Item(3)->Codigo, 4);
+    QVERIFY(FalhaDe([&c] { c.carregaUsuarios(); }).startsWith(ErroCarga));
+    QCOMPARE(c.usuarios.lista->Count(), 4);
+    QCOMPARE(c.usuarios.lista->Item(3)->Codigo, 4);
 }
 
 QTEST_GUILESS_MAIN(TstUsuariosCarga)

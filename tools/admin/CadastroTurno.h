@@ -4,6 +4,8 @@
 
 #include "data/PontoConf.h"
 
+class Conexao;
+
 // In a transaction of its own, in the layout PONTOCONF has; answers the number the table
 // gave it (1, 2, ... on a layout without TURNO too).
-int AdicionaTurno(const TPontoConf& turno);
+int AdicionaTurno(Conexao& conexao, const TPontoConf& turno);

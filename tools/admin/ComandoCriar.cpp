@@ -2,9 +2,10 @@
 
 #include "Comandos.h"
 #include "Descricoes.h"
-#include "LayoutVesk.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
+#include "store/Banco.h"
 #include "data/EsquemaEstacao.h"
 #include "settings/Erro.h"
 #include "store/Banco.h"
@@ -42,7 +43,6 @@ public:
     void Confirma() { nova_ = false; }
     ~BaseNova() {
         if (!nova_) return;
-        DataBaseVESK().Close();
         for (const char* arquivo : {"servidor.conf", "vesk.sqlite", "vesk.sqlite-wal", "vesk.sqlite-shm"})
             QFile::remove(pasta_ + QLatin1Char('/') + QLatin1String(arquivo));
     }
@@ -76,9 +76,10 @@ protected:
             throw Erro(QStringLiteral("A opção --servidor precisa da conexão do PostgreSQL."));
 
         BaseNova base(pasta);
-        PreparaPasta(pasta, servidor);
-        CriaTabelas(layout);
-        GaranteEsquemaEstacao(DataBaseVESK().conexao());
+        TDatabase banco;  // closed before a new folder's files go
+        PreparaPasta(banco, pasta, servidor);
+        CriaTabelasVesk(banco.conexao(), layout);
+        GaranteEsquemaEstacao(banco.conexao());
         base.Confirma();
         Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
                        .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));

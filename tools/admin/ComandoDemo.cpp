@@ -3,9 +3,10 @@
 #include "Comandos.h"
 #include "DadosDemo.h"
 #include "Descricoes.h"
-#include "LayoutVesk.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
+#include "store/Banco.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -21,13 +22,14 @@ public:
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         const QString pasta = parametros.Posicional(0);
-        PreparaPasta(pasta);
-        const QStringList existentes = TabelasExistentes();
-        if (existentes.isEmpty()) CriaTabelas();
+        TDatabase banco;
+        PreparaPasta(banco, pasta);
+        const QStringList existentes = TabelasExistentes(banco.conexao());
+        if (existentes.isEmpty()) CriaTabelasVesk(banco.conexao());
         else if (existentes.size() < 4)
             throw Erro(QStringLiteral("A base tem só parte das tabelas (%1); complete-a ou use outra pasta.")
                            .arg(existentes.join(QStringLiteral(", "))));
-        const ResumoDemo resumo = PreencheDemo();
+        const ResumoDemo resumo = PreencheDemo(banco);
         Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
                                   "de %6 a %7.\n")
                        .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),

@@ -4,12 +4,13 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
+#include "store/Banco.h"
 #include "PastaVesk.h"
 #include "ImportaEmpregados.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
 #include "record/RepositorioEmpregados.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 
 namespace {
 
@@ -29,16 +30,17 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
         const int codigo = CodigoDoUsuario(parametros);
-        Empregado e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregado(codigo).value_or(Empregado{});
+        Empregado e = RepositorioEmpregados(banco.conexao()).LeEmpregado(codigo).value_or(Empregado{});
         e.codUsuario = codigo;
         if (parametros.Tem(QStringLiteral("cpf")))
             e.cpf = CpfConferido(parametros.Valor(QStringLiteral("cpf")), QStringLiteral("do empregado"));
         if (parametros.Tem(QStringLiteral("admissao"))) e.admissao = DataDaOpcao(parametros, QStringLiteral("admissao"));
         if (parametros.Tem(QStringLiteral("cargo"))) e.cargo = parametros.Valor(QStringLiteral("cargo")).trimmed();
-        DefineEmpregado(ConexaoDoRegistro(), e, parametros.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(RepositorioEmpregados(ConexaoDoRegistro()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
+        DefineEmpregado(banco.conexao(), e, parametros.Valor(QStringLiteral("responsavel")));
+        Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(RepositorioEmpregados(banco.conexao()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
     }
 };
 
@@ -50,9 +52,10 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
         const int codigo = CodigoDoUsuario(parametros);
-        RemoveEmpregado(ConexaoDoRegistro(), codigo, parametros.Valor(QStringLiteral("responsavel")));
+        RemoveEmpregado(banco.conexao(), codigo, parametros.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("Empregado %1 excluído do registro de ponto.\n").arg(codigo);
     }
 };
@@ -67,14 +70,15 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
-        const RepositorioEmpregados cadastro(ConexaoDoRegistro());
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
+        const RepositorioEmpregados cadastro(banco.conexao());
         for (const Empregado& e : cadastro.LeEmpregados())
             Saida() << QStringLiteral("  %1  %2  %3  %4  %5\n")
                            .arg(QString::number(e.codUsuario).rightJustified(5), CpfFormatado(e.cpf).leftJustified(14),
                                 e.admissao.isValid() ? e.admissao.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("          "),
                                 e.cargo, cadastro.NomeDoUsuario(e.codUsuario));
-        ListaEmpregadosSemCpf();
+        ListaEmpregadosSemCpf(banco.conexao());
     }
 };
 
@@ -89,17 +93,18 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
-        const int quantos = ImportaEmpregados(ConexaoDoRegistro(), parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        const int quantos = ImportaEmpregados(banco.conexao(), parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(quantos);
     }
 };
 
 }  // namespace
 
-void ListaEmpregadosSemCpf() {
-    GaranteDiario();
-    const auto semCpf = RepositorioEmpregados(ConexaoDoRegistro()).SemCpf();
+void ListaEmpregadosSemCpf(Conexao& conexao) {
+    GaranteEsquemaEstacao(conexao);
+    const auto semCpf = RepositorioEmpregados(conexao).SemCpf();
     if (semCpf.isEmpty()) return;
     Saida() << QStringLiteral("\nEmpregados sem CPF (%1): suas marcações saem no AFD com o CPF zerado.\n").arg(semCpf.size());
     for (const auto& [codigo, nome] : semCpf) Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);

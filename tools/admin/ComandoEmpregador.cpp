@@ -3,6 +3,7 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
+#include "store/Banco.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
 #include "record/RepositorioEmpregados.h"
@@ -58,8 +59,9 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
-        Empregador e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregador().value_or(Empregador{});
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
+        Empregador e = RepositorioEmpregados(banco.conexao()).LeEmpregador().value_or(Empregador{});
         const bool novo = e.documento.isEmpty();
         if (!LeDocumento(parametros, QStringLiteral("cnpj"), QStringLiteral("cpf"), e.tipoDocumento, e.documento,
                          QStringLiteral("do empregador")) &&
@@ -77,7 +79,7 @@ protected:
                     e.tipoDocumentoDesenvolvedor, e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));
         if (parametros.Tem(QStringLiteral("responsavel")))
             e.cpfResponsavel = CpfConferido(parametros.Valor(QStringLiteral("responsavel")), QStringLiteral("do responsável"));
-        DefineEmpregador(ConexaoDoRegistro(), e);
+        DefineEmpregador(banco.conexao(), e);
         Saida() << QStringLiteral("Empregador %1: %2 (%3).\n")
                        .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), e.nome,
                             DocumentoFormatado(e.tipoDocumento, e.documento));
@@ -90,8 +92,9 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
-        const auto e = RepositorioEmpregados(ConexaoDoRegistro()).LeEmpregador();
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
+        const auto e = RepositorioEmpregados(banco.conexao()).LeEmpregador();
         if (!e) {
             Saida() << QStringLiteral("Empregador não cadastrado.\n");
             return;

@@ -7,6 +7,7 @@
 #include "FeriadosNacionais.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "store/Banco.h"
 #include "data/RepositorioFeriados.h"
 #include "settings/Erro.h"
 
@@ -29,7 +30,9 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         std::vector<Feriado> novos;
         if (parametros.Tem(QStringLiteral("nacionais"))) {
             parametros.LimitaPosicionais(1);
@@ -40,8 +43,8 @@ protected:
         for (const Feriado& f : novos)
             if (f.descricao.size() > TamanhoDescricaoFeriado)
                 throw Erro(QStringLiteral("A descrição tem mais de %1 caracteres.").arg(TamanhoDescricaoFeriado));
-        TransacaoCadastro([&] {
-            const RepositorioFeriados feriados(BaseVesk());
+        TransacaoCadastro(conexao, [&] {
+            const RepositorioFeriados feriados(conexao);
             const std::vector<Feriado> existentes = feriados.LeTodos();
             for (const Feriado& f : novos) {
                 for (const Feriado& e : existentes)
@@ -61,8 +64,10 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
-        std::vector<Feriado> feriados = RepositorioFeriados(BaseVesk()).LeTodos();
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
+        std::vector<Feriado> feriados = RepositorioFeriados(conexao).LeTodos();
         if (parametros.Tem(QStringLiteral("ano"))) {
             const int ano = AnoDe(parametros.Valor(QStringLiteral("ano")));
             std::erase_if(feriados, [ano](const Feriado& f) { return f.data.year() != ano; });
@@ -78,9 +83,11 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         const QDate data = DataDigitada(parametros.Posicional(1));
-        RemoveFeriado(data);
+        RemoveFeriado(conexao, data);
         Saida() << QStringLiteral("Feriado de %1 removido.\n").arg(DataCurta(data));
     }
 };

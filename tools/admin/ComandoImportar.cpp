@@ -4,6 +4,7 @@
 #include "ImportaUsuarios.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "store/Banco.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ protected:
     void Executa(const LinhaDeComando& parametros) const override {
         const QString arquivo = parametros.Posicional(1);
         const QList<LinhaUsuario> usuarios = LeUsuariosCsv(arquivo);
-        AbrePasta(parametros.Posicional(0));
-        const QStringList avisos = AdicionaUsuarios(usuarios);
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
+        const QStringList avisos = AdicionaUsuarios(conexao, usuarios);
         Saida() << QStringLiteral("%1 usuário(s) importado(s) de %2.\n").arg(QString::number(usuarios.size()), arquivo);
         MostraAvisos(avisos);
     }

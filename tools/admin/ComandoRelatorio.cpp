@@ -10,6 +10,7 @@
 #include "reports/RelatorioPontos.h"
 #include "settings/Erro.h"
 #include "settings/uFormatos.h"
+#include "store/Banco.h"
 #include "users/uUsuario.h"
 
 #include <QDir>
@@ -65,19 +66,19 @@ Pedido LePedido(const LinhaDeComando& parametros) {
 }
 
 // Those asked for by code, in the order given, or else everyone in the station's name list.
-QList<const TUsuario*> Funcionarios(const QStringList& codigos) {
+QList<const TUsuario*> Funcionarios(const TListaUsuarios& lista, const QStringList& codigos) {
     QList<const TUsuario*> escolhidos;
     for (const QString& texto : codigos) {
         bool ok = false;
         const int codigo = texto.toInt(&ok);
         if (!ok) throw Erro(QStringLiteral("Código inválido: \"%1\" (use um número).").arg(texto));
-        const TUsuario* usuario = ListaUsuarios->LocalizaCodigo(codigo);
+        const TUsuario* usuario = lista.LocalizaCodigo(codigo);
         if (!usuario) throw Erro(QStringLiteral("Código desconhecido: %1 (não há usuário com esse código).").arg(codigo));
         if (!escolhidos.contains(usuario)) escolhidos << usuario;
     }
     if (!codigos.isEmpty()) return escolhidos;
-    for (int i = 0; i < ListaUsuarios->Count(); ++i) {
-        const TUsuario* usuario = ListaUsuarios->Item(i);
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TUsuario* usuario = lista.Item(i);
         if (usuario->MarcaPonto()) escolhidos << usuario;
     }
     if (escolhidos.isEmpty()) throw Erro(QStringLiteral("Nenhum funcionário na lista de nomes (usuários que marcam ponto)."));
@@ -95,16 +96,18 @@ QString NomeDoArquivo(const TUsuario& usuario, const QString& extensao) {
 
 // The report of one employee over the period, as the filter dialog's "De" asks for it.
 // The totals start empty, as in a new report window: a period without punches prints none.
-RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, const TUsuario& usuario, const Pedido& pedido) {
+RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, DadosRelatorio dados, const TUsuario& usuario,
+                                        const Pedido& pedido) {
     relatorio.TotalHoras.clear();
     relatorio.DebitoHoras.clear();
     relatorio.CreditoHoras.clear();
-    RelPontosPar = TRelPontosPar();
-    RelPontosPar.CodUsuario = usuario.Codigo;
-    RelPontosPar.Periodo = true;
-    RelPontosPar.DataDe = DateToStr(pedido.de);
-    RelPontosPar.DataAte = DateToStr(pedido.ate);
-    relatorio.AbreConsulta(MontaConsultaPontos());
+    TRelPontosPar& filtro = dados.filtro;
+    filtro = TRelPontosPar();
+    filtro.CodUsuario = usuario.Codigo;
+    filtro.Periodo = true;
+    filtro.DataDe = DateToStr(pedido.de);
+    filtro.DataAte = DateToStr(pedido.ate);
+    relatorio.Abre(dados);
     return relatorio.Prepara();
 }
 
@@ -175,11 +178,16 @@ protected:
 
 void Relatorio::Executa(const LinhaDeComando& parametros) const {
     const Pedido pedido = LePedido(parametros);
-    AbrePasta(parametros.Posicional(0));
-    CarregaFeriados();
-    CarregaTurnos();
-    CarregaUsuarios();
-    const QList<const TUsuario*> funcionarios = Funcionarios(parametros.Valores(QStringLiteral("codigo")));
+    TDatabase banco;
+    AbrePasta(banco, parametros.Posicional(0));
+    Escala escala;
+    UsuariosEstacao usuarios;
+    TRelPontosPar filtro;
+    CarregaFeriados(banco, escala);
+    CarregaTurnos(banco, escala);
+    CarregaUsuarios(banco, escala, usuarios);
+    const DadosRelatorio dados{banco, escala, usuarios, filtro};
+    const QList<const TUsuario*> funcionarios = Funcionarios(*usuarios.lista, parametros.Valores(QStringLiteral("codigo")));
     const QString destino = PreparaSaida(pedido);
 
     std::unique_ptr<PdfContinuo> unico;
@@ -190,7 +198,7 @@ void Relatorio::Executa(const LinhaDeComando& parametros) const {
         for (qsizetype i = 0; i < funcionarios.size(); ++i) {
             const TUsuario& usuario = *funcionarios[i];
             progresso.Mostra(i, usuario.Nome);
-            const RelatorioPreparado preparado = PreparaDoFuncionario(relatorio, usuario, pedido);
+            const RelatorioPreparado preparado = PreparaDoFuncionario(relatorio, dados, usuario, pedido);
             if (unico)
                 unico->Acrescenta(preparado);
             else

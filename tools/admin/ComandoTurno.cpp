@@ -7,6 +7,8 @@
 #include "Descricoes.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
+#include "store/Banco.h"
 #include "data/RepositorioTurnos.h"
 #include "settings/Erro.h"
 
@@ -89,9 +91,11 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         TPontoConf turno = TurnoDasOpcoes(parametros);
-        turno.Turno = AdicionaTurno(turno);
+        turno.Turno = AdicionaTurno(conexao, turno);
         Saida() << QStringLiteral("Turno adicionado.\n") << DescreveTurno(turno) << '\n';
     }
 };
@@ -102,8 +106,10 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
-        const std::vector<TPontoConf> turnos = RepositorioTurnos(BaseVesk(), DetectaLayout()).LeTodos();
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
+        const std::vector<TPontoConf> turnos = RepositorioTurnos(conexao, DetectaLayout(conexao)).LeTodos();
         Saida() << QStringLiteral("%1 turno(s)\n").arg(turnos.size());
         for (const TPontoConf& turno : turnos) Saida() << DescreveTurno(turno) << '\n';
     }
@@ -117,9 +123,11 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         const int numero = InteiroDe(parametros.Posicional(1), QStringLiteral("O número do turno"), 1, 32767);
-        RemoveTurno(numero, DetectaLayout());
+        RemoveTurno(conexao, numero, DetectaLayout(conexao));
         Saida() << QStringLiteral("Turno %1 removido.\n").arg(numero);
     }
 };

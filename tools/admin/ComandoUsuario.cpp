@@ -8,6 +8,8 @@
 #include "LinhaDeComando.h"
 #include "NomesConfundidos.h"
 #include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
+#include "store/Banco.h"
 #include "data/RepositorioUsuarios.h"
 
 #include <climits>
@@ -44,11 +46,13 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         LinhaUsuario novo;
         for (const Opcao& opcao : Opcoes())
             if (parametros.Tem(opcao.nome)) PreencheCampoUsuario(novo.usuario, opcao.nome, parametros.Valor(opcao.nome));
-        const QStringList avisos = AdicionaUsuarios({novo});
+        const QStringList avisos = AdicionaUsuarios(conexao, {novo});
         Saida() << QStringLiteral("Usuário %1 (%2) adicionado.\n").arg(QString::number(novo.usuario.Codigo), novo.usuario.Nome);
         MostraAvisos(avisos);
     }
@@ -62,8 +66,10 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
-        const std::vector<TUsuario> usuarios = RepositorioUsuarios(BaseVesk(), DetectaLayout()).LeTodos();
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
+        const std::vector<TUsuario> usuarios = RepositorioUsuarios(conexao, DetectaLayout(conexao)).LeTodos();
         Saida() << QStringLiteral("%1 usuário(s)\n").arg(usuarios.size());
         for (const QString& linha : LinhasUsuarios(usuarios)) Saida() << linha << '\n';
         MostraAvisos(AvisosDosUsuarios(usuarios));
@@ -80,9 +86,11 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbrePasta(parametros.Posicional(0));
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        Conexao& conexao = banco.conexao();
         const int codigo = InteiroDe(parametros.Posicional(1), QStringLiteral("O código"), 1, INT_MAX);
-        RemoveUsuario(codigo, parametros.Tem(QStringLiteral("com-pontos")));
+        RemoveUsuario(conexao, codigo, parametros.Tem(QStringLiteral("com-pontos")));
         Saida() << QStringLiteral("Usuário %1 removido.\n").arg(codigo);
     }
 };

@@ -5,6 +5,8 @@
 
 #include "Comando.h"
 
+class Conexao;
+
 // The whole command line, less the program. Without arguments prints the help and
 // answers 1; otherwise runs the command named by its first word (or, for a group such as
 // "usuario", its first two words) and answers 0. Raises Erro for an unknown command and
@@ -38,4 +40,4 @@ const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
 const Comando& ComandoComprovantes();
 
-void ListaEmpregadosSemCpf();  // shown by listar and empregado listar
+void ListaEmpregadosSemCpf(Conexao& conexao);  // shown by listar and empregado listar

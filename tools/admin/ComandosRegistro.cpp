@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
+#include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
 #include "record/Comprovantes.h"
@@ -36,12 +37,13 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
         const QDate inicio = DataDaOpcao(parametros, QStringLiteral("de")), fim = DataDaOpcao(parametros, QStringLiteral("ate"));
         if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
         const bool assina = parametros.Tem(QStringLiteral("certificado"));
         const QByteArray senha = assina ? LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))) : QByteArray();
-        const ResultadoAfd r = EscreveAfd(ConexaoDoRegistro(), inicio, fim, parametros.Valor(QStringLiteral("saida")));
+        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")));
         Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                        .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
         if (!r.semCpf.isEmpty()) {
@@ -65,8 +67,9 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
-        const ResultadoVerificacao r = VerificaDiario(ConexaoDoRegistro());
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
+        const ResultadoVerificacao r = VerificaDiario(banco.conexao());
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (r.registros == 0) {
             Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
@@ -94,18 +97,19 @@ public:
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
-        AbreRegistro(parametros);
+        TDatabase banco;
+        AbreRegistro(banco, parametros);
         const int codigo = CodigoDoUsuario(parametros);
         bool ok = false;
         const int horas = parametros.Valor(QStringLiteral("horas")).toInt(&ok);
         if (!ok || horas <= 0) throw Erro(QStringLiteral("--horas pede um número de horas maior que zero."));
         const QString saida = parametros.Valor(QStringLiteral("saida"));
-        const RepositorioEmpregados cadastro(ConexaoDoRegistro());
+        const RepositorioEmpregados cadastro(banco.conexao());
         const auto empregador = cadastro.LeEmpregador();
         if (!empregador) throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
         const QString nome = cadastro.NomeDoUsuario(codigo);
         if (nome.isEmpty()) throw Erro(QStringLiteral("Não existe usuário de código %1.").arg(codigo));
-        const QList<Comprovante> comprovantes = ComprovantesRecentes(ConexaoDoRegistro(), codigo, nome, horas);
+        const QList<Comprovante> comprovantes = ComprovantesRecentes(banco.conexao(), codigo, nome, horas);
         QSaveFile arquivo(saida);
         const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())

@@ -8,7 +8,10 @@
 #include "data/RepositorioPontos.h"
 #include "data/RepositorioTurnos.h"
 #include "data/RepositorioUsuarios.h"
+#include "data/ContagemTabelas.h"
+#include "data/EsquemaVesk.h"
 #include "data/TabelasVesk.h"
+#include "store/Banco.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 
@@ -57,10 +60,10 @@ const PessoaDemo Pessoas[] = {
     {"Fernanda Gonçalves Araújo", "fernanda.araujo", 3, 4, 2, false},
 };
 
-void VerificaTabelasVazias() {
+void VerificaTabelasVazias(Conexao& conexao) {
     QStringList comDados;
     for (const QString& tabela : TabelasVesk())
-        if (const int linhas = ContaLinhas(tabela)) comDados << QStringLiteral("%1 (%2 linhas)").arg(tabela).arg(linhas);
+        if (const int linhas = ContaLinhas(conexao, tabela)) comDados << QStringLiteral("%1 (%2 linhas)").arg(tabela).arg(linhas);
     if (!comDados.isEmpty())
         throw Erro(QStringLiteral("A base já tem dados em %1: os dados de demonstração só preenchem tabelas vazias.")
                        .arg(comDados.join(QStringLiteral(", "))));
@@ -68,21 +71,22 @@ void VerificaTabelasVazias() {
 
 }  // namespace
 
-ResumoDemo PreencheDemo() {
-    const LayoutVesk layout = DetectaLayout();
+ResumoDemo PreencheDemo(TDatabase& banco) {
+    Conexao& conexao = banco.conexao();
+    const LayoutVesk layout = DetectaLayout(conexao);
     ResumoDemo resumo;
     const QDate hoje = ParaQDate(Date());
     resumo.fim = hoje.addDays(-1);
     resumo.inicio = resumo.fim.addMonths(-2).addDays(1);
 
-    TransacaoCadastro([&] {
-        VerificaTabelasVazias();
-        const RepositorioTurnos repositorioTurnos(BaseVesk(), layout);
+    TransacaoCadastro(conexao, [&] {
+        VerificaTabelasVazias(conexao);
+        const RepositorioTurnos repositorioTurnos(conexao, layout);
         QMap<int, TPontoConf> turnos;
         for (const TPontoConf& turno : TurnosDemo()) turnos.insert(repositorioTurnos.Insere(turno), turno);
         const QList<int> numeros = turnos.keys();
 
-        const RepositorioUsuarios usuarios(BaseVesk(), layout);
+        const RepositorioUsuarios usuarios(conexao, layout);
         QList<FuncionarioDemo> funcionarios;
         int codigo = 0;
         for (const PessoaDemo& p : Pessoas) {
@@ -102,7 +106,7 @@ ResumoDemo PreencheDemo() {
         resumo.usuarios = codigo;
         resumo.turnos = static_cast<int>(numeros.size());
 
-        const RepositorioFeriados repositorioFeriados(BaseVesk());
+        const RepositorioFeriados repositorioFeriados(conexao);
         QSet<QDate> feriados;
         for (int ano = resumo.inicio.year(); ano <= hoje.year(); ++ano)
             for (const Feriado& feriado : FeriadosNacionais(ano)) {
@@ -116,9 +120,9 @@ ResumoDemo PreencheDemo() {
         if (layout == LayoutVesk::Atual()) {
             QList<int> codigos;
             for (const FuncionarioDemo& f : funcionarios) codigos << f.codigo;
-            PreencheRegistroDemo(codigos, pontos);
+            PreencheRegistroDemo(banco, codigos, pontos);
         } else {
-            const RepositorioPontos repositorioPontos(BaseVesk(), layout);
+            const RepositorioPontos repositorioPontos(conexao, layout);
             for (const DiaPonto& dia : pontos) repositorioPontos.Insere(dia);
         }
         resumo.pontos = static_cast<int>(pontos.size());

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+class TDatabase;
+
 struct ResumoDemo {
     int usuarios = 0;
     int turnos = 0;
@@ -16,4 +18,4 @@ struct ResumoDemo {
 
 // Fills the four tables of the open database, of any layout, in one transaction. The
 // punches end yesterday by the station's clock. Raises Erro when a table is not empty.
-ResumoDemo PreencheDemo();
+ResumoDemo PreencheDemo(TDatabase& banco);

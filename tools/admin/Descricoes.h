@@ -2,7 +2,7 @@
 
 // How vesk-admin shows layouts, users, shifts and holidays.
 
-#include "LayoutVesk.h"
+#include "data/TabelasVesk.h"
 #include "data/Feriado.h"
 #include "data/PontoConf.h"
 #include "data/Usuario.h"

@@ -5,26 +5,26 @@
 
 Parametro ParamData(TDateTime data) { return {TipoCampo::Data, data}; }
 
-void ExecutaInsert(const QString& tabela, const ValoresColunas& valores) {
+void ExecutaInsert(TDatabase& banco, const QString& tabela, const ValoresColunas& valores) {
     QStringList colunas;
     Parametros parametros;
     for (const auto& [coluna, valor] : valores) {
         colunas << coluna;
         parametros.push_back(valor);
     }
-    ExecutaSQL(ComandoInsert(tabela, colunas), parametros);
+    ExecutaSQL(banco, ComandoInsert(tabela, colunas), parametros);
 }
 
-void ExecutaSQL(const QString& sql, const Parametros& parametros) {
-    TXQuery consulta;
+void ExecutaSQL(TDatabase& banco, const QString& sql, const Parametros& parametros) {
+    TXQuery consulta(banco);
     consulta.SQL.append(sql);
     consulta.Params = parametros;
     consulta.ExecSQL();
 }
 
-bool Sonda(const QString& sql) {
+bool Sonda(TDatabase& banco, const QString& sql) {
     try {
-        TXQuery consulta;
+        TXQuery consulta(banco);
         consulta.SQL.append(sql);
         consulta.Open();
         consulta.Close();

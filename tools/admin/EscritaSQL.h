@@ -15,8 +15,8 @@ Parametro ParamData(TDateTime data);
 using ValoresColunas = QList<QPair<QString, Parametro>>;  // column name, value
 
 // "INSERT INTO TABELA (A,B) VALUES ($1,$2)" with the values bound.
-void ExecutaInsert(const QString& tabela, const ValoresColunas& valores);
+void ExecutaInsert(TDatabase& banco, const QString& tabela, const ValoresColunas& valores);
 
-void ExecutaSQL(const QString& sql, const Parametros& parametros = {});
+void ExecutaSQL(TDatabase& banco, const QString& sql, const Parametros& parametros = {});
 // True when the SELECT runs; an engine error means the table or column is missing.
-bool Sonda(const QString& sql);
+bool Sonda(TDatabase& banco, const QString& sql);

@@ -1,6 +1,7 @@
 #include "ImportaUsuarios.h"
 
 #include "Cadastros.h"
+#include "data/EsquemaVesk.h"
 #include "Conversoes.h"
 #include "Csv.h"
 #include "NomesConfundidos.h"
@@ -154,10 +155,10 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
     return usuarios;
 }
 
-QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
-    const LayoutVesk layout = DetectaLayout();
-    TransacaoCadastro([&] {
-        const std::vector<TUsuario> existentes = RepositorioUsuarios(BaseVesk(), layout).LeTodos();
+QStringList AdicionaUsuarios(Conexao& conexao, const QList<LinhaUsuario>& linhas) {
+    const LayoutVesk layout = DetectaLayout(conexao);
+    TransacaoCadastro(conexao, [&] {
+        const std::vector<TUsuario> existentes = RepositorioUsuarios(conexao, layout).LeTodos();
         QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
         QHash<QString, int> logins;   // lower-case login -> line
         NomesNaEstacao nomes;
@@ -167,7 +168,7 @@ QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
             nomes.Adiciona(u);
         }
         QSet<int> turnos;
-        for (const TPontoConf& t : RepositorioTurnos(BaseVesk(), layout).LeTodos()) turnos.insert(t.Turno);
+        for (const TPontoConf& t : RepositorioTurnos(conexao, layout).LeTodos()) turnos.insert(t.Turno);
 
         Problemas problemas;
         const auto repetido = [&](int linha, int anterior, const QString& oque) {
@@ -199,7 +200,7 @@ QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas) {
         problemas.Lanca(linhas.size() == 1 && linhas.first().linha == 0
                             ? QStringLiteral("O usuário não foi adicionado:")
                             : QStringLiteral("Nenhum usuário foi adicionado:"));
-        const RepositorioUsuarios usuarios(BaseVesk(), layout);
+        const RepositorioUsuarios usuarios(conexao, layout);
         for (const LinhaUsuario& l : linhas) usuarios.Insere(l.usuario);
     });
     QStringList avisos;

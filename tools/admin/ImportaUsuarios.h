@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class Conexao;
+
 // A user as the tool adds one when nothing else is given: code 0 (none yet), category 0,
 // type 1, no shift.
 TUsuario UsuarioPadrao();
@@ -37,4 +39,4 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho);
 // taken, a name the station would confuse with another's, shift that does not exist) and
 // adds them all in one transaction. Raises Erro listing every problem, and then adds
 // none. Answers the warnings about codes the station's code field cannot take.
-QStringList AdicionaUsuarios(const QList<LinhaUsuario>& linhas);
+QStringList AdicionaUsuarios(Conexao& conexao, const QList<LinhaUsuario>& linhas);

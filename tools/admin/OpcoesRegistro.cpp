@@ -3,18 +3,18 @@
 #include "Conversoes.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
+#include "store/Banco.h"
 #include "store/Banco.h"
 #include "settings/Erro.h"
 
 #include <climits>
 
-void AbreRegistro(const LinhaDeComando& parametros) {
-    AbrePasta(parametros.Posicional(0));
-    GaranteDiario();
+void AbreRegistro(TDatabase& banco, const LinhaDeComando& parametros) {
+    AbrePasta(banco, parametros.Posicional(0));
+    GaranteEsquemaEstacao(banco.conexao());
 }
 
-Conexao& ConexaoDoRegistro() { return DataBaseVESK().conexao(); }
 
 QDate DataDaOpcao(const LinhaDeComando& parametros, const QString& opcao) {
     const QString texto = parametros.Valor(opcao);

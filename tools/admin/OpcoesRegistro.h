@@ -7,11 +7,11 @@
 
 #include <QDate>
 
-class Conexao;
+class TDatabase;
 class LinhaDeComando;
 
-void AbreRegistro(const LinhaDeComando& parametros);  // the folder of the first argument, its journal made when missing
-Conexao& ConexaoDoRegistro();                        // of the folder opened
+// Opens banco on the folder of the first argument, its journal made when missing.
+void AbreRegistro(TDatabase& banco, const LinhaDeComando& parametros);
 // DD/MM/AAAA; raises Erro for any other text.
 QDate DataDaOpcao(const LinhaDeComando& parametros, const QString& opcao);
 int CodigoDoUsuario(const LinhaDeComando& parametros);  // the value of --codigo

@@ -24,19 +24,17 @@ QString DescricaoBase(const QString& pasta) {
     return QStringLiteral("SQLite (%1)").arg(ArquivoSqlite(pasta));
 }
 
-void AbrePasta(const QString& pasta) {
+void AbrePasta(TDatabase& banco, const QString& pasta) {
     const QString absoluta = QDir(pasta).absolutePath();
     if (!QFileInfo(absoluta).isDir()) throw Erro(QStringLiteral("A pasta %1 não existe.").arg(absoluta));
     if (!PastaTemBase(absoluta))
         throw Erro(QStringLiteral("A pasta %1 não tem base de dados (vesk.sqlite ou servidor.conf). "
                                   "Crie-a com \"vesk-admin criar\".").arg(absoluta));
-    TDatabase& banco = DataBaseVESK();
-    banco.Close();
-    Aliases::Define(banco.AliasName, absoluta);
+    banco.DefinePasta(absoluta);
     banco.Open();
 }
 
-void PreparaPasta(const QString& pasta, const QString& conexao) {
+void PreparaPasta(TDatabase& banco, const QString& pasta, const QString& conexao) {
     const QString absoluta = QDir(pasta).absolutePath();
     if (!QDir().mkpath(absoluta)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(absoluta));
     if (!conexao.isEmpty()) {
@@ -50,5 +48,5 @@ void PreparaPasta(const QString& pasta, const QString& conexao) {
     } else if (!PastaTemBase(absoluta)) {
         CriaBaseSqlite(absoluta);
     }
-    AbrePasta(absoluta);
+    AbrePasta(banco, absoluta);
 }

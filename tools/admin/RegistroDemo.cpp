@@ -2,7 +2,7 @@
 
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
-#include "record/TabelasDoRegistro.h"
+#include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
@@ -42,8 +42,9 @@ QList<MarcacaoDemo> EmOrdem(const std::vector<DiaPonto>& pontos) {
 
 }  // namespace
 
-void PreencheRegistroDemo(const QList<int>& codigos, const std::vector<DiaPonto>& pontos) {
-    GaranteDiario();
+void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos) {
+    Conexao& conexao = banco.conexao();
+    GaranteEsquemaEstacao(conexao);
     const QList<MarcacaoDemo> marcacoes = EmOrdem(pontos);
     // The employer and the employees are registered early on the first day.
     RelogioDaDemo relogio;
@@ -53,18 +54,19 @@ void PreencheRegistroDemo(const QList<int>& codigos, const std::vector<DiaPonto>
     empregador.nome = QStringLiteral("Empresa de Demonstração Ltda");
     empregador.local = QStringLiteral("Rua da Demonstração, 100 - São Paulo/SP");
     empregador.cpfResponsavel = CpfComDigitos(QStringLiteral("529982247"));
-    Conexao& conexao = DataBaseVESK().conexao();
     DefineEmpregador(conexao, empregador);
     // The last employee is left without a CPF, to show how the tool reports it.
     for (qsizetype i = 0; i + 1 < codigos.size(); ++i)
         DefineEmpregado(conexao, {codigos[i], CpfComDigitos(QString::number(100000000 + 12345679 * codigos[i])), {}, {}});
 
-    CarregaTurnos();
-    CarregaUsuarios();
+    Escala escala;
+    UsuariosEstacao usuarios;
+    CarregaTurnos(banco, escala);
+    CarregaUsuarios(banco, escala, usuarios);
     for (const MarcacaoDemo& m : marcacoes) {
         relogio.relogio.Define(m.momento);
         TPonto ponto = PontoEm(m.codUsuario, m.marcacao, ParaQDateTime(m.momento));
-        if (!SalvaPonto(ponto))
+        if (!SalvaPonto(banco, escala, usuarios.lista.get(), ponto))
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
                            .arg(m.codUsuario).arg(DateTimeToStr(m.momento)));
     }

@@ -9,6 +9,8 @@
 #include <QList>
 #include <vector>
 
+class TDatabase;
+
 // Inside the demo's transaction, after users and shifts exist. codigos: the employees, in
 // the order their CPFs are given.
-void PreencheRegistroDemo(const QList<int>& codigos, const std::vector<DiaPonto>& pontos);
+void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos);

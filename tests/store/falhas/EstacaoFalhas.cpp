@@ -1,6 +1,7 @@
 #include "EstacaoFalhas.h"
 
 #include "Cadastros.h"
+#include "data/EsquemaVesk.h"
 #include "store/Conexao.h"
 #include "store/ServidorConf.h"
 
@@ -68,10 +69,9 @@ QString PrimeiroErro(MensagensRoteiro& caixas) {
     return texto;
 }
 
-EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
-    Aliases::Define("VESK", pasta);
-    CriaTabelas();
-    AdicionaTurnoComercial();
+EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados), banco(pastaDados) {
+    CriaTabelasVesk(banco.conexao());
+    AdicionaTurnoComercial(banco.conexao());
     TUsuario funcionario;
     funcionario.Codigo = 1;
     funcionario.Login = "u1";
@@ -79,15 +79,15 @@ EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados) {
     funcionario.Categoria = 0;
     funcionario.Tipo = 1;
     funcionario.Turno = 1;
-    AdicionaUsuario(funcionario);
-    CarregaTurnos();
-    CarregaUsuarios();
+    AdicionaUsuario(banco.conexao(), funcionario);
+    CarregaTurnos(banco, escala);
+    CarregaUsuarios(banco, escala, usuarios);
 }
 
 bool EstacaoFalhas::Bate(int dia) {
     TPonto ponto = PontoEm(1, 0, QDateTime(QDate(2024, 3, 1).addDays(dia - 1), QTime(8, 0)));
     ++pedidos;
-    const bool gravou = SalvaPonto(ponto);
+    const bool gravou = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
     (gravou ? relatados : naoRelatados).insert(Iso(dia));
     return gravou;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-// The fault suite's station: the station's state reset, a data folder (anywhere: a
+// The fault suite's station: its database on a data folder (anywhere: a
 // temporary folder, a small file system, a private server) with the current tables, one
 // employee on the commercial shift, scripted boxes, and a count of punches reported stored against the rows found by a
 // connection of the test's own.
 
-#include "EstadoDeTeste.h"
-#include "LayoutVesk.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
+#include "attendance/uTurnos.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
 #include "users/uUsuario.h"
@@ -29,8 +28,10 @@ public:
     // under the case's name, and fails for a lost or duplicated punch or a damaged file.
     void Confere(const QString& caso);
 
-    EstadoDeTeste estado;
     QString pasta;
+    TDatabase banco;
+    Escala escala;
+    UsuariosEstacao usuarios;
     MensagensRoteiro caixas;
     int pedidos = 0;
     QSet<QString> relatados;  // days reported stored, as ISO dates
@@ -38,7 +39,7 @@ public:
 };
 
 // The days of PONTOS as ISO dates (one entry per row), and whether the file or server
-// passed its integrity check, read without DataBaseVESK.
+// passed its integrity check, read without the station's database.
 struct LinhasEncontradas {
     QStringList dias;
     bool integro = true;

@@ -154,7 +154,7 @@ private slots:
         EXIGE_MONTAGEM(sistema);
         EstacaoFalhas estacao(NovaBase(sistema.Caminho()));
         QVERIFY(estacao.Bate(1));
-        DataBaseVESK().Close();
+        estacao.banco.Close();
         QVERIFY(sistema.SomenteLeitura(true));
         QVERIFY(!estacao.Bate(2));
         const QString erro = PrimeiroErro(estacao.caixas);
@@ -162,7 +162,7 @@ private slots:
         QVERIFY2(erro.contains("só pode ser lida") || erro.contains("não pode ser aberto"), qPrintable(erro));
         qInfo("%s", qPrintable(erro));
         QVERIFY(sistema.SomenteLeitura(false));
-        DataBaseVESK().Close();
+        estacao.banco.Close();
         QVERIFY2(estacao.Bate(3), qPrintable(PrimeiroErro(estacao.caixas)));
         estacao.Confere("SQLite: sistema de arquivos somente leitura");
     }

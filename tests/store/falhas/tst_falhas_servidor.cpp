@@ -94,7 +94,7 @@ private slots:
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET idle_session_timeout = '1s'");
         EstacaoFalhas estacao(base.pasta());
-        DataBaseVESK().Close();  // the station's session starts under the setting
+        estacao.banco.Close();  // the station's session starts under the setting
         for (int dia = 1; dia <= 4; ++dia) {
             QThread::msleep(1500);
             QVERIFY2(estacao.Bate(dia), qPrintable(PrimeiroErro(estacao.caixas)));
@@ -183,12 +183,11 @@ private slots:
         QTemporaryDir pasta;
         EscreveServidorConf(pasta.path(),
                             QStringLiteral("host=127.0.0.1 port=%1 dbname=vesk user=ponto").arg(ouvinte.Porta()) + parametro);
-        Aliases::Define("VESK", pasta.path());
-        DataBaseVESK().Close();
+        TDatabase banco(pasta.path());
         QElapsedTimer tempo;
         tempo.start();
         try {
-            DataBaseVESK().Open();
+            banco.Open();
             QFAIL("conexão aceita por um servidor mudo");
         } catch (const ErroBanco& e) {
             QVERIFY2(MensagemDe(e).startsWith("Não foi possível conectar ao servidor PostgreSQL: "), e.what());

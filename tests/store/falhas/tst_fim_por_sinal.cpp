@@ -3,7 +3,7 @@
 // keeps its options, the settings file whole.
 
 #include "BaseTeste.h"
-#include "LayoutVesk.h"
+#include "data/EsquemaVesk.h"
 #include "MensagensRoteiro.h"
 
 #include <QElapsedTimer>
@@ -99,8 +99,8 @@ private slots:
     void bloqueioDoArquivoNaAtualizacao() {
         MensagensRoteiro caixas;
         BaseTeste base(MotorTeste::SQLite);
-        CriaTabelas(LayoutVesk::MaisAntigo());
-        DataBaseVESK().Close();
+        CriaTabelasVesk(base.conexao(), LayoutVesk::MaisAntigo());
+        base.banco().Close();
         std::thread outro([&] {
             sqlite3* banco = nullptr;
             sqlite3_open_v2(QFile::encodeName(base.pasta() + "/vesk.sqlite").constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);

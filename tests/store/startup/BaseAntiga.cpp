@@ -1,6 +1,7 @@
 #include "BaseAntiga.h"
 
 #include "Cadastros.h"
+#include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "data/RepositorioUsuarios.h"
 #include "store/uPellarDB.h"
@@ -23,13 +24,13 @@ QList<TPontoConf> TurnosDoTeste() {
     return {TPontoConf::Comercial(HoraMs(0, 10), HoraMs(0, 5)), sabado, TPontoConf{}};
 }
 
-void Executa(const QString& sql) {
-    TXQuery consulta;
+void Executa(TDatabase& banco, const QString& sql) {
+    TXQuery consulta(banco);
     consulta.SQL << sql;
     consulta.ExecSQL();
 }
 
-void InserePonto(const LayoutVesk& layout, int usuario, TDateTime data, const QStringList& colunas,
+void InserePonto(TDatabase& banco, const LayoutVesk& layout, int usuario, TDateTime data, const QStringList& colunas,
                  const QStringList& valores) {
     QStringList nomes = QStringList{QStringLiteral("COD_USUARIO"), QStringLiteral("DATA"), QStringLiteral("DIA_SEMANA")} + colunas;
     QStringList literais = QStringList{SQLInteiro(usuario), SQLData(data), SQLInteiro(DayOfWeek(data))} + valores;
@@ -37,11 +38,11 @@ void InserePonto(const LayoutVesk& layout, int usuario, TDateTime data, const QS
         nomes << QStringLiteral("TURNO");
         literais << QStringLiteral("2");
     }
-    Executa(QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)").arg(nomes.join(QLatin1Char(',')), literais.join(QLatin1Char(','))));
+    Executa(banco, QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)").arg(nomes.join(QLatin1Char(',')), literais.join(QLatin1Char(','))));
 }
 
-Linhas LeTabela(const QString& tabela) {
-    TXQuery consulta;
+Linhas LeTabela(TDatabase& banco, const QString& tabela) {
+    TXQuery consulta(banco);
     consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
     consulta.Open();
     Linhas linhas;
@@ -69,11 +70,12 @@ QString Logico(bool valor) { return valor ? QStringLiteral("True") : QStringLite
 
 }  // namespace
 
-void PreencheBaseAntiga(const LayoutVesk& layout) {
-    CriaTabelas(layout);
-    for (const TPontoConf& turno : TurnosDoTeste()) RepositorioTurnos(BaseVesk(), layout).Insere(turno);
+void PreencheBaseAntiga(TDatabase& banco, const LayoutVesk& layout) {
+    Conexao& conexao = banco.conexao();
+    CriaTabelasVesk(conexao, layout);
+    for (const TPontoConf& turno : TurnosDoTeste()) RepositorioTurnos(conexao, layout).Insere(turno);
     if (layout.pontoconfComDiasUteis)
-        Executa(QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
+        Executa(banco, QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
 
     for (int tipo = 0; tipo <= 4; ++tipo) {
         TUsuario usuario;
@@ -83,21 +85,22 @@ void PreencheBaseAntiga(const LayoutVesk& layout) {
         usuario.Categoria = 0;
         usuario.Tipo = tipo;
         if (tipo % 2 == 0) usuario.Turno = 2;
-        RepositorioUsuarios(BaseVesk(), layout).Insere(usuario);
+        RepositorioUsuarios(conexao, layout).Insere(usuario);
     }
 
     const TDateTime dia = EncodeDate(2024, 3, 4);
     for (int usuario = 11; usuario <= 14; ++usuario) {
-        InserePonto(layout, usuario, dia, {QStringLiteral("ENTRADA1"), QStringLiteral("SAIDA1"), QStringLiteral("ATRASADO")},
+        InserePonto(banco, layout, usuario, dia, {QStringLiteral("ENTRADA1"), QStringLiteral("SAIDA1"), QStringLiteral("ATRASADO")},
                     {SQLHora(HM(8, usuario)), SQLHora(HM(12, 0)), SQLLogico(usuario % 2 == 0)});
-        InserePonto(layout, usuario, dia + 1, {QStringLiteral("ENTRADA1")}, {SQLHora(HM(7, 55))});
+        InserePonto(banco, layout, usuario, dia + 1, {QStringLiteral("ENTRADA1")}, {SQLHora(HM(7, 55))});
     }
-    AdicionaFeriado(QDate(2024, 1, 1), QStringLiteral("Confraternização"));
-    AdicionaFeriado(QDate(2024, 12, 25), QStringLiteral("Natal"));
+    AdicionaFeriado(conexao, QDate(2024, 1, 1), QStringLiteral("Confraternização"));
+    AdicionaFeriado(conexao, QDate(2024, 12, 25), QStringLiteral("Natal"));
 }
 
-Retrato TiraRetrato() {
-    Retrato retrato{LeTabela(QStringLiteral("PONTOCONF")), LeTabela(QStringLiteral("PONTOS")), LeTabela(QStringLiteral("USUARIOS"))};
+Retrato TiraRetrato(TDatabase& banco) {
+    Retrato retrato{LeTabela(banco, QStringLiteral("PONTOCONF")), LeTabela(banco, QStringLiteral("PONTOS")),
+                    LeTabela(banco, QStringLiteral("USUARIOS"))};
     if (!retrato.pontoconf.isEmpty() && retrato.pontoconf.first().contains(QStringLiteral("TURNO")))
         OrdenaPor(retrato.pontoconf, {QStringLiteral("TURNO")});
     OrdenaPor(retrato.pontos, {QStringLiteral("COD_USUARIO"), QStringLiteral("DATA")});

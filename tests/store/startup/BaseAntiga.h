@@ -4,7 +4,7 @@
 // punches and holidays, and a model of what each upgrade step must make of them.
 
 #include "BaseTeste.h"
-#include "LayoutVesk.h"
+#include "data/TabelasVesk.h"
 
 #include <QList>
 #include <QMap>
@@ -21,12 +21,12 @@ struct Retrato {
     bool operator==(const Retrato&) const = default;
 };
 
-// The tables of the layout on DataBaseVESK, with three shifts (the first one with the
+// The tables of the layout on banco, with three shifts (the first one with the
 // weekend off, one working on Saturday with NULL tolerances, one with every time NULL
 // and, where the layout has flags, NULL flags at the start, middle and end of the row),
 // users of TIPO 0 to 4, punch rows (one with a single punch) and two holidays.
-void PreencheBaseAntiga(const LayoutVesk& layout);
-Retrato TiraRetrato();
+void PreencheBaseAntiga(TDatabase& banco, const LayoutVesk& layout);
+Retrato TiraRetrato(TDatabase& banco);
 
 // The four upgrade steps in their order: flags of PONTOCONF, TURNO of PONTOS, TURNO of
 // PONTOCONF, TURNO of USUARIOS. What the first `passos` of them make of a database.

@@ -6,8 +6,8 @@
 #include "EscritaSQL.h"
 #include "EsquemaLido.h"
 #include "MensagensRoteiro.h"
-#include "attendance/InicioDosDados.h"
-#include "record/TabelasDoRegistro.h"
+#include "app/NucleoEstacao.h"
+#include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "data/AtualizacaoVesk.h"
 #include "data/EsquemaVesk.h"
@@ -35,12 +35,10 @@ QStringList CaixasEsperadas(const LayoutVesk& layout) {
     return caixas;
 }
 
-void IniciaDados() {
-    IniciaPontos();
-    IniciaUsuarios();
+void IniciaDados(NucleoEstacao& nucleo) {
+    nucleo.IniciaPontos();
+    nucleo.IniciaUsuarios();
 }
-
-Conexao& ConexaoVESK() { return DataBaseVESK().conexao(); }
 
 }  // namespace
 
@@ -64,10 +62,12 @@ private slots:
 // too, as an earlier start-up left them.
 void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     BASE_TESTE(base);
-    CriaTabelas();
-    AdicionaTurnoComercial();
-    GaranteDiario();
-    DataBaseVESK().Close();
+    NucleoEstacao nucleo;
+    nucleo.banco.DefinePasta(base.pasta());
+    CriaTabelasVesk(nucleo.banco.conexao());
+    AdicionaTurnoComercial(nucleo.banco.conexao());
+    GaranteEsquemaEstacao(nucleo.banco.conexao());
+    nucleo.banco.Close();
     std::promise<void> segurando, solta;
     std::thread outro([&] {
         if (base.motor() == MotorTeste::SQLite) {
@@ -94,7 +94,7 @@ void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     tempo.start();
     QString erro;
     try {
-        IniciaDados();
+        IniciaDados(nucleo);
     } catch (const std::exception& e) {
         erro = MensagemDe(e);
     }
@@ -104,7 +104,7 @@ void TstAtualizacao::atualizadaNaoEsperaQuemEscreve() {
     QCOMPARE(erro, QString());
     QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));  // a wait for the lock would last 30 s
     QVERIFY(mensagens.mostradas.isEmpty());
-    QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
+    QCOMPARE(DetectaLayout(nucleo.banco.conexao()), LayoutVesk::Atual());
 }
 
 void TstAtualizacao::atualizaCadaLayout_data() {
@@ -120,66 +120,72 @@ void TstAtualizacao::atualizaCadaLayout_data() {
 void TstAtualizacao::atualizaCadaLayout() {
     QFETCH(LayoutVesk, layout);
     BASE_TESTE(base);
-    PreencheBaseAntiga(layout);
-    const Retrato antes = TiraRetrato();
+    NucleoEstacao nucleo;
+    nucleo.banco.DefinePasta(base.pasta());
+    PreencheBaseAntiga(nucleo.banco, layout);
+    const Retrato antes = TiraRetrato(nucleo.banco);
 
     MensagensRoteiro mensagens;
-    IniciaDados();
+    IniciaDados(nucleo);
     QCOMPARE(mensagens.textos(), CaixasEsperadas(layout));
-    QCOMPARE(EsquemaLido(ConexaoVESK()), EsquemaEsperado(base.motor(), layout));
-    QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
+    QCOMPARE(EsquemaLido(nucleo.banco.conexao()), EsquemaEsperado(base.motor(), layout));
+    QCOMPARE(DetectaLayout(nucleo.banco.conexao()), LayoutVesk::Atual());
 
     const Retrato esperado = RetratoAposPassos(antes, layout, 4);
-    const Retrato depois = TiraRetrato();
+    const Retrato depois = TiraRetrato(nucleo.banco);
     QCOMPARE(depois.pontoconf, esperado.pontoconf);
     QCOMPARE(depois.pontos, esperado.pontos);
     QCOMPARE(depois.usuarios, esperado.usuarios);
 
-    for (int turno = 1; turno <= 3; ++turno) QVERIFY(TurnoExistente(turno));
+    for (int turno = 1; turno <= 3; ++turno) QVERIFY(TurnoExistente(nucleo.escala, turno));
     auto diasUteis = [](const TPontoConf* turno) {
         std::array<bool, 7> dias{};
         for (int w = 0; w < 7; ++w) dias[w] = turno->DiaUtil(w);
         return dias;
     };
-    QCOMPARE(diasUteis(TurnoExistente(1)), SemanaComercial);
-    QCOMPARE(diasUteis(TurnoExistente(2)), (std::array<bool, 7>{false, true, true, true, true, true, true}));
-    QVERIFY(ListaUsuarios);
+    QCOMPARE(diasUteis(TurnoExistente(nucleo.escala, 1)), SemanaComercial);
+    QCOMPARE(diasUteis(TurnoExistente(nucleo.escala, 2)), (std::array<bool, 7>{false, true, true, true, true, true, true}));
+    QVERIFY(nucleo.usuarios.lista);
 
     mensagens.limpa();
-    IniciaDados();
+    IniciaDados(nucleo);
     QVERIFY(mensagens.mostradas.isEmpty());
-    QCOMPARE(EsquemaLido(ConexaoVESK()), EsquemaEsperado(base.motor(), layout));
-    QCOMPARE(TiraRetrato(), esperado);
+    QCOMPARE(EsquemaLido(nucleo.banco.conexao()), EsquemaEsperado(base.motor(), layout));
+    QCOMPARE(TiraRetrato(nucleo.banco), esperado);
 }
 
 void TstAtualizacao::pontoconfVaziaSemDiasUteis() {
     BASE_TESTE(base);
+    NucleoEstacao nucleo;
+    nucleo.banco.DefinePasta(base.pasta());
     LayoutVesk layout;
     layout.pontoconfComDiasUteis = false;
-    CriaTabelas(layout);
+    CriaTabelasVesk(nucleo.banco.conexao(), layout);
     MensagensRoteiro mensagens;
-    AtualizaBaseDados(ConexaoVESK());
+    AtualizaBaseDados(nucleo.banco.conexao());
     QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
-    QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
-    QCOMPARE(TiraRetrato().pontoconf, Linhas());
+    QCOMPARE(DetectaLayout(nucleo.banco.conexao()), LayoutVesk::Atual());
+    QCOMPARE(TiraRetrato(nucleo.banco).pontoconf, Linhas());
 }
 
 // A step whose statement fails leaves the error to the caller and its table as it was;
 // the step before it stays done and still shows the completion box.
 void TstAtualizacao::falhaDeUmPassoNaoDesfazOsAnteriores() {
     BASE_TESTE(base);
-    PreencheBaseAntiga(LayoutVesk::MaisAntigo());
+    NucleoEstacao nucleo;
+    nucleo.banco.DefinePasta(base.pasta());
+    PreencheBaseAntiga(nucleo.banco, LayoutVesk::MaisAntigo());
     base.executa(QStringLiteral("DROP TABLE PONTOS"));
     base.executa(QStringLiteral("DROP TABLE USUARIOS"));
     MensagensRoteiro mensagens;
 
-    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaBaseDados(ConexaoVESK()));
+    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaBaseDados(nucleo.banco.conexao()));
     QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
-    QVERIFY(TemColuna(ConexaoVESK(), QStringLiteral("PONTOCONF"), QStringLiteral("SEGUNDA")));
-    QVERIFY(!TemColuna(ConexaoVESK(), QStringLiteral("PONTOCONF"), QStringLiteral("TURNO")));
+    QVERIFY(TemColuna(nucleo.banco.conexao(), QStringLiteral("PONTOCONF"), QStringLiteral("SEGUNDA")));
+    QVERIFY(!TemColuna(nucleo.banco.conexao(), QStringLiteral("PONTOCONF"), QStringLiteral("TURNO")));
 
     mensagens.limpa();
-    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaUsuarios(ConexaoVESK()));
+    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaUsuarios(nucleo.banco.conexao()));
     QVERIFY(mensagens.mostradas.isEmpty());
 }
 

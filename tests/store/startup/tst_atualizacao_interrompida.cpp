@@ -4,6 +4,7 @@
 #include "BaseTeste.h"
 #include "MensagensRoteiro.h"
 #include "data/AtualizacaoVesk.h"
+#include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 
 #include <QThread>
@@ -12,24 +13,23 @@
 
 namespace {
 
-void AtualizaTudo() {
-    AtualizaBaseDados(DataBaseVESK().conexao());
-    AtualizaUsuarios(DataBaseVESK().conexao());
+void AtualizaTudo(TDatabase& banco, const ObservadorComandos& observador = {}) {
+    AtualizaBaseDados(banco.conexao(), observador);
+    AtualizaUsuarios(banco.conexao(), observador);
 }
 
-// Child process: upgrades the database of the alias "VESK". Argument 1: the statement
+// Child process: upgrades the database of its folder. Argument 1: the statement
 // after which it kills itself (0: none); argument 2 "lento": it lingers after each
 // statement, inside its step, so that another station surely arrives meanwhile.
-const bool tarefaRegistrada = RegistraTarefa(QStringLiteral("atualiza"), [](const QStringList& argumentos) {
+const bool tarefaRegistrada = RegistraTarefa(QStringLiteral("atualiza"), [](TDatabase& banco, const QStringList& argumentos) {
     const int morreApos = argumentos.value(0).toInt();
     const bool lento = argumentos.value(1) == QLatin1String("lento");
     int executados = 0;
-    DefineObservadorComandos([&](const QString&) {
+    MensagensRoteiro mensagens;
+    AtualizaTudo(banco, [&](const QString&) {
         if (++executados == morreApos) std::raise(SIGKILL);
         if (lento) QThread::msleep(50);
     });
-    MensagensRoteiro mensagens;
-    AtualizaTudo();
     return 0;
 });
 
@@ -68,9 +68,9 @@ void TstAtualizacaoInterrompida::mortaEmCadaComando() {
     int passosAntes = 0;
     for (int comando = 1;; ++comando) {
         BaseTeste base(motor);
-        PreencheBaseAntiga(antigo);
-        const Retrato antes = TiraRetrato();
-        DataBaseVESK().Close();
+        PreencheBaseAntiga(base.banco(), antigo);
+        const Retrato antes = TiraRetrato(base.banco());
+        base.banco().Close();
 
         const QList<int> codigos = ExecutaEmProcessos(QStringLiteral("atualiza"), base.pasta(), {{QString::number(comando)}});
         if (codigos.first() == 0) {
@@ -79,15 +79,15 @@ void TstAtualizacaoInterrompida::mortaEmCadaComando() {
         }
         QVERIFY2(codigos.first() == -1, qPrintable(QStringLiteral("comando %1: saída %2").arg(comando).arg(codigos.first())));
 
-        const int passos = PassosFeitos(antigo, DetectaLayout());
+        const int passos = PassosFeitos(antigo, DetectaLayout(base.banco().conexao()));
         QVERIFY2(passos >= passosAntes, qPrintable(QStringLiteral("comando %1: %2 passos").arg(comando).arg(passos)));
         passosAntes = passos;
-        ComparaRetratos(TiraRetrato(), RetratoAposPassos(antes, antigo, passos));
+        ComparaRetratos(TiraRetrato(base.banco()), RetratoAposPassos(antes, antigo, passos));
 
         MensagensRoteiro mensagens;
-        AtualizaTudo();
-        QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
-        ComparaRetratos(TiraRetrato(), RetratoAposPassos(antes, antigo, 4));
+        AtualizaTudo(base.banco());
+        QCOMPARE(DetectaLayout(base.banco().conexao()), LayoutVesk::Atual());
+        ComparaRetratos(TiraRetrato(base.banco()), RetratoAposPassos(antes, antigo, 4));
     }
 }
 
@@ -96,14 +96,14 @@ void TstAtualizacaoInterrompida::mortaEmCadaComando() {
 void TstAtualizacaoInterrompida::duasEstacoesAoMesmoTempo() {
     BASE_TESTE(base);
     const LayoutVesk antigo = LayoutVesk::MaisAntigo();
-    PreencheBaseAntiga(antigo);
-    const Retrato antes = TiraRetrato();
-    DataBaseVESK().Close();
+    PreencheBaseAntiga(base.banco(), antigo);
+    const Retrato antes = TiraRetrato(base.banco());
+    base.banco().Close();
 
     const QStringList lenta{QStringLiteral("0"), QStringLiteral("lento")};
     QCOMPARE(ExecutaEmProcessos(QStringLiteral("atualiza"), base.pasta(), {lenta, lenta}), QList<int>({0, 0}));
-    QCOMPARE(DetectaLayout(), LayoutVesk::Atual());
-    ComparaRetratos(TiraRetrato(), RetratoAposPassos(antes, antigo, 4));
+    QCOMPARE(DetectaLayout(base.banco().conexao()), LayoutVesk::Atual());
+    ComparaRetratos(TiraRetrato(base.banco()), RetratoAposPassos(antes, antigo, 4));
 }
 
 VOZER_TESTE_MAIN(TstAtualizacaoInterrompida)

@@ -7,10 +7,10 @@
 #include "EsquemaLido.h"
 #include "MensagensRoteiro.h"
 #include "record/RepositorioEmpregados.h"
-#include "record/TabelasDoRegistro.h"
-#include "attendance/InicioDosDados.h"
+#include "app/NucleoEstacao.h"
 #include "attendance/uTurnos.h"
 #include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
 #include "settings/Erro.h"
 #include "store/Conexao.h"
 #include "store/uPellarDB.h"
@@ -18,8 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-Conexao& ConexaoVESK() { return DataBaseVESK().conexao(); }
 
 QString Dados(const QString& arquivo) { return QStringLiteral(VOZER_DADOS_ESQUEMA "/") + arquivo; }
 
@@ -49,10 +47,10 @@ void CopiaArquivoDaVersao1(BaseTeste& base) {
 }
 
 // Every row of every table of the station, as texts.
-QStringList LeTudo() {
+QStringList LeTudo(TDatabase& banco) {
     QStringList linhas;
     for (const char* tabela : {"PONTOS", "PONTOCONF", "USUARIOS", "FERIADOS", "DIARIO_PONTO", "EMPREGADOR", "EMPREGADOS"}) {
-        TXQuery consulta;
+        TXQuery consulta(banco);
         consulta.SQL << QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela));
         consulta.Open();
         for (; !consulta.Eof(); consulta.Next()) {
@@ -66,9 +64,9 @@ QStringList LeTudo() {
 }
 
 // The engine's message for a statement on the journal that its guards refuse.
-QString Recusa(const QString& sql) {
+QString Recusa(TDatabase& banco, const QString& sql) {
     try {
-        ConexaoVESK().Executa(sql);
+        banco.conexao().Executa(sql);
     } catch (const Erro& e) {
         return MensagemDe(e);
     }
@@ -96,33 +94,35 @@ void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada_data() { AdicionaM
 // brings them to the current version, and every table reads as before.
 void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada() {
     BASE_TESTE(base);
+    NucleoEstacao nucleo;
+    nucleo.banco.DefinePasta(base.pasta());
     if (base.motor() == MotorTeste::SQLite) CopiaArquivoDaVersao1(base);
     else CriaBaseDaVersao1(base);
     if (QTest::currentTestFailed()) return;
-    const QStringList antes = LeTudo();
+    const QStringList antes = LeTudo(nucleo.banco);
     QCOMPARE(antes.size(), 9);
-    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), 0);
-    QVERIFY(Recusa(AlteracoesDoDiario[0]) != TextoDiarioImutavel);  // the old, double-encoded text
+    QCOMPARE(VersaoDoEsquemaEstacao(nucleo.banco.conexao()), 0);
+    QVERIFY(Recusa(nucleo.banco, AlteracoesDoDiario[0]) != TextoDiarioImutavel);  // the old, double-encoded text
 
     MensagensRoteiro mensagens;
-    IniciaPontos();
-    IniciaUsuarios();
+    nucleo.IniciaPontos();
+    nucleo.IniciaUsuarios();
     QVERIFY(mensagens.mostradas.isEmpty());
-    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), VersaoEsquemaEstacao);
-    QCOMPARE(EsquemaLido(ConexaoVESK()), EsquemaEsperado(base.motor(), LayoutVesk::Atual()));
-    QCOMPARE(LeTudo(), antes);
-    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(alteracao), TextoDiarioImutavel);
+    QCOMPARE(VersaoDoEsquemaEstacao(nucleo.banco.conexao()), VersaoEsquemaEstacao);
+    QCOMPARE(EsquemaLido(nucleo.banco.conexao()), EsquemaEsperado(base.motor(), LayoutVesk::Atual()));
+    QCOMPARE(LeTudo(nucleo.banco), antes);
+    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(nucleo.banco, alteracao), TextoDiarioImutavel);
 
-    const RepositorioEmpregados empregados(ConexaoVESK());
+    const RepositorioEmpregados empregados(nucleo.banco.conexao());
     QCOMPARE(empregados.LeEmpregador()->nome, QStringLiteral("Padaria São João Ltda"));
     QCOMPARE(empregados.LeEmpregado(1)->cpf, QStringLiteral("52998224725"));
-    QVERIFY(TurnoExistente(1));
-    for (int w = 0; w < 7; ++w) QCOMPARE(TurnoExistente(2)->DiaUtil(w), w != 0);
+    QVERIFY(TurnoExistente(nucleo.escala, 1));
+    for (int w = 0; w < 7; ++w) QCOMPARE(TurnoExistente(nucleo.escala, 2)->DiaUtil(w), w != 0);
 
-    DataBaseVESK().Close();  // a new connection finds the version and changes nothing
-    GaranteDiario();
+    nucleo.banco.Close();  // a new connection finds the version and changes nothing
+    GaranteEsquemaEstacao(nucleo.banco.conexao());
     QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM VESK_ESQUEMA")), QStringLiteral("1"));
-    QCOMPARE(LeTudo(), antes);
+    QCOMPARE(LeTudo(nucleo.banco), antes);
 }
 
 void TstEsquemaEstacao::diarioRecusaAlteracao_data() {
@@ -138,14 +138,14 @@ void TstEsquemaEstacao::diarioRecusaAlteracao() {
     QFETCH(bool, daVersao1);
     BASE_TESTE(base);
     if (daVersao1) CriaBaseDaVersao1(base);
-    else CriaTabelas();
+    else CriaTabelasVesk(base.banco().conexao());
     if (QTest::currentTestFailed()) return;
-    GaranteDiario();
-    ConexaoVESK().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES ($1, $2, $3, $4)"),
+    GaranteEsquemaEstacao(base.banco().conexao());
+    base.banco().conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES ($1, $2, $3, $4)"),
                           {ParamInteiro(99), ParamInteiro(2), ParamTexto(QStringLiteral("2026-12-15")),
                            ParamTexto(QStringLiteral("2026-12-15T08:00:00-0300"))});
-    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(alteracao), TextoDiarioImutavel);
-    QCOMPARE(VersaoDoEsquemaEstacao(ConexaoVESK()), VersaoEsquemaEstacao);
+    for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(base.banco(), alteracao), TextoDiarioImutavel);
+    QCOMPARE(VersaoDoEsquemaEstacao(base.banco().conexao()), VersaoEsquemaEstacao);
 }
 
 QTEST_MAIN(TstEsquemaEstacao)

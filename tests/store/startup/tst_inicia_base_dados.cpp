@@ -1,14 +1,13 @@
-// The start-up of the database environment: checks, the data folder, engine settings,
-// the alias "VESK" and the open of DataBaseVESK.
+// The start-up of the database environment: checks, the data folder, engine settings and
+// the open of the station's database.
 
 #include "BaseTeste.h"
-#include "EstadoDeTeste.h"
 #include "MensagensRoteiro.h"
-#include "attendance/PontoOpcoes.h"
+#include "app/NucleoEstacao.h"
 #include "settings/uUtil.h"
 #include "store/Conexao.h"
 #include "data/TabelasVesk.h"
-#include "store/uDatabase.h"
+#include "store/AmbienteMotor.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,12 +31,9 @@ QString PerguntaPasta(const QString& pasta) {
                           "Deseja informar uma nova localização para a Base de Dados.").arg(pasta);
 }
 
-// The boxes that come before the folder question on this machine: the printer warning
-// only where no printer is installed.
-QList<MensagemMostrada> CaixasIniciais() {
-    if (ExisteImpressora()) return {};
-    return {{MensagemMostrada::Informacao, CaixaSemImpressora}};
-}
+// The boxes that come before the folder question: the printer warning, as the tests give
+// the start-up no printer list.
+QList<MensagemMostrada> CaixasIniciais() { return {{MensagemMostrada::Informacao, CaixaSemImpressora}}; }
 
 MensagemMostrada Pergunta(const QString& pasta) { return {MensagemMostrada::Pergunta, PerguntaPasta(pasta)}; }
 MensagemMostrada ErroCaixa(const QString& texto) { return {MensagemMostrada::Erro, texto}; }
@@ -45,16 +41,16 @@ MensagemMostrada ErroCaixa(const QString& texto) { return {MensagemMostrada::Err
 // Answers the folder picker with the prepared folders, one per call; an empty one cancels.
 class SeletorRoteiro {
 public:
-    explicit SeletorRoteiro(const QStringList& escolhas) : escolhas_(escolhas) {
-        DefineSeletorPasta([this](QString& pasta) {
+    // Installed as the picker of the start-up's ambiente, which must not outlive this.
+    SeletorRoteiro(AmbienteInicio& ambiente, const QStringList& escolhas) : escolhas_(escolhas) {
+        ambiente.seletorPasta = [this](QString& pasta) {
             ++chamadas;
             const QString escolha = escolhas_.isEmpty() ? QString() : escolhas_.dequeue();
             if (escolha.isEmpty()) return false;
             pasta = escolha;
             return true;
-        });
+        };
     }
-    ~SeletorRoteiro() { DefineSeletorPasta({}); }
     int chamadas = 0;
 
 private:
@@ -69,8 +65,8 @@ class TstIniciaBaseDados : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { estado_.emplace(); }
-    void cleanup() { estado_.reset(); }
+    void init() { nucleo_.emplace(); }
+    void cleanup() { nucleo_.reset(); }
     void pastaExistente_data() { AdicionaMotores(); }
     void pastaExistente();
     void bancoJaConectado_data() { AdicionaMotores(); }
@@ -88,32 +84,32 @@ private slots:
     void pastaPrivadaVaziaMantemAAnterior();
 
 private:
-    std::optional<EstadoDeTeste> estado_;
+    std::optional<NucleoEstacao> nucleo_;  // a station that has just started
 };
 
 void TstIniciaBaseDados::pastaExistente() {
     BASE_TESTE(base);
-    Aliases::Remove(QStringLiteral("VESK"));
-    PontoOpcoes.BaseDados = base.pasta();
+    nucleo_->opcoes.BaseDados = base.pasta();
     MensagensRoteiro mensagens;
 
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas, CaixasIniciais());
     QVERIFY(QFileInfo(base.pasta() + QStringLiteral("/NETDIR")).isDir());
     QVERIFY(QFileInfo(base.pasta() + QStringLiteral("/VOZ")).isDir());
-    QCOMPARE(Aliases::Pasta(QStringLiteral("VESK")), base.pasta());
-    QVERIFY(DataBaseVESK().Connected());
-    QCOMPARE(DataBaseVESK().Pasta(), base.pasta());
+    QCOMPARE(nucleo_->banco.PastaDados(), base.pasta());
+    QVERIFY(nucleo_->banco.Connected());
+    QCOMPARE(nucleo_->banco.Pasta(), base.pasta());
     QCOMPARE(TempDirSqlite(), PastaTemporaria());
 }
 
 void TstIniciaBaseDados::bancoJaConectado() {
     BASE_TESTE(base);
-    PontoOpcoes.BaseDados = base.pasta();
-    DataBaseVESK().Open();
+    nucleo_->opcoes.BaseDados = base.pasta();
+    nucleo_->banco.DefinePasta(base.pasta());
+    nucleo_->banco.Open();
     MensagensRoteiro mensagens;
 
-    QVERIFY(!IniciaBaseDados());
+    QVERIFY(!nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas, CaixasIniciais() << ErroCaixa(QStringLiteral("Banco de dados está conetado. Desconectar!")));
 }
 
@@ -123,19 +119,19 @@ void TstIniciaBaseDados::falhaAoAbrir_data() {
     LinhaMotor(MotorTeste::PostgreSQL, QStringLiteral("servidor sem o banco"));
 }
 
-// The open fails after every other step was made: the alias names the folder.
+// The open fails after every other step was made: the database names the folder.
 void TstIniciaBaseDados::falhaAoAbrir() {
     QFETCH(MotorTeste, motor);
     EXIGE_MOTOR(motor);
     QTemporaryDir pasta;
     if (motor == MotorTeste::PostgreSQL)
         DefineServidor(pasta.path(), ConexaoComBanco(QStringLiteral("vozer_banco_que_nao_existe")));
-    PontoOpcoes.BaseDados = pasta.path();
+    nucleo_->opcoes.BaseDados = pasta.path();
     MensagensRoteiro mensagens;
 
-    QVERIFY(!IniciaBaseDados());
-    QVERIFY(!DataBaseVESK().Connected());
-    QCOMPARE(Aliases::Pasta(QStringLiteral("VESK")), pasta.path());
+    QVERIFY(!nucleo_->IniciaBaseDados());
+    QVERIFY(!nucleo_->banco.Connected());
+    QCOMPARE(nucleo_->banco.PastaDados(), pasta.path());
     const QList<MensagemMostrada> iniciais = CaixasIniciais();
     QCOMPARE(mensagens.mostradas.size(), iniciais.size() + 1);
     const MensagemMostrada falha = mensagens.mostradas.last();
@@ -150,63 +146,62 @@ void TstIniciaBaseDados::falhaAoAbrir() {
 void TstIniciaBaseDados::pastaAusenteRespostaNao() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/VESK/Dados");
-    PontoOpcoes.BaseDados = pasta;
+    nucleo_->opcoes.BaseDados = pasta;
     MensagensRoteiro mensagens;
     mensagens.Responde(Resposta::Nao);
 
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas, CaixasIniciais() << Pergunta(pasta));
     QCOMPARE(mensagens.icones, QList<Icone>{Icone::Informacao});
     QVERIFY(QFileInfo(pasta + QStringLiteral("/NETDIR")).isDir());
     QVERIFY(QFileInfo(pasta + QStringLiteral("/VOZ")).isDir());
-    QVERIFY(DataBaseVESK().Connected());
-    QCOMPARE(DataBaseVESK().Pasta(), pasta);
-    QCOMPARE(PontoOpcoes.BaseDados, pasta);
+    QVERIFY(nucleo_->banco.Connected());
+    QCOMPARE(nucleo_->banco.Pasta(), pasta);
+    QCOMPARE(nucleo_->opcoes.BaseDados, pasta);
     for (const QString& tabela : TabelasVesk())
-        QCOMPARE(DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela)->linhas, 0);
-    DataBaseVESK().conexao().Consulta(QStringLiteral("SELECT TURNO, SEGUNDA, FERIADOS FROM PONTOCONF"));
+        QCOMPARE(nucleo_->banco.conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela)->linhas, 0);
+    nucleo_->banco.conexao().Consulta(QStringLiteral("SELECT TURNO, SEGUNDA, FERIADOS FROM PONTOCONF"));
 }
 
 // Yes: a cancelled picker and a path that is no folder ask again; a folder is then used
 // and kept in the options.
 void TstIniciaBaseDados::pastaAusenteRespostaSimComSeletor() {
     BaseTeste base(MotorTeste::SQLite);
-    Aliases::Remove(QStringLiteral("VESK"));
     QTemporaryDir raiz;
     const QString ausente = raiz.path() + QStringLiteral("/nao-existe");
-    PontoOpcoes.BaseDados = ausente;
+    nucleo_->opcoes.BaseDados = ausente;
     MensagensRoteiro mensagens;
     for (int i = 0; i < 3; ++i) mensagens.Responde(Resposta::Sim);
-    SeletorRoteiro seletor({QString(), raiz.path() + QStringLiteral("/tambem-nao"), base.pasta()});
+    SeletorRoteiro seletor(nucleo_->ambiente, {QString(), raiz.path() + QStringLiteral("/tambem-nao"), base.pasta()});
 
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(nucleo_->IniciaBaseDados());
     QCOMPARE(seletor.chamadas, 3);
     QCOMPARE(mensagens.mostradas, CaixasIniciais() << Pergunta(ausente) << Pergunta(ausente)
                                                    << Pergunta(raiz.path() + QStringLiteral("/tambem-nao")));
-    QCOMPARE(PontoOpcoes.BaseDados, base.pasta());
-    QCOMPARE(Aliases::Pasta(QStringLiteral("VESK")), base.pasta());
-    QVERIFY(DataBaseVESK().Connected());
+    QCOMPARE(nucleo_->opcoes.BaseDados, base.pasta());
+    QCOMPARE(nucleo_->banco.PastaDados(), base.pasta());
+    QVERIFY(nucleo_->banco.Connected());
     QVERIFY(!QFileInfo::exists(ausente));
 }
 
-// Cancel ends the start-up before any engine setting, folder or alias is touched.
+// Cancel ends the start-up before any engine setting, folder or database is touched.
 void TstIniciaBaseDados::pastaAusenteRespostaCancelar() {
     QTemporaryDir raiz;
     const QString pasta = raiz.path() + QStringLiteral("/Dados");
-    PontoOpcoes.BaseDados = pasta;
+    nucleo_->opcoes.BaseDados = pasta;
     AlteraPrivDir(raiz.path());
     MensagensRoteiro mensagens;
     mensagens.Responde(Resposta::Cancelar);
 
-    QVERIFY(!IniciaBaseDados());
+    QVERIFY(!nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas, CaixasIniciais() << Pergunta(pasta));
     QVERIFY(!QFileInfo::exists(pasta));
-    QVERIFY(!Aliases::Existe(QStringLiteral("VESK")));
-    QVERIFY(!DataBaseVESK().Connected());
+    QVERIFY(nucleo_->banco.PastaDados().isEmpty());
+    QVERIFY(!nucleo_->banco.Connected());
     QCOMPARE(TempDirSqlite(), raiz.path());
 }
 
-// The alias cannot point at a folder that could not be made: one error box, the rest of
+// The database cannot name a folder that could not be made: one error box, the rest of
 // the environment skipped, and the start-up goes on.
 void TstIniciaBaseDados::pastaQueNaoPodeSerCriada() {
     QTemporaryDir raiz;
@@ -214,27 +209,27 @@ void TstIniciaBaseDados::pastaQueNaoPodeSerCriada() {
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
     const QString pasta = arquivo.fileName() + QStringLiteral("/Dados");
-    PontoOpcoes.BaseDados = pasta;
+    nucleo_->opcoes.BaseDados = pasta;
     MensagensRoteiro mensagens;
     mensagens.Responde(Resposta::Nao);
 
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas,
              CaixasIniciais() << Pergunta(pasta)
                               << ErroCaixa(QStringLiteral("Erro ao iniciar o Banco de Dados.Erro ao criar Alias \"VESK\" na "
                                                           "pasta \"%1\".\r\nErro:A pasta não existe.").arg(pasta)));
-    QVERIFY(!Aliases::Existe(QStringLiteral("VESK")));
-    QVERIFY(!DataBaseVESK().Connected());
+    QVERIFY(nucleo_->banco.PastaDados().isEmpty());
+    QVERIFY(!nucleo_->banco.Connected());
 }
 
 void TstIniciaBaseDados::pastaVaziaNaoCriaNadaNaRaiz() {
     const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
     const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
-    PontoOpcoes.BaseDados.clear();
+    nucleo_->opcoes.BaseDados.clear();
     MensagensRoteiro mensagens;
     mensagens.Responde(Resposta::Nao);
 
-    QVERIFY(IniciaBaseDados());
+    QVERIFY(nucleo_->IniciaBaseDados());
     QCOMPARE(mensagens.mostradas,
              CaixasIniciais() << Pergunta(QString())
                               << ErroCaixa(QStringLiteral("Erro ao iniciar o Banco de Dados.Erro ao criar Alias \"VESK\" na "
@@ -256,9 +251,9 @@ void TstIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
     QFETCH(QString, pasta);
     const bool netdirAntes = QFileInfo::exists(QStringLiteral("/NETDIR"));
     const bool vozAntes = QFileInfo::exists(QStringLiteral("/VOZ"));
-    PontoOpcoes.BaseDados = pasta;
+    nucleo_->opcoes.BaseDados = pasta;
     MensagensRoteiro mensagens;
-    QVERIFY(!IniciaBaseDados());
+    QVERIFY(!nucleo_->IniciaBaseDados());
     QCOMPARE(QFileInfo::exists(QStringLiteral("/NETDIR")), netdirAntes);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/VOZ")), vozAntes);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/vesk.sqlite")));
@@ -270,10 +265,10 @@ void TstIniciaBaseDados::raizNaoRecebeNetdirNemVoz() {
 void TstIniciaBaseDados::servidorConfIlegivel() {
     QTemporaryDir pasta;
     QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("servidor.conf")));
-    PontoOpcoes.BaseDados = pasta.path();
+    nucleo_->opcoes.BaseDados = pasta.path();
     MensagensRoteiro mensagens;
 
-    QVERIFY(!IniciaBaseDados());
+    QVERIFY(!nucleo_->IniciaBaseDados());
     const QList<MensagemMostrada> iniciais = CaixasIniciais();
     QCOMPARE(mensagens.mostradas.size(), iniciais.size() + 3);
     QCOMPARE(mensagens.mostradas.mid(0, iniciais.size()), iniciais);

@@ -1,10 +1,10 @@
-#include "store/uDatabase.h"
+#include "app/InicioBaseDados.h"
 
 #include "attendance/PontoOpcoes.h"
-#include "settings/Falhas.h"
-#include "settings/uUtil.h"
-#include "store/Banco.h"
 #include "data/EsquemaVesk.h"
+#include "settings/Falhas.h"
+#include "store/AmbienteMotor.h"
+#include "store/Banco.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,23 +25,22 @@ QString TextoPastaAusente(const QString& pasta) {
         .arg(pasta);
 }
 
-void VerificaInstalacao() {
-    if (!ExisteImpressora()) Msg().Informacao(TextoSemImpressora);
-    if (!VerificaBDE()) Msg().Informacao(TextoSemMotor);
+void VerificaInstalacao(const QString& pasta, const ListaImpressoras& impressoras) {
+    if (!ExisteImpressora(impressoras)) Msg().Informacao(TextoSemImpressora);
+    if (!VerificaBDE(pasta)) Msg().Informacao(TextoSemMotor);
 }
 
 enum class EscolhaPasta { Configurada, Designada, Cancelada };
 
 // While the data folder is missing, the user may pick another one (Yes), go on with it as
 // it is (No) or end the program (Cancel, or the box closed).
-EscolhaPasta LocalizaPastaDados() {
+EscolhaPasta LocalizaPastaDados(QString& baseDados, const SeletorPasta& seletor) {
     EscolhaPasta escolha = EscolhaPasta::Configurada;
-    while (!QFileInfo(PontoOpcoes.BaseDados).isDir()) {
-        switch (Msg().Pergunta(TextoPastaAusente(PontoOpcoes.BaseDados), Botoes::SimNaoCancelar, Icone::Informacao)) {
+    while (!QFileInfo(baseDados).isDir()) {
+        switch (Msg().Pergunta(TextoPastaAusente(baseDados), Botoes::SimNaoCancelar, Icone::Informacao)) {
         case Resposta::Sim: {
-            QString pasta = PontoOpcoes.BaseDados;
-            if (const SeletorPasta& seletor = SeletorPastaAtual(); seletor && seletor(pasta))
-                PontoOpcoes.BaseDados = pasta;
+            QString pasta = baseDados;
+            if (seletor && seletor(pasta)) baseDados = pasta;
             escolha = EscolhaPasta::Designada;
             break;
         }
@@ -77,15 +76,20 @@ void CriaPastasDaBase(const QString& pasta, EscolhaPasta escolha) {
     if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseNova(pasta);
 }
 
-void ConfiguraMotor(const QString& pasta) {
-    AlteraLocalShare(QStringLiteral("TRUE"));
-    AlteraNetDir(pasta + QStringLiteral("/NETDIR"));
-    AlteraPrivDir(PastaTemporaria());
-    CriaAlias(QStringLiteral("VESK"), pasta);
+// A folder that is not there could never open: the database is left without one.
+void DefinePastaDoBanco(TDatabase& banco, const QString& pasta) {
+    RelancaColada(QStringLiteral("Erro ao criar Alias \"VESK\" na pasta \"%1\".\r\nErro:").arg(pasta), [&] {
+        if (!QFileInfo(pasta).isDir()) throw Erro(QStringLiteral("A pasta não existe."));
+        banco.DefinePasta(pasta);
+    });
 }
 
-bool AbreBancoVESK() {
-    TDatabase& banco = DataBaseVESK();
+void ConfiguraMotor(TDatabase& banco, const QString& pasta) {
+    AlteraPrivDir(PastaTemporaria());
+    DefinePastaDoBanco(banco, pasta);
+}
+
+bool AbreBanco(TDatabase& banco) {
     if (banco.Connected()) {
         Msg().Erro(QStringLiteral("Banco de dados está conetado. Desconectar!"));
         return false;
@@ -96,17 +100,17 @@ bool AbreBancoVESK() {
 }  // namespace
 
 // An error while the environment is prepared skips the rest, the open included, but the
-// start-up goes on: the first query then opens the database through the alias if it can.
-bool IniciaBaseDados() {
+// start-up goes on: the first query then opens the database if its folder was named.
+bool IniciaBaseDados(TPontoOpcoes& opcoes, TDatabase& banco, const AmbienteInicio& ambiente) {
     bool cancelada = false;
     const bool preparada = MostraFalhaColada(QStringLiteral("Erro ao iniciar o Banco de Dados."), [&] {
-        VerificaInstalacao();
-        const EscolhaPasta escolha = LocalizaPastaDados();
+        VerificaInstalacao(opcoes.BaseDados, ambiente.impressoras);
+        const EscolhaPasta escolha = LocalizaPastaDados(opcoes.BaseDados, ambiente.seletorPasta);
         cancelada = escolha == EscolhaPasta::Cancelada;
         if (cancelada) return;
-        CriaPastasDaBase(PontoOpcoes.BaseDados, escolha);
-        ConfiguraMotor(PontoOpcoes.BaseDados);
+        CriaPastasDaBase(opcoes.BaseDados, escolha);
+        ConfiguraMotor(banco, opcoes.BaseDados);
     });
     if (!preparada) return true;
-    return !cancelada && AbreBancoVESK();
+    return !cancelada && AbreBanco(banco);
 }

@@ -1,10 +1,6 @@
-// The engine settings of the start-up, mapped onto the station's back ends.
+#include "store/AmbienteMotor.h"
 
-#include "store/uDatabase.h"
-
-#include "attendance/PontoOpcoes.h"
 #include "settings/Falhas.h"
-#include "store/Banco.h"
 #include "store/ServidorConf.h"
 
 #include <QFile>
@@ -25,10 +21,9 @@ bool SqliteUtilizavel() {
 
 // A folder served by PostgreSQL needs libpq and a servidor.conf it can read; the reader
 // raises for a file that cannot be read or holds no valid connection.
-bool VerificaBDE() {
+bool VerificaBDE(const QString& pasta) {
     bool utilizavel = false;
     MostraFalhaColada(QStringLiteral("Erro ao verificar a instalação da BDE.Erro"), [&] {
-        const QString pasta = PontoOpcoes.BaseDados;
         if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) {
             LeConexaoDoServidor(pasta);
             utilizavel = true;
@@ -38,10 +33,6 @@ bool VerificaBDE() {
     });
     return utilizavel;
 }
-
-void AlteraLocalShare(const QString&) {}
-
-void AlteraNetDir(const QString&) {}
 
 // SQLite's temporary files (large sorts, temporary tables) go to the private folder; the
 // server keeps PostgreSQL's. SQLite reads SQLITE_TMPDIR only once, when it starts, so the
@@ -53,13 +44,5 @@ void AlteraPrivDir(const QString& pasta) {
         char* novo = sqlite3_mprintf("%s", QFile::encodeName(pasta).constData());
         if (!novo) throw Erro(QStringLiteral("Memória insuficiente."));
         sqlite3_free(std::exchange(sqlite3_temp_directory, novo));
-    });
-}
-
-// An alias that points at no folder could never open; the engine refuses it.
-void CriaAlias(const QString& nomeAlias, const QString& pasta) {
-    RelancaColada(QStringLiteral("Erro ao criar Alias \"%1\" na pasta \"%2\".\r\nErro:").arg(nomeAlias, pasta), [&] {
-        if (!QFileInfo(pasta).isDir()) throw Erro(QStringLiteral("A pasta não existe."));
-        Aliases::Define(nomeAlias, pasta);
     });
 }
