@@ -5,7 +5,7 @@
 #include "NotificacaoAviso.h"
 #include "frPonto.h"
 #include "attendance/PontoOpcoes.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QApplication>
 #include <QEvent>

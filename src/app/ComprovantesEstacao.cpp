@@ -5,7 +5,7 @@
 #include "settings/Falhas.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 #include "attendance/uAviso.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 bool TfrmPonto::VerificaAviso() {
     if (!PontoOpcoes.Aviso || !UsuarioAtual) return false;

@@ -3,12 +3,12 @@
 #include "frPonto.h"
 
 #include "attendance/uPontos.h"
-#include "reports/frRelPontosPar.h"
+#include "windows/frRelPontosPar.h"
 #include "settings/Falhas.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "SpinEdit.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/Mensagens.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 #include "windows/frPasta.h"
 
 #include <QCheckBox>

@@ -21,8 +21,8 @@
 #include "settings/uUtil.h"
 #include "store/Banco.h"
 #include "data/AtualizacaoVesk.h"
-#include "store/uDatabase.h"
-#include "users/uUsuario.h"
+#include "app/uDatabase.h"
+#include "attendance/uUsuario.h"
 
 #include <atomic>
 #include <memory>

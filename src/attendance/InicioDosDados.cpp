@@ -4,7 +4,7 @@
 #include "data/AtualizacaoVesk.h"
 #include "data/EsquemaEstacao.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 void IniciaPontos() {
     CarregaFeriados();

@@ -3,7 +3,7 @@
 
 #include "Estacao.h"
 #include "SpinEdit.h"
-#include "reports/frRelPontosPar.h"
+#include "windows/frRelPontosPar.h"
 #include "windows/frPasta.h"
 #include "windows/frSplash.h"
 

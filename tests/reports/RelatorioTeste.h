@@ -6,7 +6,7 @@
 // preview: each report that would be shown is saved to PDF and its texts are kept.
 
 #include "BaseTeste.h"
-#include "reports/frVisualizacao.h"
+#include "windows/frVisualizacao.h"
 #include "RelogioTeste.h"
 
 #include <QList>

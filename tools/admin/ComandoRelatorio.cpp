@@ -10,7 +10,7 @@
 #include "reports/RelatorioPontos.h"
 #include "settings/Erro.h"
 #include "settings/uFormatos.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "attendance/uPontos.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QSet>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "settings/uUtil.h"
 #include "store/Conexao.h"
 #include "data/TabelasVesk.h"
-#include "store/uDatabase.h"
+#include "app/uDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The engine settings of the start-up, mapped onto the station's back ends.
 
-#include "store/uDatabase.h"
+#include "uDatabase.h"
 
 #include "attendance/PontoOpcoes.h"
 #include "settings/Falhas.h"

@@ -1,4 +1,4 @@
-#include "store/uDatabase.h"
+#include "uDatabase.h"
 
 #include "attendance/PontoOpcoes.h"
 #include "settings/Falhas.h"

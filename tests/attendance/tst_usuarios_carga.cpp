@@ -7,7 +7,7 @@
 #include "LayoutVesk.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QtTest>
 
