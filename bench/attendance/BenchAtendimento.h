@@ -6,7 +6,7 @@
 #include "attendance/uFiltroPontos.h"
 #include "attendance/uTurnos.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

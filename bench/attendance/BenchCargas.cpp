@@ -5,7 +5,7 @@
 #include "BenchAtendimento.h"
 
 #include "attendance/uTurnos.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>

@@ -14,7 +14,7 @@
 #include "settings/Relogio.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

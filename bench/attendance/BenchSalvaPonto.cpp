@@ -9,7 +9,7 @@
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QCryptographicHash>
 #include <cstdlib>

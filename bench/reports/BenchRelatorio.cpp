@@ -12,11 +12,11 @@
 #include "reports/FonteRelatorio.h"
 #include "reports/GradeRelatorio.h"
 #include "reports/ValorCelula.h"
-#include "reports/frRelPontos.h"
-#include "reports/frVisualizacao.h"
+#include "windows/frRelPontos.h"
+#include "windows/frVisualizacao.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QApplication>
 #include <QPdfWriter>

@@ -9,7 +9,7 @@
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "settings/Mensagens.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

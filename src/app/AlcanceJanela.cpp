@@ -1,9 +1,9 @@
-#include "AlcanceJanela.h"
+#include "app/AlcanceJanela.h"
 
-#include "AplicacaoVozer.h"
-#include "InstanciaUnica.h"
-#include "NotificacaoAviso.h"
-#include "frPonto.h"
+#include "app/AplicacaoVozer.h"
+#include "app/InstanciaUnica.h"
+#include "app/NotificacaoAviso.h"
+#include "app/frPonto.h"
 
 #include <QApplication>
 #include <QEvent>

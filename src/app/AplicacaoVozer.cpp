@@ -1,4 +1,4 @@
-#include "AplicacaoVozer.h"
+#include "app/AplicacaoVozer.h"
 
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"

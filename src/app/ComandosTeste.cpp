@@ -1,7 +1,7 @@
-#include "ComandosTeste.h"
+#include "app/ComandosTeste.h"
 
-#include "AplicacaoVozer.h"
-#include "frPonto.h"
+#include "app/AplicacaoVozer.h"
+#include "app/frPonto.h"
 
 #include <QLineEdit>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "ComprovantesEstacao.h"
+#include "app/ComprovantesEstacao.h"
 
 #include "app/NucleoEstacao.h"
 #include "record/ComprovantePdf.h"

@@ -1,6 +1,6 @@
-#include "Diagnostico.h"
+#include "app/Diagnostico.h"
 
-#include "frPonto.h"
+#include "app/frPonto.h"
 #include "windows/frSobre.h"
 #include "windows/frSplash.h"
 

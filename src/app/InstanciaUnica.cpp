@@ -1,4 +1,4 @@
-#include "InstanciaUnica.h"
+#include "app/InstanciaUnica.h"
 
 #include <QDir>
 #include <QLocalServer>

@@ -1,4 +1,4 @@
-#include "JanelaNaFrente.h"
+#include "app/JanelaNaFrente.h"
 
 #include <QWidget>
 

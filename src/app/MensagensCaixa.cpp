@@ -1,6 +1,6 @@
-#include "MensagensCaixa.h"
+#include "app/MensagensCaixa.h"
 
-#include "AplicacaoVozer.h"
+#include "app/AplicacaoVozer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "NotificacaoAviso.h"
+#include "app/NotificacaoAviso.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

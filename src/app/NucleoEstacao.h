@@ -13,7 +13,7 @@
 #include "data/AtualizacaoVesk.h"
 #include "reports/RelatorioPontos.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <atomic>
 

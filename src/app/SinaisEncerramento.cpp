@@ -1,4 +1,4 @@
-#include "SinaisEncerramento.h"
+#include "app/SinaisEncerramento.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,12 +1,12 @@
 // The pre-shift warning: the window comes up by itself a set number of minutes before
 // each scheduled punch of the chosen employee.
 
-#include "frPonto.h"
+#include "app/frPonto.h"
 
 #include "attendance/uAviso.h"
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 bool TfrmPonto::VerificaAviso() {
     if (!nucleo_.opcoes.Aviso || !nucleo_.usuarios.atual) return false;

@@ -1,14 +1,14 @@
 // Punch entry: choosing the employee by name or code, the slot, and registering.
 
-#include "frPonto.h"
+#include "app/frPonto.h"
 
 #include "attendance/uPontos.h"
-#include "reports/frRelPontosPar.h"
+#include "windows/frRelPontosPar.h"
 #include "settings/Falhas.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "settings/uUtil.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

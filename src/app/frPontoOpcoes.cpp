@@ -1,11 +1,11 @@
 // The options panel over the entry fields, and the change of the data folder.
 
-#include "frPonto.h"
+#include "app/frPonto.h"
 
-#include "SpinEdit.h"
+#include "app/SpinEdit.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/Mensagens.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 #include "windows/frPasta.h"
 
 #include <QCheckBox>

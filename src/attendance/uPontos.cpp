@@ -7,7 +7,7 @@
 #include "data/RepositorioPontos.h"
 #include "store/Banco.h"
 #include "store/Conexao.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "settings/Relogio.h"
 #include "data/RepositorioPontos.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QDate>
 #include <array>

@@ -1,7 +1,7 @@
 #include "attendance/uTotaisPeriodo.h"
 
 #include "settings/Falhas.h"
-#include "attendance/Milissegundos.h"
+#include "settings/Milissegundos.h"
 #include "attendance/uTurnos.h"
 #include "data/RepositorioPontos.h"
 #include "settings/uFormatos.h"

@@ -1,10 +1,9 @@
 #include "data/DiaDoTurno.h"
 
 #include "settings/Erro.h"
+#include "settings/Milissegundos.h"
 
 namespace {
-
-constexpr qint64 MsPorDia = 86400000;
 
 qint64 Hora(int h) { return h * qint64{3600000}; }
 
@@ -16,7 +15,7 @@ DiaDoTurno DiaDoTurno::Trabalho(const QList<qint64>& horas) {
     qint64 total = 0;
     for (qsizetype k = 0; k < horas.size(); ++k) {
         dia.horas[static_cast<size_t>(k)] = horas[k] % MsPorDia;
-        if (k % 2 == 1) total += ((horas[k] - horas[k - 1]) % MsPorDia + MsPorDia) % MsPorDia;  // a pair may cross midnight
+        if (k % 2 == 1) total += MsDoDia(horas[k] - horas[k - 1]);  // a pair may cross midnight
     }
     dia.total = total % MsPorDia;
     return dia;

@@ -5,7 +5,7 @@
 #include "reports/FontePontos.h"
 #include "store/Banco.h"
 #include "reports/LayoutRelPontos.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 RelatorioPontos::RelatorioPontos() {
     qrRelatorio = LayoutRelPontos({

@@ -1,6 +1,7 @@
 #include "uFormatos.h"
 
 #include "Erro.h"
+#include "Milissegundos.h"
 #include "Relogio.h"
 
 #include <algorithm>
@@ -130,8 +131,7 @@ QString TimeToStr(TDateTime valor) { return ParaQTime(valor).toString(QStringLit
 QString DateToStr(const QDate& data) { return data.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString TimeToStr(qint64 ms) {
-    constexpr qint64 MsPorDia = 86400000;
-    return QTime(0, 0).addMSecs(static_cast<int>((ms % MsPorDia + MsPorDia) % MsPorDia)).toString(QStringLiteral("HH:mm:ss"));
+    return QTime(0, 0).addMSecs(static_cast<int>(MsDoDia(ms))).toString(QStringLiteral("HH:mm:ss"));
 }
 
 int DayOfWeek(const QDate& data) { return data.dayOfWeek() % 7 + 1; }

@@ -2,6 +2,7 @@
 
 #include "Configuracoes.h"
 #include "Falhas.h"
+#include "Milissegundos.h"
 
 #include <QDir>
 
@@ -117,7 +118,6 @@ QString SubstituiTexto(const QString& padrao, const QString& novo, const QString
 }
 
 qint64 DiferencaHoras(qint64 fim, qint64 inicio) {
-    constexpr qint64 MsPorDia = 86400000;
     return fim >= inicio ? fim - inicio : MsPorDia - (inicio - fim);
 }
 

@@ -1,5 +1,6 @@
 #include "store/ParametrosMotor.h"
 
+#include "settings/Milissegundos.h"
 #include "store/HoraDoDia.h"
 
 namespace {
@@ -25,8 +26,7 @@ QByteArray TextoDoParametro(const Parametro& parametro) {
     switch (parametro.tipo) {
     case TipoCampo::Data: return DataDe(valor).toString(Qt::ISODate).toLatin1();
     case TipoCampo::Hora: {
-        constexpr qint64 MsPorDia = 86400000;  // a time of day: a whole day wraps to midnight
-        const qint64 segundos = (MilissegundosDe(valor) % MsPorDia + MsPorDia) % MsPorDia / 1000;
+        const qint64 segundos = MsDoDia(MilissegundosDe(valor)) / 1000;
         return QString::asprintf("%02lld:%02lld:%02lld", segundos / 3600, segundos / 60 % 60, segundos % 60).toLatin1();
     }
     case TipoCampo::Logico: return valor.toBool() ? "true" : "false";

@@ -8,8 +8,8 @@
 
 #include "CenarioPonto.h"  // HM
 #include "ControlesDaJanela.h"
-#include "SpinEdit.h"
-#include "frPonto.h"
+#include "app/SpinEdit.h"
+#include "app/frPonto.h"
 #include "settings/uUtil.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The application layer: default error box for an error leaving a handler, the toolkit's
 // Portuguese buttons, one station per session, and the system's request to end.
 
-#include "AplicacaoVozer.h"
-#include "InstanciaUnica.h"
-#include "MensagensCaixa.h"
+#include "app/AplicacaoVozer.h"
+#include "app/InstanciaUnica.h"
+#include "app/MensagensCaixa.h"
 #include "MensagensRoteiro.h"
-#include "SinaisEncerramento.h"
+#include "app/SinaisEncerramento.h"
 #include "settings/Erro.h"
 
 #include <QLocalSocket>

@@ -2,8 +2,8 @@
 // warning, the options panel and every way the program ends.
 
 #include "Estacao.h"
-#include "SpinEdit.h"
-#include "reports/frRelPontosPar.h"
+#include "app/SpinEdit.h"
+#include "windows/frRelPontosPar.h"
 #include "windows/frPasta.h"
 #include "windows/frSplash.h"
 

@@ -13,7 +13,7 @@
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
 // A time of day as the rules and the schedules hold it: milliseconds from midnight.

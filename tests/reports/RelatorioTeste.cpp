@@ -6,7 +6,7 @@
 #include "reports/Exportacao.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QPrintPreviewWidget>
 

@@ -11,8 +11,8 @@
 #include "attendance/uResumoMes.h"
 #include "attendance/uTurnos.h"
 #include "reports/RelatorioPontos.h"
-#include "users/uUsuario.h"
-#include "reports/frVisualizacao.h"
+#include "attendance/uUsuario.h"
+#include "windows/frVisualizacao.h"
 #include "RelogioTeste.h"
 
 #include <QList>

@@ -5,8 +5,8 @@
 #include "MensagensRoteiro.h"
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
-#include "reports/frRelPontos.h"
-#include "reports/frRelPontosPar.h"
+#include "windows/frRelPontos.h"
+#include "windows/frRelPontosPar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 #include "MensagensRoteiro.h"
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
-#include "reports/frRelPontos.h"
+#include "windows/frRelPontos.h"
 #include "settings/Erro.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "LeitoresSaida.h"
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
-#include "reports/frRelPontos.h"
-#include "users/uUsuario.h"
+#include "windows/frRelPontos.h"
+#include "attendance/uUsuario.h"
 
 #include <QDir>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "RelatorioTeste.h"
 #include "attendance/uPontos.h"
 #include "reports/PinturaRelatorio.h"
-#include "reports/frRelPontos.h"
+#include "windows/frRelPontos.h"
 
 #include <QAction>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // How the window is reached on each kind of desktop: the platform chosen on a Wayland
 // session, when the warning also goes out as a notification, and its text.
 
-#include "AlcanceJanela.h"
+#include "app/AlcanceJanela.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // a click on it (and only on it) asks for the window with the server's token, and that
 // it is taken off the screen on request.
 
-#include "NotificacaoAviso.h"
+#include "app/NotificacaoAviso.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

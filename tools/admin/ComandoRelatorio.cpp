@@ -11,7 +11,7 @@
 #include "settings/Erro.h"
 #include "settings/uFormatos.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QDir>
 #include <QFileInfo>

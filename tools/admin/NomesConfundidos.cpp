@@ -1,6 +1,6 @@
 #include "NomesConfundidos.h"
 
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 namespace {
 

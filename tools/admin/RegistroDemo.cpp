@@ -7,7 +7,7 @@
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <algorithm>
 

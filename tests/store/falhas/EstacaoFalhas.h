@@ -10,7 +10,7 @@
 #include "attendance/uTurnos.h"
 #include "store/Banco.h"
 #include "store/uPellarDB.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QSet>
 #include <QStringList>

@@ -13,7 +13,7 @@
 #include "data/EsquemaVesk.h"
 #include "settings/Erro.h"
 #include "store/Conexao.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QtTest>
 #include <future>

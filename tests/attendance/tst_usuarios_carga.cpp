@@ -6,7 +6,7 @@
 #include "data/EsquemaVesk.h"
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QtTest>
 

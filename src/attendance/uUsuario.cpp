@@ -1,4 +1,4 @@
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include "attendance/uTurnos.h"
 #include "data/RepositorioUsuarios.h"

@@ -2,7 +2,7 @@
 // and the positional access.
 
 #include "settings/Erro.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 
 #include <QtTest>
 

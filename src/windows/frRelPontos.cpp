@@ -1,6 +1,6 @@
-#include "reports/frRelPontos.h"
+#include "windows/frRelPontos.h"
 
-#include "reports/frVisualizacao.h"
+#include "windows/frVisualizacao.h"
 #include "windows/JanelaPreparada.h"
 
 QPointer<TfrmRelPontos> frmRelPontos;

@@ -1,9 +1,9 @@
-#include "reports/frRelPontosPar.h"
+#include "windows/frRelPontosPar.h"
 
 #include "attendance/uPontos.h"
-#include "reports/frRelPontos.h"
+#include "windows/frRelPontos.h"
 #include "settings/Falhas.h"
-#include "users/uUsuario.h"
+#include "attendance/uUsuario.h"
 #include "windows/FonteFormulario.h"
 #include "windows/JanelaPreparada.h"
 

@@ -1,4 +1,4 @@
-#include "reports/frVisualizacao.h"
+#include "windows/frVisualizacao.h"
 
 #include "reports/PinturaRelatorio.h"
 #include "settings/Falhas.h"
