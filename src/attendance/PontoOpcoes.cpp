@@ -1,4 +1,4 @@
-include "attendance/PontoOpcoes.h"
+#include "attendance/PontoOpcoes.h"
 
 #include "attendance/ImportaRegistro.h"
 #include "settings/uUtil.h"
