@@ -8,7 +8,6 @@
 
 #include "record/TabelasDoRegistro.h"
 #include "attendance/uPontos.h"
-#include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
 #include <QCryptographicHash>

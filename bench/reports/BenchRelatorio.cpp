@@ -8,6 +8,7 @@
 #include "Cadastros.h"
 #include "LayoutVesk.h"
 #include "attendance/uPontos.h"
+#include "data/RepositorioPontos.h"
 #include "reports/Exportacao.h"
 #include "reports/FonteRelatorio.h"
 #include "reports/GradeRelatorio.h"
@@ -15,7 +16,6 @@
 #include "reports/frRelPontos.h"
 #include "reports/frVisualizacao.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
 #include "users/uUsuario.h"
 
 #include <QApplication>
@@ -44,17 +44,19 @@ void CriaPasta(const QString& pasta) {
 
 // The day's row of a punch 08:00-12:00, 13:00-17:15 (15 minutes of credit), late on one
 // day of each week.
-void InsereDia(int usuario, TDateTime dia) {
-    TXQuery q;
-    q.SQL << QStringLiteral(
-                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
-                 "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
-                 "'17:15:00','08:15:00','00:15:00',%4,False)")
-                 .arg(usuario)
-                 .arg(SQLData(dia))
-                 .arg(DayOfWeek(dia))
-                 .arg(SQLLogico(static_cast<int>(dia) % 7 == 3));
-    q.ExecSQL();
+void InsereDia(const RepositorioPontos& pontos, int usuario, const QDate& data) {
+    constexpr qint64 Hora = 3600000;
+    DiaPonto dia;
+    dia.CodUsuario = usuario;
+    dia.Turno = 1;
+    dia.Data = data;
+    dia.DiaSemana = data.dayOfWeek() % 7 + 1;
+    dia.Marcacoes = {8 * Hora, 12 * Hora, 13 * Hora, 17 * Hora + Hora / 4, std::nullopt, std::nullopt};
+    dia.TotalDia = 8 * Hora + Hora / 4;
+    dia.Credito = Hora / 4;
+    dia.Atrasado = QDate(1899, 12, 30).daysTo(data) % 7 == 3;
+    dia.Adiantado = false;
+    pontos.Insere(dia);
 }
 
 // A data folder whose PONTOS holds one row a day for user 7 from 1 January 2000.
@@ -70,8 +72,9 @@ public:
         usuario.Tipo = 1;
         usuario.Turno = AdicionaTurnoComercial();
         AdicionaUsuario(usuario);
-        DataBaseVESK().TransacaoSerializada(0, [] {
-            for (int i = 0; i < Linhas; ++i) InsereDia(Usuario, EncodeDate(2000, 1, 1) + i);
+        TransacaoCadastro([] {
+            const RepositorioPontos pontos(BaseVesk());
+            for (int i = 0; i < Linhas; ++i) InsereDia(pontos, Usuario, QDate(2000, 1, 1).addDays(i));
         });
         CarregaFeriados();
         CarregaTurnos();
@@ -102,7 +105,8 @@ public:
     BaseLote() {
         CriaPasta(pasta_.path());
         const int turno = AdicionaTurnoComercial();
-        DataBaseVESK().TransacaoSerializada(0, [turno] {
+        TransacaoCadastro([turno] {
+            const RepositorioPontos pontos(BaseVesk());
             for (int f = 0; f < Funcionarios; ++f) {
                 TUsuario usuario;
                 usuario.Codigo = 1000 + f;
@@ -112,7 +116,7 @@ public:
                 usuario.Tipo = 4;
                 usuario.Turno = turno;
                 AdicionaUsuario(usuario);
-                for (int d = 1; d <= 31; ++d) InsereDia(usuario.Codigo, EncodeDate(2000, 3, d));
+                for (int d = 1; d <= 31; ++d) InsereDia(pontos, usuario.Codigo, QDate(2000, 3, d));
             }
         });
         DataBaseVESK().Close();

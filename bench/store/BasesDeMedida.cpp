@@ -3,7 +3,6 @@
 #include "ConexaoBruta.h"
 
 #include "store/Banco.h"
-#include "store/Consulta.h"
 
 #include <QCoreApplication>
 #include <libpq-fe.h>
@@ -52,12 +51,9 @@ BaseDeMedida::BaseDeMedida(bool postgres) {
         ExecutaPg(servidor, EnchePontosPostgres);
         PQfinish(servidor);
     }
-    Aliases::Define(QStringLiteral("VESK"), pasta());
-    DataBaseVESK().Close();
 }
 
 BaseDeMedida::~BaseDeMedida() {
-    DataBaseVESK().Close();
     if (banco_.isEmpty()) return;
     pg_conn* admin = ConectaPg(qgetenv("VOZER_PG_TESTE"));
     ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
