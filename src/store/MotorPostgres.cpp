@@ -193,8 +193,10 @@ private:
 
     // A connection found broken before a statement is made again, unless a transaction
     // was running on it: that one is lost, and the transaction runs again from its start.
+    // The news of a closed connection is looked for only while no transaction is open on
+    // the server: inside one, the connection was in use a moment ago.
     void GaranteConexao() {
-        if (PQstatus(servidor_) == CONNECTION_OK) LeAvisosPendentes();
+        if (PQstatus(servidor_) == CONNECTION_OK && PQtransactionStatus(servidor_) == PQTRANS_IDLE) LeAvisosPendentes();
         if (PQstatus(servidor_) == CONNECTION_OK && PQpipelineStatus(servidor_) == PQ_PIPELINE_OFF) return;
         if (DentroDeTransacao())
             throw ErroConexaoPerdida(MensagemConexaoPerdida(QStringLiteral("durante a transação")));
