@@ -13,7 +13,8 @@
 #include "attendance/uPontos.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
+#include "store/Linha.h"
 #include "attendance/uUsuario.h"
 
 #include <QCoreApplication>
@@ -135,24 +136,21 @@ int main(int argc, char** argv) {
         for (const QByteArray& linha : arquivo.readAll().split('\n'))
             if (const QList<QByteArray> campos = linha.split(' '); campos.size() == 3 && campos[2] == "1")
                 latencias.push_back(campos[1].toLongLong());
-    TXQuery q(estacao);
-    q.SQL.append(QStringLiteral("SELECT (SELECT COUNT(*) FROM PONTOS) AS PONTOS, (SELECT COUNT(*) FROM DIARIO_PONTO) AS "
-                                "DIARIO, (SELECT COUNT(DISTINCT NSR) FROM DIARIO_PONTO) AS NSRS, (SELECT MAX(NSR) FROM "
-                                "DIARIO_PONTO) AS ULTIMO"));
-    q.Open();
-    const ResultadoVerificacao verificacao = VerificaDiario(estacao.conexao());
+    const std::unique_ptr<Conexao> conexao = AbreConexao(pasta.path());
+    const auto contagens = conexao->Consulta(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM PONTOS), (SELECT COUNT(*) FROM DIARIO_PONTO), (SELECT COUNT(DISTINCT "
+                       "NSR) FROM DIARIO_PONTO), (SELECT MAX(NSR) FROM DIARIO_PONTO)"));
+    const Linha contagem(*contagens, 0);
+    const ResultadoVerificacao verificacao = VerificaDiario(*conexao);
     std::printf("estações: %d (processos iniciados %zu), marcações gravadas: %zu, perdidas: %d\n", estacoes, filhos.size(),
                 latencias.size(), estacoes - static_cast<int>(latencias.size()));
     std::printf("latência de SalvaPonto: p50 %.1f ms, p99 %.1f ms, máxima %.1f ms\n", Percentil(latencias, 0.5) / 1000,
                 Percentil(latencias, 0.99) / 1000, Percentil(latencias, 1.0) / 1000);
     std::printf("vazão: %.1f marcações/s pedidas em %d s (processos com falha: %d)\n",
                 static_cast<double>(latencias.size()) * 1000.0 / janelaMs, janelaMs / 1000, falhas);
-    std::printf("PONTOS: %d linhas; DIARIO_PONTO: %d linhas, %d NSR distintos, último NSR %d; verificação: %s\n",
-                q.FieldByName(QStringLiteral("PONTOS")).AsInteger(), q.FieldByName(QStringLiteral("DIARIO")).AsInteger(),
-                q.FieldByName(QStringLiteral("NSRS")).AsInteger(), q.FieldByName(QStringLiteral("ULTIMO")).AsInteger(),
+    std::printf("PONTOS: %lld linhas; DIARIO_PONTO: %lld linhas, %lld NSR distintos, último NSR %lld; verificação: %s\n",
+                contagem.Inteiro(0), contagem.Inteiro(1), contagem.Inteiro(2), contagem.Inteiro(3),
                 verificacao.quebra.isEmpty() ? "íntegro" : qPrintable(verificacao.quebra));
-    q.Close();
-    estacao.Close();
     ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
     PQfinish(admin);
     return verificacao.quebra.isEmpty() && falhas == 0 ? 0 : 1;

@@ -8,7 +8,6 @@
 
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
-#include "store/uPellarDB.h"
 #include "attendance/uUsuario.h"
 
 #include <QCryptographicHash>

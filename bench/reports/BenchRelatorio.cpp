@@ -8,6 +8,7 @@
 #include "Cadastros.h"
 #include "data/EsquemaVesk.h"
 #include "attendance/uPontos.h"
+#include "data/RepositorioPontos.h"
 #include "reports/Exportacao.h"
 #include "reports/FonteRelatorio.h"
 #include "reports/GradeRelatorio.h"
@@ -15,7 +16,6 @@
 #include "windows/frRelPontos.h"
 #include "windows/frVisualizacao.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
 #include "attendance/uUsuario.h"
 
 #include <QApplication>
@@ -44,17 +44,19 @@ void CriaPasta(TDatabase& banco, const QString& pasta) {
 
 // The day's row of a punch 08:00-12:00, 13:00-17:15 (15 minutes of credit), late on one
 // day of each week.
-void InsereDia(TDatabase& banco, int usuario, TDateTime dia) {
-    TXQuery q(banco);
-    q.SQL << QStringLiteral(
-                 "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,"
-                 "TOTAL_DIA,CREDITO,ATRASADO,ADIANTADO) VALUES (%1,1,%2,%3,'08:00:00','12:00:00','13:00:00',"
-                 "'17:15:00','08:15:00','00:15:00',%4,False)")
-                 .arg(usuario)
-                 .arg(SQLData(dia))
-                 .arg(DayOfWeek(dia))
-                 .arg(SQLLogico(static_cast<int>(dia) % 7 == 3));
-    q.ExecSQL();
+void InsereDia(const RepositorioPontos& pontos, int usuario, const QDate& data) {
+    constexpr qint64 Hora = 3600000;
+    DiaPonto dia;
+    dia.CodUsuario = usuario;
+    dia.Turno = 1;
+    dia.Data = data;
+    dia.DiaSemana = data.dayOfWeek() % 7 + 1;
+    dia.Marcacoes = {8 * Hora, 12 * Hora, 13 * Hora, 17 * Hora + Hora / 4, std::nullopt, std::nullopt};
+    dia.TotalDia = 8 * Hora + Hora / 4;
+    dia.Credito = Hora / 4;
+    dia.Atrasado = QDate(1899, 12, 30).daysTo(data) % 7 == 3;
+    dia.Adiantado = false;
+    pontos.Insere(dia);
 }
 
 // A data folder whose PONTOS holds one row a day for user 7 from 1 January 2000.
@@ -70,8 +72,9 @@ public:
         usuario.Tipo = 1;
         usuario.Turno = AdicionaTurnoComercial(banco.conexao());
         AdicionaUsuario(banco.conexao(), usuario);
-        banco.TransacaoSerializada(0, [this] {
-            for (int i = 0; i < Linhas; ++i) InsereDia(banco, Usuario, EncodeDate(2000, 1, 1) + i);
+        TransacaoCadastro(banco.conexao(), [this] {
+            const RepositorioPontos pontos(banco.conexao());
+            for (int i = 0; i < Linhas; ++i) InsereDia(pontos, Usuario, QDate(2000, 1, 1).addDays(i));
         });
         CarregaFeriados(banco, escala);
         CarregaTurnos(banco, escala);
@@ -109,8 +112,10 @@ public:
     BaseLote() {
         TDatabase banco;
         CriaPasta(banco, pasta_.path());
-        const int turno = AdicionaTurnoComercial(banco.conexao());
-        banco.TransacaoSerializada(0, [&banco, turno] {
+        Conexao& conexao = banco.conexao();
+        const int turno = AdicionaTurnoComercial(conexao);
+        TransacaoCadastro(conexao, [&conexao, turno] {
+            const RepositorioPontos pontos(conexao);
             for (int f = 0; f < Funcionarios; ++f) {
                 TUsuario usuario;
                 usuario.Codigo = 1000 + f;
@@ -119,8 +124,8 @@ public:
                 usuario.Categoria = 0;
                 usuario.Tipo = 4;
                 usuario.Turno = turno;
-                AdicionaUsuario(banco.conexao(), usuario);
-                for (int d = 1; d <= 31; ++d) InsereDia(banco, usuario.Codigo, EncodeDate(2000, 3, d));
+                AdicionaUsuario(conexao, usuario);
+                for (int d = 1; d <= 31; ++d) InsereDia(pontos, usuario.Codigo, QDate(2000, 3, d));
             }
         });
     }

@@ -3,7 +3,6 @@
 #include "ConexaoBruta.h"
 
 #include "store/Banco.h"
-#include "store/Consulta.h"
 
 #include <QCoreApplication>
 #include <libpq-fe.h>

@@ -3,8 +3,8 @@
 
 #include "BasesDeMedida.h"
 
-#include "store/Banco.h"
-#include "store/uPellarDB.h"
+#include "data/RepositorioPontos.h"
+#include "store/Conexao.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -19,58 +19,49 @@ namespace {
 const char* const Colunas[] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2"};
 const char* const ColunasLidas[] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2",
                                     "TOTAL_DIA", "CREDITO", "DEBITO"};
-const TDateTime Dia = EncodeDate(2021, 3, 15);  // a day the 100,000 rows already cover
+const QDate Dia(2021, 3, 15);  // a day the 100,000 rows already cover
 
 // Punch n: a new user every four punches (first one inserts, the next three update).
 struct Ponto {
     int usuario;
+    int marcacao;
     const char* coluna;
-    explicit Ponto(long n) : usuario(static_cast<int>(100000 + n / 4)), coluna(Colunas[n % 4]) {}
+    explicit Ponto(long n)
+        : usuario(static_cast<int>(100000 + n / 4)), marcacao(static_cast<int>(n % 4)), coluna(Colunas[n % 4]) {}
 };
 
 long proximoPonto = 0;
 
-// What SalvaPonto reads from the day's row and writes back.
-struct LidoDoDia {
-    double horas[9] = {};
-    bool atrasado = false, adiantado = false;
-    int diaSemana = 0;
-};
+constexpr qint64 Hora(int h, int m, int s) { return ((h * 60 + m) * 60 + s) * 1000LL; }
 
-// The station's database on the folder measured.
-TDatabase& BancoMedido() {
-    static TDatabase banco;
-    return banco;
-}
-
-void PontoPeloMotor(const Ponto& ponto) {
-    const QString filtro = " WHERE DATA = " + SQLData(Dia) + " AND COD_USUARIO = " + SQLInteiro(ponto.usuario);
-    const QString coluna = QString::fromLatin1(ponto.coluna);
-    BancoMedido().TransacaoSerializada(ponto.usuario, [&] {
-        TXQuery leitura(BancoMedido());
-        leitura.SQL.clear();
-        leitura.SQL << AjustaSQL("SELECT * FROM PONTOS" + filtro);
-        leitura.Open();
-        TXQuery escrita(BancoMedido());
-        if (leitura.IsEmpty()) {
-            escrita.SQL << AjustaSQL("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA," + coluna +
-                                     ",TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO) VALUES (" +
-                                     SQLInteiro(ponto.usuario) + ",1," + SQLData(Dia) + ",2," +
-                                     SQLHora(EncodeTime(8, 3, 12)) + ",'00:00:00','00:00:00','00:00:00'," +
-                                     SQLLogico(true) + "," + SQLLogico(false) + ")");
-        } else {
-            LidoDoDia dia;
-            for (int i = 0; i < 9; ++i) dia.horas[i] = leitura.FieldByName(ColunasLidas[i]).AsDateTime();
-            dia.atrasado = leitura.FieldByName("ATRASADO").AsBoolean();
-            dia.adiantado = leitura.FieldByName("ADIANTADO").AsBoolean();
-            dia.diaSemana = leitura.FieldByName("DIA_SEMANA").AsInteger();
-            benchmark::DoNotOptimize(dia);
-            escrita.SQL << AjustaSQL("UPDATE PONTOS SET " + coluna + " = " + SQLHora(EncodeTime(12, 1, 5)) +
-                                     ",TOTAL_DIA = '03:57:53',CREDITO = '00:00:00',DEBITO = '04:02:07',ATRASADO = " +
-                                     SQLLogico(true) + ",ADIANTADO = " + SQLLogico(false) + filtro);
+// The values the raw versions write: the first punch at 08:03:12, the later ones at
+// 12:01:05 with the day's totals.
+void PontoPeloMotor(Conexao& conexao, const Ponto& ponto) {
+    const RepositorioPontos pontos(conexao);
+    const auto marcacao = static_cast<MarcacaoDoDia>(ponto.marcacao);
+    conexao.Transacao(TipoTransacao::Serializada, ponto.usuario, [&] {
+        std::optional<DiaPonto> dia = pontos.LeDia(ponto.usuario, Dia);
+        if (!dia) {
+            DiaPonto novo;
+            novo.CodUsuario = ponto.usuario;
+            novo.Turno = 1;
+            novo.Data = Dia;
+            novo.DiaSemana = 2;
+            novo.Marcacao(marcacao) = Hora(8, 3, 12);
+            novo.TotalDia = novo.Credito = novo.Debito = 0;
+            novo.Atrasado = true;
+            novo.Adiantado = false;
+            pontos.InsereDia(novo, marcacao);
+            return;
         }
-        leitura.Close();
-        escrita.ExecSQL();
+        benchmark::DoNotOptimize(*dia);
+        dia->Marcacao(marcacao) = Hora(12, 1, 5);
+        dia->TotalDia = Hora(3, 57, 53);
+        dia->Credito = 0;
+        dia->Debito = Hora(4, 2, 7);
+        dia->Atrasado = true;
+        dia->Adiantado = false;
+        pontos.AtualizaMarcacao(*dia, marcacao);
     });
 }
 
@@ -166,16 +157,12 @@ BaseDeMedida& Base(bool postgres) {
     static std::unique_ptr<BaseDeMedida> bases[2];
     auto& base = bases[postgres ? 1 : 0];
     if (!base) base = std::make_unique<BaseDeMedida>(postgres);
-    BancoMedido().DefinePasta(base->pasta());
     return *base;
 }
 
 void MedeMotor(benchmark::State& estado, bool postgres) {
-    Base(postgres);
-    BancoMedido().Close();
-    BancoMedido().Open();
-    MedePontos(estado, PontoPeloMotor);
-    BancoMedido().Close();
+    const std::unique_ptr<Conexao> conexao = AbreConexao(Base(postgres).pasta());
+    MedePontos(estado, [&](const Ponto& ponto) { PontoPeloMotor(*conexao, ponto); });
 }
 
 void MedeSqliteBruto(benchmark::State& estado) {

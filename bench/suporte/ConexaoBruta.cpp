@@ -19,7 +19,7 @@ void ExecutaPg(pg_conn* servidor, const QByteArray& sql) {
 sqlite3* AbreSqliteDaEstacao(const QString& pasta) {
     sqlite3* banco = nullptr;
     const QByteArray arquivo = (pasta + QStringLiteral("/vesk.sqlite")).toUtf8();
-    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(banco));
     sqlite3_busy_timeout(banco, 30000);
     ExecutaSqlite(banco, "PRAGMA journal_mode=WAL");

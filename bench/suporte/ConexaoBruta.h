@@ -11,7 +11,8 @@ struct pg_conn;
 
 void ExecutaSqlite(sqlite3* banco, const char* sql);
 void ExecutaPg(pg_conn* servidor, const QByteArray& sql);
-// vesk.sqlite of the folder in WAL with synchronous=FULL and a 30 s busy timeout.
+// vesk.sqlite of the folder in WAL with synchronous=FULL, a 30 s busy timeout and no lock of
+// the library around each call (one thread at a time uses it).
 sqlite3* AbreSqliteDaEstacao(const QString& pasta);
 // UTF-8 and DateStyle 'ISO, MDY', as every station connection.
 pg_conn* ConectaPg(const QByteArray& conexao);

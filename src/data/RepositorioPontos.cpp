@@ -11,14 +11,25 @@ enum Coluna { CodUsuario, Data, DiaSemana, Turno, PrimeiraMarcacao, TotalDia = P
               Credito, Debito, Atrasado, Adiantado };
 
 // Without TURNO in the table, its place holds the constant 0.
+QString SelecaoDoLayout(bool comTurno) {
+    return QStringLiteral("SELECT COD_USUARIO, DATA, DIA_SEMANA, %1, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2, EXTRA1, EXTRA2, "
+                          "TOTAL_DIA, CREDITO, DEBITO, ATRASADO, ADIANTADO FROM PONTOS")
+        .arg(comTurno ? QLatin1String("TURNO") : QLatin1String("0"));
+}
+
 const QString& Selecao(const LayoutVesk& layout) {
-    static const auto selecao = [](const char* turno) {
-        return QStringLiteral("SELECT COD_USUARIO, DATA, DIA_SEMANA, %1, ENTRADA1, SAIDA1, ENTRADA2, SAIDA2, EXTRA1, EXTRA2, "
-                              "TOTAL_DIA, CREDITO, DEBITO, ATRASADO, ADIANTADO FROM PONTOS")
-            .arg(QLatin1String(turno));
+    static const QString comTurno = SelecaoDoLayout(true);
+    static const QString semTurno = SelecaoDoLayout(false);
+    return layout.pontosComTurno ? comTurno : semTurno;
+}
+
+// One employee's row of one day: built once, as it runs at every punch.
+const QString& SelecaoDoDia(const LayoutVesk& layout) {
+    static const auto doDia = [](bool comTurno) {
+        return SelecaoDoLayout(comTurno) + QStringLiteral(" WHERE DATA = $1 AND COD_USUARIO = $2");
     };
-    static const QString comTurno = selecao("TURNO");
-    static const QString semTurno = selecao("0");
+    static const QString comTurno = doDia(true);
+    static const QString semTurno = doDia(false);
     return layout.pontosComTurno ? comTurno : semTurno;
 }
 
@@ -80,8 +91,7 @@ QString Condicao(const ConsultaPontos& consulta, Parametros& valores) {
 }  // namespace
 
 std::optional<DiaPonto> RepositorioPontos::LeDia(int codUsuario, const QDate& data) const {
-    const auto resultado = conexao_.Consulta(Selecao(layout_) + QStringLiteral(" WHERE DATA = $1 AND COD_USUARIO = $2"),
-                                             {ParamData(data), ParamInteiro(codUsuario)});
+    const auto resultado = conexao_.Consulta(SelecaoDoDia(layout_), {ParamData(data), ParamInteiro(codUsuario)});
     if (resultado->linhas == 0) return std::nullopt;
     return LeLinha(Linha(*resultado, 0));
 }

@@ -67,6 +67,7 @@ void Conexao::TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::funct
         corpo();
     } catch (...) {
         encerra();
+        DescartaAdiados();
         DesfazTransacao();
         throw;
     }
@@ -74,6 +75,7 @@ void Conexao::TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::funct
     try {
         ComandoInterno("COMMIT");
     } catch (...) {
+        DescartaAdiados();
         DesfazTransacao();
         throw;
     }
@@ -82,7 +84,8 @@ void Conexao::TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::funct
 
 void Conexao::TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo) {
     const QByteArray ponto = "vesk_transacao_" + QByteArray::number(profundidade_);
-    ComandoInterno("SAVEPOINT " + ponto);
+    Adia("SAVEPOINT " + ponto);
+    if (const QByteArray bloqueio = BloqueioDentroDaTransacao(tipo, chave); !bloqueio.isEmpty()) Adia(bloqueio);
     const bool esquemaAntes = emEsquema_;
     ++profundidade_;
     if (tipo == TipoTransacao::Esquema) emEsquema_ = true;
@@ -91,7 +94,6 @@ void Conexao::TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::fun
         emEsquema_ = esquemaAntes;
     };
     try {
-        BloqueiaDentroDaTransacao(tipo, chave);
         corpo();
     } catch (...) {
         encerra();
@@ -104,7 +106,7 @@ void Conexao::TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::fun
         throw;
     }
     encerra();
-    ComandoInterno("RELEASE SAVEPOINT " + ponto);
+    Adia("RELEASE SAVEPOINT " + ponto);
 }
 
 std::unique_ptr<Conexao> AbreConexao(const QString& pasta) {

@@ -6,10 +6,12 @@
 #include "store/Banco.h"
 #include "store/Consulta.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct ColunaResultado {
@@ -18,15 +20,16 @@ struct ColunaResultado {
 };
 
 // A result read whole: the columns and the values row by row (an invalid QVariant is NULL).
-// Values are held in the form TField reads: integers as qint64, reals as double, dates,
-// times and date-times as TDateTime (double), booleans as bool, text as QString.
+// Values are held as qint64 (integers), double (reals), QDate, HoraDoDia, QDateTime, bool
+// and QString. The values are a QList, which grows by moving its memory (QVariant is relocatable): a
+// result of many rows is read without knowing their number beforehand.
 struct ResultadoConsulta {
     std::vector<ColunaResultado> colunas;
-    std::vector<QVariant> valores;
+    QList<QVariant> valores;
     int linhas = 0;
 
     const QVariant* Valor(int linha, int coluna) const {
-        return &valores[static_cast<size_t>(linha) * colunas.size() + static_cast<size_t>(coluna)];
+        return &valores[static_cast<qsizetype>(linha) * static_cast<qsizetype>(colunas.size()) + coluna];
     }
     int IndiceDe(const QString& nome) const;  // -1 when absent; case-insensitive
 };
@@ -73,17 +76,28 @@ protected:
     // After a commit: raises ErroConexaoPerdida when what was committed is not where the
     // station will look for it (SQLite: the file at the path is no longer the one written).
     virtual void ConfirmaGravacao() {}
-    // Serialisation inside an outer transaction (PostgreSQL takes the key's lock too).
-    virtual void BloqueiaDentroDaTransacao(TipoTransacao, qint64) {}
+    // The statement that serialises a transaction inside an outer one (PostgreSQL takes the
+    // key's lock too), or none.
+    virtual QByteArray BloqueioDentroDaTransacao(TipoTransacao, qint64) const { return {}; }
 
     void NovaGeracao();  // by Reconecta, once the new connection is made
     bool DentroDeEsquema() const { return emEsquema_; }
+
+    // Transaction control that needs no answer of its own (the start of a transaction and
+    // its lock, a savepoint and its lock, a savepoint's release) is held here and goes to
+    // the server with the next statement, in the same round trip. Every back end sends
+    // what Adiados hands it before any statement of its own, in that order.
+    void Adia(const QByteArray& comando) { adiados_.append(comando); }
+    QList<QByteArray> Adiados() { return std::exchange(adiados_, {}); }
 
 private:
     void TransacaoUmaVez(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
     void TransacaoAninhada(TipoTransacao tipo, qint64 chave, const std::function<void()>& corpo);
 
+    void DescartaAdiados() { adiados_.clear(); }
+
     QString pasta_;
+    QList<QByteArray> adiados_;
     quint64 geracao_;
     int profundidade_ = 0;
     bool emEsquema_ = false;

@@ -136,11 +136,13 @@ protected:
         return QByteArray(PQcmdTuples(resultado.get())).toInt();
     }
 
+    // The start and its lock go with the transaction's first statement.
     void ComecaTransacao(TipoTransacao tipo, qint64 chave) override {
-        ComandoInterno("BEGIN;" + Bloqueio(tipo, chave));
+        Adia("BEGIN");
+        Adia(Bloqueio(tipo, chave));
     }
 
-    void BloqueiaDentroDaTransacao(TipoTransacao tipo, qint64 chave) override { ComandoInterno(Bloqueio(tipo, chave)); }
+    QByteArray BloqueioDentroDaTransacao(TipoTransacao tipo, qint64 chave) const override { return Bloqueio(tipo, chave); }
 
     void ComandoInterno(const QByteArray& sql) override { Roda(sql, {}); }
 
@@ -191,27 +193,19 @@ private:
 
     // A connection found broken before a statement is made again, unless a transaction
     // was running on it: that one is lost, and the transaction runs again from its start.
+    // The news of a closed connection is looked for only while no transaction is open on
+    // the server: inside one, the connection was in use a moment ago.
     void GaranteConexao() {
-        if (PQstatus(servidor_) == CONNECTION_OK) LeAvisosPendentes();
-        if (PQstatus(servidor_) == CONNECTION_OK) return;
+        if (PQstatus(servidor_) == CONNECTION_OK && PQtransactionStatus(servidor_) == PQTRANS_IDLE) LeAvisosPendentes();
+        if (PQstatus(servidor_) == CONNECTION_OK && PQpipelineStatus(servidor_) == PQ_PIPELINE_OFF) return;
         if (DentroDeTransacao())
             throw ErroConexaoPerdida(MensagemConexaoPerdida(QStringLiteral("durante a transação")));
         Reconecta();
     }
 
-    Resultado Roda(const QByteArray& sql, const Parametros& parametros) {
-        GaranteConexao();
-        Resultado resultado(parametros.empty() ? PQexec(servidor_, sql.constData())
-                                               : ExecutaComParametros(sql, parametros));
-        const ExecStatusType estado = PQresultStatus(resultado.get());
-        if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
-        const QString mensagem = MensagemDoErro(resultado.get());
-        if (PQstatus(servidor_) != CONNECTION_OK) throw ErroConexaoPerdida(MensagemConexaoPerdida(mensagem));
-        const char* sqlstate = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
-        throw ErroBanco(MensagemPostgres(QByteArray(sqlstate ? sqlstate : ""), mensagem));
-    }
-
-    PGresult* ExecutaComParametros(const QByteArray& sql, const Parametros& parametros) {
+    // envia is PQexecParams or PQsendQueryParams.
+    template <class Envia>
+    auto ComParametros(const QByteArray& sql, const Parametros& parametros, Envia envia) {
         std::vector<QByteArray> textos;
         std::vector<const char*> valores;
         std::vector<Oid> tipos;
@@ -225,8 +219,69 @@ private:
             textos.push_back(TextoDoParametro(parametro));
             valores.push_back(textos.back().constData());
         }
-        return PQexecParams(servidor_, sql.constData(), static_cast<int>(parametros.size()), tipos.data(),
-                            valores.data(), nullptr, nullptr, 0);
+        return envia(servidor_, sql.constData(), static_cast<int>(parametros.size()), tipos.data(), valores.data(),
+                     nullptr, nullptr, 0);
+    }
+
+    // The commands held for the next statement go with it: in one text when it has no
+    // bound values, else pipelined ahead of it.
+    Resultado Roda(const QByteArray& sql, const Parametros& parametros) {
+        GaranteConexao();
+        QList<QByteArray> adiados = Adiados();
+        Resultado resultado;
+        if (!parametros.empty() && !adiados.isEmpty()) {
+            resultado = EmSequencia(adiados, sql, parametros);
+        } else if (!parametros.empty()) {
+            resultado.reset(ComParametros(sql, parametros, PQexecParams));
+        } else {
+            adiados.append(sql);
+            resultado.reset(PQexec(servidor_, adiados.join(';').constData()));
+        }
+        const ExecStatusType estado = PQresultStatus(resultado.get());
+        if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
+        const QString mensagem = MensagemDoErro(resultado.get());
+        if (PQstatus(servidor_) != CONNECTION_OK) throw ErroConexaoPerdida(MensagemConexaoPerdida(mensagem));
+        const char* sqlstate = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
+        throw ErroBanco(MensagemPostgres(QByteArray(sqlstate ? sqlstate : ""), mensagem));
+    }
+
+    // The held commands and then the statement in one round trip, as a pipeline. The
+    // answer is the first failure, or else the statement's result; null when the
+    // connection failed.
+    Resultado EmSequencia(const QList<QByteArray>& adiados, const QByteArray& sql, const Parametros& parametros) {
+        if (PQenterPipelineMode(servidor_) != 1) return nullptr;
+        bool enviado = true;
+        for (const QByteArray& comando : adiados)
+            enviado = enviado && PQsendQueryParams(servidor_, comando.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        enviado = enviado && ComParametros(sql, parametros, PQsendQueryParams) == 1 && PQpipelineSync(servidor_) == 1;
+        Resultado resposta;
+        if (enviado) resposta = Respostas(adiados.size() + 1);
+        // Answers left unread (a connection that failed midway): it is made again before
+        // its next statement.
+        if (PQexitPipelineMode(servidor_) != 1) throw ErroConexaoPerdida(MensagemConexaoPerdida(MensagemDoServidor()));
+        return resposta;
+    }
+
+    // Each command's results end with a null; the pipeline's end is its sync. A failed
+    // command makes the ones after it come back aborted.
+    Resultado Respostas(qsizetype comandos) {
+        Resultado falha, ultima;
+        for (qsizetype leituras = 0; leituras < 4 * (comandos + 1); ++leituras) {
+            Resultado resposta(PQgetResult(servidor_));
+            if (!resposta) {
+                if (PQstatus(servidor_) != CONNECTION_OK) break;
+                continue;
+            }
+            const ExecStatusType estado = PQresultStatus(resposta.get());
+            if (estado == PGRES_PIPELINE_SYNC) break;
+            if (estado == PGRES_PIPELINE_ABORTED) continue;
+            if (estado == PGRES_FATAL_ERROR || estado == PGRES_NONFATAL_ERROR || estado == PGRES_BAD_RESPONSE) {
+                if (!falha) falha = std::move(resposta);
+                continue;
+            }
+            ultima = std::move(resposta);
+        }
+        return falha ? std::move(falha) : std::move(ultima);
     }
 
     // Inside a schema transaction each statement has a savepoint of its own, so that a
@@ -252,7 +307,7 @@ private:
         resultado->colunas.reserve(static_cast<size_t>(colunas));
         for (int c = 0; c < colunas; ++c)
             resultado->colunas.push_back({nomes_.Nome(c, PQfname(origem, c), NomeDaColuna), TipoDoOid(PQftype(origem, c))});
-        resultado->valores.reserve(static_cast<size_t>(colunas) * static_cast<size_t>(resultado->linhas));
+        resultado->valores.reserve(static_cast<qsizetype>(colunas) * resultado->linhas);
         for (int l = 0; l < resultado->linhas; ++l) {
             for (int c = 0; c < colunas; ++c) {
                 if (PQgetisnull(origem, l, c)) {

@@ -1,6 +1,7 @@
 #include "store/MotorSqlite.h"
 
 #include "settings/Mensagens.h"
+#include "store/ComandosGuardados.h"
 #include "store/Dialeto.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
@@ -9,6 +10,7 @@
 #include "store/ValoresLidos.h"
 
 #include <QFileInfo>
+#include <cstdio>
 #include <sqlite3.h>
 #include <optional>
 #include <sys/stat.h>
@@ -47,6 +49,7 @@ public:
     Comando(const Comando&) = delete;
     Comando& operator=(const Comando&) = delete;
     sqlite3_stmt* operator*() const { return comando_; }
+    sqlite3_stmt* Solta() { return std::exchange(comando_, nullptr); }
 
 private:
     sqlite3_stmt* comando_ = nullptr;
@@ -58,13 +61,17 @@ QByteArrayView TextoDaColuna(sqlite3_stmt* comando, int coluna) {
 }
 
 // The value as stored, for columns declared without a kind (computed ones).
-QVariant ValorNatural(sqlite3_stmt* comando, int coluna) {
-    switch (sqlite3_column_type(comando, coluna)) {
+QVariant ValorNatural(sqlite3_stmt* comando, int coluna, int armazenado) {
+    switch (armazenado) {
     case SQLITE_INTEGER: return QVariant(static_cast<qint64>(sqlite3_column_int64(comando, coluna)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(comando, coluna));
     case SQLITE_NULL: return QVariant();
     default: return QVariant(QString::fromUtf8(TextoDaColuna(comando, coluna)));
     }
+}
+
+QVariant ValorNatural(sqlite3_stmt* comando, int coluna) {
+    return ValorNatural(comando, coluna, sqlite3_column_type(comando, coluna));
 }
 
 TipoCampo TipoNatural(sqlite3_stmt* comando, int coluna) {
@@ -81,26 +88,27 @@ QVariant ValorDeTexto(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
     const QByteArrayView texto = TextoDaColuna(comando, coluna);
     if (texto.isEmpty() && tipo != TipoCampo::Texto) return QVariant();
     const QVariant lido = ValorDoTexto(texto, tipo);
-    return lido.isValid() ? lido : ValorNatural(comando, coluna);
+    return lido.isValid() ? lido : ValorNatural(comando, coluna, SQLITE_TEXT);
 }
 
 // The value of a column declared with a kind, in the form of that kind.
 QVariant ValorDeclarado(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
-    switch (sqlite3_column_type(comando, coluna)) {
+    const int armazenado = sqlite3_column_type(comando, coluna);
+    switch (armazenado) {
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_TEXT:
         return ValorDeTexto(comando, coluna, tipo);
     case SQLITE_INTEGER:
         if (tipo == TipoCampo::Logico) return QVariant(sqlite3_column_int64(comando, coluna) != 0);
-        if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Texto) return ValorNatural(comando, coluna);
+        if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Texto) return ValorNatural(comando, coluna, armazenado);
         if (tipo == TipoCampo::Real) return QVariant(sqlite3_column_double(comando, coluna));
         return ValorDoNumero(sqlite3_column_double(comando, coluna), tipo);
     default:
         if (tipo == TipoCampo::Logico) return QVariant(sqlite3_column_double(comando, coluna) != 0);
         if (tipo == TipoCampo::Data || tipo == TipoCampo::Hora || tipo == TipoCampo::DataHora)
             return ValorDoNumero(sqlite3_column_double(comando, coluna), tipo);
-        return ValorNatural(comando, coluna);
+        return ValorNatural(comando, coluna, armazenado);
     }
 }
 
@@ -111,31 +119,25 @@ public:
         Abre();
         if (PastaDeRede(pasta)) Msg().Aviso(AvisoPastaDeRede(pasta));
     }
-    ~MotorSqlite() override { sqlite3_close_v2(banco_); }
+    ~MotorSqlite() override {
+        preparados_.Esvazia();
+        sqlite3_close_v2(banco_);
+    }
 
     TipoMotor Motor() const override { return TipoMotor::SQLite; }
 
 protected:
     std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) override {
         auto resultado = std::make_shared<ResultadoConsulta>();
-        const QStringList comandos = TraduzParaSqlite(sql);
         if (!DentroDeTransacao()) GaranteArquivo();
-        if (comandos.size() > 1) {
-            ExecutaEmUmPasso(comandos);
-            return resultado;
-        }
-        Roda(comandos.front(), parametros, resultado.get());
+        Roda(sql, parametros, resultado.get());
         return resultado;
     }
 
     int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
-        const QStringList comandos = TraduzParaSqlite(sql);
         if (!DentroDeTransacao()) GaranteArquivo();
         const qint64 antes = sqlite3_total_changes64(banco_);
-        if (comandos.size() > 1)
-            ExecutaEmUmPasso(comandos);
-        else
-            Roda(comandos.front(), parametros, nullptr);
+        Roda(sql, parametros, nullptr);
         return static_cast<int>(sqlite3_total_changes64(banco_) - antes);
     }
 
@@ -145,7 +147,9 @@ protected:
     }
 
     void ComandoInterno(const QByteArray& sql) override {
-        if (sqlite3_exec(banco_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErroAtual();
+        QList<QByteArray> comandos = Adiados();
+        comandos.append(sql);
+        Exec(comandos.join(';'));
     }
 
     void DesfazTransacao() noexcept override {
@@ -157,6 +161,7 @@ protected:
     // it closes a moved database, and would replay it into the next file opened there. It
     // is emptied into the file that went first.
     void Reconecta() override {
+        preparados_.Esvazia();
         if (banco_) {
             sqlite3_busy_timeout(banco_, EsperaPeloDiarioMs);
             sqlite3_wal_checkpoint_v2(banco_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -192,7 +197,9 @@ private:
     }
 
     void Abre() {
-        if (sqlite3_open_v2(arquivo_.constData(), &banco_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        // One thread at a time uses a connection: the library's own lock around every call
+        // (three for each value read) is left out.
+        if (sqlite3_open_v2(arquivo_.constData(), &banco_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             const QString mensagem = banco_ ? MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_)))
                                             : QString();
             sqlite3_close_v2(std::exchange(banco_, nullptr));
@@ -217,6 +224,14 @@ private:
     }
 
 private:
+    void EnviaAdiados() {
+        if (const QList<QByteArray> adiados = Adiados(); !adiados.isEmpty()) Exec(adiados.join(';'));
+    }
+
+    void Exec(const QByteArray& sql) {
+        if (sqlite3_exec(banco_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErroAtual();
+    }
+
     ErroBanco ErroAtual() const {
         return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
     }
@@ -224,34 +239,78 @@ private:
     // The steps of a split statement: all or none, inside the running transaction or alone.
     void ExecutaEmUmPasso(const QStringList& comandos) {
         Transacao(TipoTransacao::Esquema, 0, [&] {
-            for (const QString& comando : comandos) Roda(comando, {}, nullptr);
+            for (const QString& comando : comandos) RodaTexto(comando, {}, nullptr, nullptr);
         });
     }
 
-    // Runs every statement of the text; the rows of the last one that gives columns go to
-    // resultado (when given).
+    // The rows of the statement go to resultado (when given). A statement with bound values
+    // (the repositories' reads and writes, run again and again) is prepared once and kept;
+    // the others (schema changes, probes, pragmas) are prepared at each run.
     void Roda(const QString& sql, const Parametros& parametros, ResultadoConsulta* resultado) {
         if (DentroDeTransacao() && sqlite3_get_autocommit(banco_))
             throw ErroBanco(QStringLiteral("A transação em andamento foi desfeita pelo SQLite; "
                                            "a operação não foi feita."));
+        EnviaAdiados();
+        const bool guarda = !parametros.empty();
+        if (const auto* preparado = guarda ? preparados_.Acha(sql) : nullptr) {
+            Usa(*preparado, parametros, resultado);
+            return;
+        }
+        const QStringList comandos = TraduzParaSqlite(sql);
+        if (comandos.size() > 1)
+            ExecutaEmUmPasso(comandos);
+        else
+            RodaTexto(comandos.front(), parametros, resultado, guarda ? &sql : nullptr);
+    }
+
+    // Runs every statement of the text; the rows of the last one that gives columns go to
+    // resultado (when given). A text of a single statement is kept under chave (when given).
+    void RodaTexto(const QString& sql, const Parametros& parametros, ResultadoConsulta* resultado, const QString* chave) {
+        EnviaAdiados();
         const QByteArray texto = sql.toUtf8();
         const char* resto = texto.constData();
         const char* const fim = resto + texto.size();
         while (resto < fim) {
+            const bool primeiro = resto == texto.constData();
             Comando comando(banco_, resto, fim);
             if (!*comando) {
                 if (sqlite3_errcode(banco_) != SQLITE_OK) throw ErroAtual();
                 break;  // only blanks or comments were left
+            }
+            if (chave && primeiro && SoBrancos(resto, fim)) {
+                Usa(preparados_.Guarda(*chave, comando.Solta()), parametros, resultado);
+                return;
             }
             Liga(*comando, parametros);
             Passa(*comando, resultado);
         }
     }
 
+    // A kept statement, made ready for its next run whatever happens in this one.
+    void Usa(sqlite3_stmt* comando, const Parametros& parametros, ResultadoConsulta* resultado) {
+        struct Reinicia {
+            sqlite3_stmt* comando;
+            ~Reinicia() {
+                sqlite3_reset(comando);
+                sqlite3_clear_bindings(comando);
+            }
+        } reinicia{comando};
+        Liga(comando, parametros);
+        Passa(comando, resultado);
+    }
+
+    static bool SoBrancos(const char* resto, const char* fim) {
+        for (; resto < fim; ++resto)
+            if (*resto != ' ' && *resto != '\t' && *resto != '\n' && *resto != '\r' && *resto != ';') return false;
+        return true;
+    }
+
     // $n takes the nth value: dates and times as the text the file stores, booleans as 1/0.
     void Liga(sqlite3_stmt* comando, const Parametros& parametros) {
         for (size_t i = 0; i < parametros.size(); ++i) {
-            const int indice = sqlite3_bind_parameter_index(comando, QByteArray("$" + QByteArray::number(i + 1)).constData());
+            char nome[24];
+            snprintf(nome, sizeof nome, "$%zu", i + 1);
+            const int indice = sqlite3_bind_parameter_index(comando, nome);
             if (indice == 0) continue;
             const Parametro& parametro = parametros[i];
             int rc;
@@ -266,7 +325,10 @@ private:
         }
     }
 
+    // The columns are taken after the first step: a kept statement that the library
+    // prepares again there (the table changed since it was kept) has the new ones.
     void Passa(sqlite3_stmt* comando, ResultadoConsulta* resultado) {
+        int rc = sqlite3_step(comando);
         const int colunas = sqlite3_column_count(comando);
         const bool guarda = resultado && colunas > 0;
         std::vector<bool> declarada;
@@ -282,16 +344,19 @@ private:
                 resultado->colunas.push_back({nome, tipo ? TipoDaDeclaracao(tipo) : TipoCampo::Texto});
             }
         }
-        int rc;
-        while ((rc = sqlite3_step(comando)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(comando)) {
             if (!guarda) continue;
+            // The row's place first, then its values moved in: one growth check a row.
+            const qsizetype inicio = resultado->valores.size();
+            resultado->valores.resize(inicio + colunas);
+            QVariant* valores = resultado->valores.data() + inicio;
             for (int c = 0; c < colunas; ++c) {
                 ColunaResultado& coluna = resultado->colunas[static_cast<size_t>(c)];
                 if (!declarada[static_cast<size_t>(c)]) {
                     if (resultado->linhas == 0) coluna.tipo = TipoNatural(comando, c);
-                    resultado->valores.push_back(ValorNatural(comando, c));
+                    valores[c] = ValorNatural(comando, c);
                 } else {
-                    resultado->valores.push_back(ValorDeclarado(comando, c, coluna.tipo));
+                    valores[c] = ValorDeclarado(comando, c, coluna.tipo);
                 }
             }
             ++resultado->linhas;
@@ -303,6 +368,7 @@ private:
     sqlite3* banco_ = nullptr;
     std::optional<Identidade> identidade_;  // of the file opened, as it was at its path then
     NomesDeColunas nomes_;
+    ComandosGuardados<sqlite3_stmt*, int (*)(sqlite3_stmt*)> preparados_{sqlite3_finalize};
 };
 
 }  // namespace

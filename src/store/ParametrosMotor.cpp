@@ -3,6 +3,8 @@
 #include "settings/Milissegundos.h"
 #include "store/HoraDoDia.h"
 
+#include <cstdio>
+
 namespace {
 
 QDate DataDe(const QVariant& valor) {
@@ -24,10 +26,17 @@ qint64 MilissegundosDe(const QVariant& valor) {
 QByteArray TextoDoParametro(const Parametro& parametro) {
     const QVariant& valor = parametro.valor;
     switch (parametro.tipo) {
-    case TipoCampo::Data: return DataDe(valor).toString(Qt::ISODate).toLatin1();
+    case TipoCampo::Data: {
+        const QDate data = DataDe(valor);
+        if (!data.isValid() || data.year() < 0 || data.year() > 9999) return data.toString(Qt::ISODate).toLatin1();
+        char texto[16];
+        return QByteArray(texto, std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", data.year(), data.month(), data.day()));
+    }
     case TipoCampo::Hora: {
         const qint64 segundos = MsDoDia(MilissegundosDe(valor)) / 1000;
-        return QString::asprintf("%02lld:%02lld:%02lld", segundos / 3600, segundos / 60 % 60, segundos % 60).toLatin1();
+        char texto[16];
+        return QByteArray(texto, std::snprintf(texto, sizeof texto, "%02lld:%02lld:%02lld", segundos / 3600,
+                                               segundos / 60 % 60, segundos % 60));
     }
     case TipoCampo::Logico: return valor.toBool() ? "true" : "false";
     case TipoCampo::Inteiro: return QByteArray::number(valor.toLongLong());
