@@ -6,7 +6,8 @@
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
 #include "store/MotorSqlite.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
+#include "store/Linha.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,14 +16,13 @@
 
 namespace {
 
-std::unique_ptr<TXQuery> Abre(const QString& sql) {
-    auto consulta = std::make_unique<TXQuery>();
-    consulta->SQL << sql;
-    consulta->Open();
-    return consulta;
-}
+Conexao& Vesk() { return DataBaseVESK().conexao(); }
 
-QString Valor(const QString& sql) { return Abre(sql)->Fields(0).AsString(); }
+QString Valor(const QString& sql) { return TextoDoValor(*Vesk().Consulta(sql), 0, 0); }
+
+int Linhas(const QString& sql) { return Vesk().Consulta(sql)->linhas; }
+
+const QString InsereFeriado = QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES ($1)");
 
 // A setting as a plain libpq connection to the server sees it.
 QString ValorDireto(const QString& conexao, const char* sql) {
@@ -41,21 +41,18 @@ class TstServidor : public QObject {
     Q_OBJECT
 
 private slots:
-    // A server whose dates read day first must still read '03/04/2004' as 4 March.
+    // A server whose dates read and print day first must still store and give back 4 March
+    // 2004 as 4 March.
     void dateStyleDoServidorDMY() {
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET DateStyle = 'SQL, DMY'");
         QVERIFY(ValorDireto(base.conexaoServidor(), "SHOW DateStyle").contains("DMY"));
-        Abre("SELECT 1");  // DataBaseVESK connects after the change
-        QCOMPARE(Valor("SHOW DateStyle"), QStringLiteral("ISO, MDY"));
-        TXQuery escrita;
-        escrita.SQL << "CREATE TABLE FERIADOS (DATA DATE)";
-        escrita.ExecSQL();
-        escrita.SQL.clear();
-        escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-        escrita.ExecSQL();
-        QCOMPARE(Abre("SELECT * FROM FERIADOS")->FieldByName("DATA").AsDateTime(), EncodeDate(2004, 3, 4));
+        QCOMPARE(Valor("SHOW DateStyle"), QStringLiteral("ISO, MDY"));  // DataBaseVESK connects after the change
+        Vesk().Executa("CREATE TABLE FERIADOS (DATA DATE)");
+        Vesk().Executa(InsereFeriado, {ParamData(QDate(2004, 3, 4))});
+        QCOMPARE(Linha(*Vesk().Consulta("SELECT DATA FROM FERIADOS"), 0).Data(0), QDate(2004, 3, 4));
+        QCOMPARE(Valor("SELECT EXTRACT(MONTH FROM DATA) FROM FERIADOS"), QStringLiteral("3"));  // as the server keeps it
         QCOMPARE(Valor("SHOW client_encoding"), QStringLiteral("UTF8"));
     }
 
@@ -102,17 +99,13 @@ private slots:
         base.executa("CREATE TABLE FERIADOS (DATA DATE)");
         const QString derruba = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
                                 "current_database() AND pid <> pg_backend_pid()";
-        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+        QCOMPARE(Linhas("SELECT * FROM FERIADOS"), 0);
         base.executa(derruba);
-        QVERIFY(Abre("SELECT * FROM FERIADOS")->IsEmpty());
+        QCOMPARE(Linhas("SELECT * FROM FERIADOS"), 0);
 
         int vezes = 0;
         DataBaseVESK().TransacaoSerializada(1, [&] {
-            if (Abre("SELECT * FROM FERIADOS")->IsEmpty()) {
-                TXQuery escrita;
-                escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-                escrita.ExecSQL();
-            }
+            if (Linhas("SELECT * FROM FERIADOS") == 0) Vesk().Executa(InsereFeriado, {ParamData(QDate(2004, 3, 4))});
             if (++vezes == 1) base.executa(derruba);  // lost before the commit
         });
         QCOMPARE(vezes, 2);
@@ -123,7 +116,7 @@ private slots:
             DataBaseVESK().TransacaoSerializada(1, [&] {
                 ++vezes;
                 base.executa(derruba);
-                Abre("SELECT * FROM FERIADOS");
+                Linhas("SELECT * FROM FERIADOS");
             });
             QFAIL("conexão perdida duas vezes não percebida");
         } catch (const ErroConexaoPerdida& e) {

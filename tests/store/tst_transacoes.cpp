@@ -2,8 +2,8 @@
 // punch or upgrade at the same moment.
 
 #include "BaseTeste.h"
+#include "store/Conexao.h"
 #include "store/ErroBanco.h"
-#include "store/uPellarDB.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -16,22 +16,18 @@ const QString CriaPontos = QStringLiteral(
 const QStringList Colunas{"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2"};
 constexpr int CodUsuario = 7;
 
+Conexao& Vesk() { return DataBaseVESK().conexao(); }
+
 QString Valor(const QString& sql) {
-    TXQuery consulta;
-    consulta.SQL << sql;
-    consulta.Open();
-    return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
+    const auto resultado = Vesk().Consulta(sql);
+    return resultado->linhas == 0 ? QString() : TextoDoValor(*resultado, 0, 0);
 }
 
-void Executa(const QString& sql) {
-    TXQuery consulta;
-    consulta.SQL << sql;
-    consulta.ExecSQL();
-}
+void Executa(const QString& sql) { Vesk().Executa(sql); }
 
 bool ColunaExiste(const QString& coluna, const QString& tabela) {
     try {
-        Valor("SELECT " + coluna + " FROM " + tabela);
+        Vesk().Consulta("SELECT " + coluna + " FROM " + tabela);
         return true;
     } catch (const ErroBanco&) {
         return false;
@@ -39,19 +35,13 @@ bool ColunaExiste(const QString& coluna, const QString& tabela) {
 }
 
 // The punch of SalvaPonto: look for the day's row, then insert or update it.
-void BatePonto(TDateTime data, const QString& coluna) {
-    const QString dia = " WHERE DATA = " + SQLData(data) + " AND COD_USUARIO = " + SQLInteiro(CodUsuario);
+void BatePonto(const QDate& data, const QString& coluna) {
+    const Parametros valores{ParamData(data), ParamInteiro(CodUsuario), ParamHora(8 * 3600000)};
     DataBaseVESK().TransacaoSerializada(CodUsuario, [&] {
-        TXQuery leitura;
-        leitura.SQL << "SELECT * FROM PONTOS" + dia;
-        leitura.Open();
-        TXQuery escrita;
-        if (leitura.IsEmpty())
-            escrita.SQL << "INSERT INTO PONTOS (COD_USUARIO,DATA," + coluna + ") VALUES (" + SQLInteiro(CodUsuario) +
-                               "," + SQLData(data) + ",'08:00:00')";
+        if (Vesk().Consulta("SELECT * FROM PONTOS WHERE DATA = $1 AND COD_USUARIO = $2", valores)->linhas == 0)
+            Vesk().Executa("INSERT INTO PONTOS (DATA,COD_USUARIO," + coluna + ") VALUES ($1,$2,$3)", valores);
         else
-            escrita.SQL << "UPDATE PONTOS SET " + coluna + " = '08:00:00'" + dia;
-        escrita.ExecSQL();
+            Vesk().Executa("UPDATE PONTOS SET " + coluna + " = $3 WHERE DATA = $1 AND COD_USUARIO = $2", valores);
     });
 }
 
@@ -65,7 +55,7 @@ const bool registradaBatePonto = RegistraTarefa("bate-ponto", [](const QStringLi
     for (int dia = 0; dia < argumentos[1].toInt(); ++dia) {
         const qint64 espera = inicio + dia * MsPorDia - QDateTime::currentMSecsSinceEpoch();
         if (espera > 0) QThread::msleep(static_cast<unsigned long>(espera));
-        BatePonto(EncodeDate(2024, 1, 1) + dia, argumentos[0]);
+        BatePonto(QDate(2024, 1, 1).addDays(dia), argumentos[0]);
     }
     return 0;
 });
@@ -122,7 +112,8 @@ private slots:
         base.executa("INSERT INTO T (A) VALUES (1)");
         QVERIFY_THROWS_EXCEPTION(Erro, DataBaseVESK().TransacaoEsquema([] {
             QVERIFY(!ColunaExiste("B", "T"));
-            Executa("ALTER TABLE T ADD B SMALLINT, ADD C BOOLEAN");
+            Executa("ALTER TABLE T ADD B SMALLINT");
+            Executa("ALTER TABLE T ADD C BOOLEAN");
             Executa("UPDATE T SET B = 1");
             QVERIFY(!ColunaExiste("NADA", "T"));
             Executa("DROP TABLE T");
@@ -133,7 +124,7 @@ private slots:
 
         DataBaseVESK().TransacaoEsquema([] {
             QVERIFY(!ColunaExiste("B", "T"));
-            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("ALTER TABLE T ADD A SMALLINT, ADD B SMALLINT"));
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa("ALTER TABLE T ADD A SMALLINT"));
             Executa("ALTER TABLE T ADD B SMALLINT");
             DataBaseVESK().TransacaoSerializada(1, [] { Executa("UPDATE T SET B = 2"); });
             QVERIFY_THROWS_EXCEPTION(Erro, DataBaseVESK().TransacaoSerializada(1, [] {

@@ -1,7 +1,9 @@
 #include "BaseTeste.h"
 
 #include "settings/Erro.h"
-#include "store/Consulta.h"
+#include "settings/uFormatos.h"
+#include "store/Conexao.h"
+#include "store/Linha.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,8 +94,7 @@ QString ConexaoComBanco(const QString& banco) {
     return partes.join(QLatin1Char(' '));
 }
 
-BaseTeste::BaseTeste(MotorTeste motor)
-    : motor_(motor), propria_(QStringLiteral("BASETESTE_%1").arg(ProximoNumero()), QString()) {
+BaseTeste::BaseTeste(MotorTeste motor) : motor_(motor) {
     if (!pasta_.isValid()) throw Erro(QStringLiteral("Não foi possível criar a pasta temporária de teste."));
     if (motor == MotorTeste::SQLite) {
         CriaBaseSqlite(pasta());
@@ -106,16 +107,13 @@ BaseTeste::BaseTeste(MotorTeste motor)
         conexao_ = ConexaoComBanco(banco_);
         DefineServidor(pasta(), conexao_);
     }
-    propria_.AliasName = propria_.DatabaseName;
-    Aliases::Define(propria_.AliasName, pasta());
     Aliases::Define(QStringLiteral("VESK"), pasta());
     DataBaseVESK().Close();
 }
 
 BaseTeste::~BaseTeste() {
     DataBaseVESK().Close();
-    propria_.Close();
-    Aliases::Remove(propria_.AliasName);
+    propria_.reset();
     if (banco_.isEmpty()) return;
     try {
         ExecutaNoServidor("DROP DATABASE IF EXISTS " + banco_.toUtf8() + " WITH (FORCE)");
@@ -124,19 +122,27 @@ BaseTeste::~BaseTeste() {
     }
 }
 
-void BaseTeste::executa(const QString& sql) {
-    TQuery consulta;
-    consulta.DatabaseName = propria_.DatabaseName;
-    consulta.SQL << sql;
-    consulta.ExecSQL();
+Conexao& BaseTeste::conexao() {
+    if (!propria_) propria_ = AbreConexao(pasta());
+    return *propria_;
 }
 
-QString BaseTeste::texto(const QString& sql) {
-    TQuery consulta;
-    consulta.DatabaseName = propria_.DatabaseName;
-    consulta.SQL << sql;
-    consulta.Open();
-    return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
+void BaseTeste::executa(const QString& sql, const Parametros& valores) { conexao().Executa(sql, valores); }
+
+QString BaseTeste::texto(const QString& sql, const Parametros& valores) {
+    const auto resultado = conexao().Consulta(sql, valores);
+    return resultado->linhas == 0 ? QString() : TextoDoValor(*resultado, 0, 0);
+}
+
+QString TextoDoValor(const ResultadoConsulta& resultado, int linha, int coluna) {
+    const Linha valores(resultado, linha);
+    if (valores.Nulo(coluna)) return {};
+    switch (resultado.colunas[static_cast<size_t>(coluna)].tipo) {
+    case TipoCampo::Data: return DateToStr(valores.Data(coluna));
+    case TipoCampo::Hora: return TimeToStr(*valores.Hora(coluna));
+    case TipoCampo::Logico: return valores.Logico(coluna) ? QStringLiteral("True") : QStringLiteral("False");
+    default: return valores.Texto(coluna);
+    }
 }
 
 bool RegistraTarefa(const QString& nome, Tarefa tarefa) {

@@ -11,6 +11,7 @@
 //     void TesteX::caso() {
 //         BASE_TESTE(base);            // fetches "motor", skips PostgreSQL without a server
 //         base.executa("CREATE TABLE ...");
+//         base.executa("INSERT INTO FERIADOS (DATA) VALUES ($1)", {ParamData(dia)});
 //         ...
 //     }
 //
@@ -18,11 +19,14 @@
 // set), where they fail.
 
 #include "store/Banco.h"
+#include "store/Parametros.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+struct ResultadoConsulta;
 
 enum class MotorTeste { SQLite, PostgreSQL };
 Q_DECLARE_METATYPE(MotorTeste)
@@ -69,19 +73,25 @@ public:
     // PostgreSQL: the libpq connection string of the test database (what servidor.conf holds).
     QString conexaoServidor() const { return conexao_; }
 
-    // Runs a statement (in the program's dialect) on a connection of the fixture's own,
+    // Runs a statement, as the back end takes it, on a connection of the fixture's own,
     // leaving DataBaseVESK() as it is.
-    void executa(const QString& sql);
-    // The first column of the first row of a SELECT, as text (empty when there is no row).
-    QString texto(const QString& sql);
+    void executa(const QString& sql, const Parametros& valores = {});
+    // The first column of the first row of a SELECT as TextoDoValor gives it (empty when
+    // there is no row).
+    QString texto(const QString& sql, const Parametros& valores = {});
+    Conexao& conexao();  // the fixture's own, opened at its first use
 
 private:
     MotorTeste motor_;
     QTemporaryDir pasta_;
     QString banco_;    // PostgreSQL database name
     QString conexao_;  // PostgreSQL connection string to it
-    TDatabase propria_;
+    std::unique_ptr<Conexao> propria_;
 };
+
+// A value of a result as text (empty for a NULL): a date "dd/MM/yyyy", a time "HH:mm:ss", a
+// flag "True"/"False", anything else as the back end gave it.
+QString TextoDoValor(const ResultadoConsulta& resultado, int linha, int coluna);
 
 // Connection string of VOZER_PG_TESTE with another database name.
 QString ConexaoComBanco(const QString& banco);

@@ -7,7 +7,7 @@
 #include "PastaVesk.h"
 #include "data/EsquemaEstacao.h"
 #include "data/RepositorioTurnos.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,11 +30,10 @@ namespace {
     } while (false)
 
 QStringList ColunasDe(const QString& tabela) {
-    TXQuery q;
-    q.SQL << QStringLiteral("SELECT * FROM ") + tabela;
-    q.Open();
+    const auto resultado = BaseVesk().Consulta(QStringLiteral("SELECT * FROM ") + tabela);
     QStringList colunas;
-    for (int i = 0; i < q.FieldCount(); ++i) colunas << q.Fields(i).FieldName().toUpper();
+    for (const ColunaResultado& coluna : resultado->colunas)
+        colunas << coluna.nome.toUpper();
     return colunas;
 }
 

@@ -10,7 +10,7 @@
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
+#include "settings/uFormatos.h"
 #include "users/uUsuario.h"
 
 #include <QSet>
