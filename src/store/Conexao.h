@@ -1,10 +1,10 @@
 #pragma once
 
-// What every back end offers to the query layer: run a statement, read a result whole,
+// What every back end offers: run a statement with its values bound, read a result whole,
 // and the transactions of the station.
 
 #include "store/Banco.h"
-#include "store/Consulta.h"
+#include "store/Parametros.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,9 +17,11 @@ struct ColunaResultado {
     TipoCampo tipo;
 };
 
-// A result read whole: the columns and the values row by row (an invalid QVariant is NULL).
-// Values are held in the form TField reads: integers as qint64, reals as double, dates,
-// times and date-times as TDateTime (double), booleans as bool, text as QString.
+// A result read whole: the columns and the values row by row (an invalid QVariant is NULL),
+// read through Linha. Values are held as the back end gave them in the station's types:
+// integers as qint64, reals as double, dates as QDate, times as HoraDoDia, date-times as
+// QDateTime, booleans as bool, text as QString (a value that does not read as its
+// column's kind stays the text or number stored).
 struct ResultadoConsulta {
     std::vector<ColunaResultado> colunas;
     std::vector<QVariant> valores;

@@ -1,7 +1,6 @@
 #include "store/MotorSqlite.h"
 
 #include "settings/Mensagens.h"
-#include "store/Dialeto.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
 #include "store/NomesDeColunas.h"
@@ -118,24 +117,15 @@ public:
 protected:
     std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) override {
         auto resultado = std::make_shared<ResultadoConsulta>();
-        const QStringList comandos = TraduzParaSqlite(sql);
         if (!DentroDeTransacao()) GaranteArquivo();
-        if (comandos.size() > 1) {
-            ExecutaEmUmPasso(comandos);
-            return resultado;
-        }
-        Roda(comandos.front(), parametros, resultado.get());
+        Roda(sql, parametros, resultado.get());
         return resultado;
     }
 
     int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
-        const QStringList comandos = TraduzParaSqlite(sql);
         if (!DentroDeTransacao()) GaranteArquivo();
         const qint64 antes = sqlite3_total_changes64(banco_);
-        if (comandos.size() > 1)
-            ExecutaEmUmPasso(comandos);
-        else
-            Roda(comandos.front(), parametros, nullptr);
+        Roda(sql, parametros, nullptr);
         return static_cast<int>(sqlite3_total_changes64(banco_) - antes);
     }
 
@@ -219,13 +209,6 @@ private:
 private:
     ErroBanco ErroAtual() const {
         return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
-    }
-
-    // The steps of a split statement: all or none, inside the running transaction or alone.
-    void ExecutaEmUmPasso(const QStringList& comandos) {
-        Transacao(TipoTransacao::Esquema, 0, [&] {
-            for (const QString& comando : comandos) Roda(comando, {}, nullptr);
-        });
     }
 
     // Runs every statement of the text; the rows of the last one that gives columns go to

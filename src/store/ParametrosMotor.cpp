@@ -2,31 +2,13 @@
 
 #include "store/HoraDoDia.h"
 
-namespace {
-
-QDate DataDe(const QVariant& valor) {
-    switch (valor.typeId()) {
-    case QMetaType::QDate: return valor.toDate();
-    case QMetaType::QDateTime: return valor.toDateTime().date();
-    default: return ParaQDate(valor.toDouble());
-    }
-}
-
-qint64 MilissegundosDe(const QVariant& valor) {
-    if (valor.metaType() == QMetaType::fromType<HoraDoDia>()) return valor.value<HoraDoDia>().ms;
-    if (valor.typeId() == QMetaType::QTime) return valor.toTime().msecsSinceStartOfDay();
-    return ParaQTime(valor.toDouble()).msecsSinceStartOfDay();
-}
-
-}  // namespace
-
 QByteArray TextoDoParametro(const Parametro& parametro) {
     const QVariant& valor = parametro.valor;
     switch (parametro.tipo) {
-    case TipoCampo::Data: return DataDe(valor).toString(Qt::ISODate).toLatin1();
+    case TipoCampo::Data: return valor.toDate().toString(Qt::ISODate).toLatin1();
     case TipoCampo::Hora: {
         constexpr qint64 MsPorDia = 86400000;  // a time of day: a whole day wraps to midnight
-        const qint64 segundos = (MilissegundosDe(valor) % MsPorDia + MsPorDia) % MsPorDia / 1000;
+        const qint64 segundos = (valor.value<HoraDoDia>().ms % MsPorDia + MsPorDia) % MsPorDia / 1000;
         return QString::asprintf("%02lld:%02lld:%02lld", segundos / 3600, segundos / 60 % 60, segundos % 60).toLatin1();
     }
     case TipoCampo::Logico: return valor.toBool() ? "true" : "false";
