@@ -45,7 +45,7 @@ RegistroMotor& RegistroDoMotor() { return EstadoDaEstacao().motor; }
 
 TDatabase& DataBaseVESK() {
     std::unique_ptr<TDatabase>& banco = EstadoDaEstacao().bancoVesk;
-    if (!banco) banco = std::make_unique<TDatabase>(QStringLiteral("BASEVESK"), QStringLiteral("VESK"));
+    if (!banco) banco = std::make_unique<TDatabase>(QStringLiteral("VESK"));
     return *banco;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The station's state for the whole run, in one object: the options, the engine's alias
-// table and default session with the database component, the schedules, the holidays, the
+// table with the database component, the schedules, the holidays, the
 // report filter, the users and the current user, and the pluggable services (message
 // boxes, clock, folder picker, printer list, observer of the upgrade's statements).
 //
@@ -36,7 +36,7 @@ struct EstadoEstacao {
     ListaImpressoras impressoras;    // none: no printer is known
     ObservadorComandos observadorComandos;
 
-    // The engine. The component is made on first use: it registers in the session.
+    // The engine. The component is made on first use.
     RegistroMotor motor;
     std::unique_ptr<TDatabase> bancoVesk;
 

@@ -3,10 +3,7 @@
 #include "store/Conexao.h"
 #include "store/ErroBanco.h"
 
-#include <algorithm>
-#include <vector>
-
-// Alias and database names are matched without regard to case.
+// Alias names are matched without regard to case.
 namespace Aliases {
 
 void Define(const QString& nome, const QString& pasta) { RegistroDoMotor().aliases.insert(nome.toUpper(), pasta); }
@@ -19,26 +16,9 @@ void Remove(const QString& nome) { RegistroDoMotor().aliases.remove(nome.toUpper
 
 }  // namespace Aliases
 
-namespace Session {
+TDatabase::TDatabase(const QString& aliasName) : AliasName(aliasName) {}
 
-TDatabase* FindDatabase(const QString& databaseName) {
-    for (TDatabase* banco : RegistroDoMotor().sessao)
-        if (banco->DatabaseName.compare(databaseName, Qt::CaseInsensitive) == 0) return banco;
-    return nullptr;
-}
-
-}  // namespace Session
-
-TDatabase::TDatabase(const QString& databaseName, const QString& aliasName)
-    : AliasName(aliasName), DatabaseName(databaseName) {
-    RegistroDoMotor().sessao.push_back(this);
-}
-
-TDatabase::~TDatabase() {
-    Close();
-    auto& bancos = RegistroDoMotor().sessao;
-    bancos.erase(std::remove(bancos.begin(), bancos.end(), this), bancos.end());
-}
+TDatabase::~TDatabase() { Close(); }
 
 bool TDatabase::Connected() const { return conexao_ != nullptr; }
 

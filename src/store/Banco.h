@@ -1,6 +1,6 @@
 #pragma once
 
-// The database component, the default session and the alias table of the engine.
+// The database component and the alias table of the engine.
 //
 // A data folder is served by one of two back ends:
 //  - the embedded default: the SQLite file "vesk.sqlite" inside the folder;
@@ -11,7 +11,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Conexao;
 class TDatabase;
@@ -26,23 +25,20 @@ QString Pasta(const QString& nome);   // empty when the alias does not exist
 void Remove(const QString& nome);
 }  // namespace Aliases
 
-// The alias table and the engine's default session, held by the station's state.
+// The alias table, held by the station's state.
 struct RegistroMotor {
     QHash<QString, QString> aliases;  // upper-cased name -> data folder
-    std::vector<TDatabase*> sessao;   // every component alive
 };
 RegistroMotor& RegistroDoMotor();
 
 class TDatabase {
 public:
-    explicit TDatabase(const QString& databaseName = QStringLiteral("BASEVESK"),
-                       const QString& aliasName = QStringLiteral("VESK"));
+    explicit TDatabase(const QString& aliasName = QStringLiteral("VESK"));
     ~TDatabase();
     TDatabase(const TDatabase&) = delete;
     TDatabase& operator=(const TDatabase&) = delete;
 
     QString AliasName;
-    QString DatabaseName;  // registered in the default session under this name
 
     bool Connected() const;
     // Connects through the alias: raises ErroBanco when the alias does not exist, its
@@ -69,12 +65,7 @@ private:
     std::unique_ptr<Conexao> conexao_;
 };
 
-// The engine's default session: resolves a database name to its component.
-namespace Session {
-TDatabase* FindDatabase(const QString& databaseName);  // nullptr when none
-}
-
-// The station's database component "BASEVESK" on the alias "VESK", held by the station's
+// The station's database component on the alias "VESK", held by the station's
 // state.
 TDatabase& DataBaseVESK();
 

@@ -221,18 +221,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroBanco, DataBaseVESK().Open());
         QVERIFY(!DataBaseVESK().Connected());
     }
-
-    void sessao() {
-        QCOMPARE(DataBaseVESK().DatabaseName, QStringLiteral("BASEVESK"));
-        QCOMPARE(DataBaseVESK().AliasName, QStringLiteral("VESK"));
-        QVERIFY(Session::FindDatabase("basevesk") == &DataBaseVESK());
-        QVERIFY(Session::FindDatabase("OUTRA") == nullptr);
-        {
-            TDatabase outra("OUTRA", "VESK");
-            QVERIFY(Session::FindDatabase("OUTRA") == &outra);
-        }
-        QVERIFY(Session::FindDatabase("OUTRA") == nullptr);
-    }
 };
 
 QTEST_GUILESS_MAIN(TstBanco)

@@ -2,7 +2,7 @@
 
 // The tables of the server system, as the administration tool creates and fills them:
 // the current layout, or one of the older layouts that the station upgrades at start.
-// Everything runs on DataBaseVESK ("BASEVESK" through the alias "VESK").
+// Everything runs on DataBaseVESK (the alias "VESK").
 
 #include "data/TabelasVesk.h"
 
