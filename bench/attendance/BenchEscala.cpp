@@ -136,12 +136,12 @@ int main(int argc, char** argv) {
         for (const QByteArray& linha : arquivo.readAll().split('\n'))
             if (const QList<QByteArray> campos = linha.split(' '); campos.size() == 3 && campos[2] == "1")
                 latencias.push_back(campos[1].toLongLong());
-    const std::unique_ptr<Conexao> conexao = AbreConexao(pasta.path());
-    const auto contagens = conexao->Consulta(
+    const std::unique_ptr<Conexao> depois = AbreConexao(pasta.path());
+    const auto contagens = depois->Consulta(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM PONTOS), (SELECT COUNT(*) FROM DIARIO_PONTO), (SELECT COUNT(DISTINCT "
                        "NSR) FROM DIARIO_PONTO), (SELECT MAX(NSR) FROM DIARIO_PONTO)"));
     const Linha contagem(*contagens, 0);
-    const ResultadoVerificacao verificacao = VerificaDiario(*conexao);
+    const ResultadoVerificacao verificacao = VerificaDiario(*depois);
     std::printf("estações: %d (processos iniciados %zu), marcações gravadas: %zu, perdidas: %d\n", estacoes, filhos.size(),
                 latencias.size(), estacoes - static_cast<int>(latencias.size()));
     std::printf("latência de SalvaPonto: p50 %.1f ms, p99 %.1f ms, máxima %.1f ms\n", Percentil(latencias, 0.5) / 1000,

@@ -1,10 +1,10 @@
 #pragma once
 
-// What every back end offers to the query layer: run a statement, read a result whole,
+// What every back end offers: run a statement with its values bound, read a result whole,
 // and the transactions of the station.
 
 #include "store/Banco.h"
-#include "store/Consulta.h"
+#include "store/Parametros.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "store/Linha.h"
 
+#include "settings/uFormatos.h"
 #include "store/Conexao.h"
 #include "store/ErroBanco.h"
 #include "store/HoraDoDia.h"

@@ -1,6 +1,5 @@
 #include "store/MotorPostgres.h"
 
-#include "store/Dialeto.h"
 #include "store/NomesDeColunas.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
@@ -287,7 +286,7 @@ private:
     // Inside a schema transaction each statement has a savepoint of its own, so that a
     // failed one (a probe) leaves the transaction usable.
     Resultado ExecutaComando(const QString& sql, const Parametros& parametros) {
-        const QByteArray texto = TraduzParaPostgres(sql).toUtf8();
+        const QByteArray texto = sql.toUtf8();
         if (!DentroDeEsquema()) return Roda(texto, parametros);
         Roda("SAVEPOINT vesk_comando", {});
         try {

@@ -2,7 +2,6 @@
 
 #include "settings/Mensagens.h"
 #include "store/ComandosGuardados.h"
-#include "store/Dialeto.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
 #include "store/NomesDeColunas.h"
@@ -236,13 +235,6 @@ private:
         return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
     }
 
-    // The steps of a split statement: all or none, inside the running transaction or alone.
-    void ExecutaEmUmPasso(const QStringList& comandos) {
-        Transacao(TipoTransacao::Esquema, 0, [&] {
-            for (const QString& comando : comandos) RodaTexto(comando, {}, nullptr, nullptr);
-        });
-    }
-
     // The rows of the statement go to resultado (when given). A statement with bound values
     // (the repositories' reads and writes, run again and again) is prepared once and kept;
     // the others (schema changes, probes, pragmas) are prepared at each run.
@@ -256,11 +248,7 @@ private:
             Usa(*preparado, parametros, resultado);
             return;
         }
-        const QStringList comandos = TraduzParaSqlite(sql);
-        if (comandos.size() > 1)
-            ExecutaEmUmPasso(comandos);
-        else
-            RodaTexto(comandos.front(), parametros, resultado, guarda ? &sql : nullptr);
+        RodaTexto(sql, parametros, resultado, guarda ? &sql : nullptr);
     }
 
     // Runs every statement of the text; the rows of the last one that gives columns go to

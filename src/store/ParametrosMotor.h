@@ -4,7 +4,7 @@
 // booleans "true"/"false", integers in decimal, text in UTF-8 (the forms the SQLite file
 // stores and PostgreSQL reads whatever its DateStyle).
 
-#include "store/Consulta.h"
+#include "store/Parametros.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,7 @@
 #include "store/ValoresLidos.h"
 
+#include "settings/uFormatos.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>

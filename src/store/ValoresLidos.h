@@ -3,8 +3,8 @@
 // Values as the back ends hand them over in text (ISO dates, HH:MM:SS times), in the
 // types the station works with, and the kind of a column from its declared type.
 
-#include "store/Consulta.h"
 #include "store/HoraDoDia.h"
+#include "store/Parametros.h"
 
 #include <QByteArrayView>
 #include <QDate>

@@ -10,9 +10,9 @@
 #include "attendance/uPontos.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
+#include "data/RepositorioPontos.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
-#include "store/uPellarDB.h"
 #include "attendance/uUsuario.h"
 
 inline TDateTime HM(int hora, int minuto, int segundo = 0, int ms = 0) { return EncodeTime(hora, minuto, segundo, ms); }
@@ -92,10 +92,16 @@ struct LinhaPonto {
 };
 
 inline void InsereLinha(BaseTeste& base, const LinhaPonto& l) {
-    base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,TOTAL_DIA,CREDITO,DEBITO,"
-                                "ATRASADO,ADIANTADO) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9)")
-                     .arg(SQLInteiro(l.codUsuario), SQLInteiro(l.turno), SQLData(l.data),
-                          SQLInteiro(DayOfWeek(l.data)), SQLHora(l.totalDia), SQLHora(l.credito), SQLHora(l.debito),
-                          SQLLogico(l.atrasado), SQLLogico(l.adiantado)));
+    DiaPonto dia;
+    dia.CodUsuario = l.codUsuario;
+    dia.Turno = l.turno;
+    dia.Data = ParaQDate(l.data);
+    dia.DiaSemana = DayOfWeek(l.data);
+    dia.TotalDia = Ms(l.totalDia);
+    dia.Credito = Ms(l.credito);
+    dia.Debito = Ms(l.debito);
+    dia.Atrasado = l.atrasado;
+    dia.Adiantado = l.adiantado;
+    RepositorioPontos(base.conexao()).Insere(dia);
 }
 

@@ -69,8 +69,8 @@ void TstPontoConcorrencia::umaLinhaPorFuncionarioEDia() {
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 IS NOT NULL AND SAIDA1 IS NOT "
                                          "NULL AND ENTRADA2 IS NOT NULL AND SAIDA2 IS NOT NULL")),
              linhas);
-    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 = '08:01:00' AND SAIDA2 = "
-                                         "'17:01:00' AND COD_USUARIO = 1")),
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS WHERE ENTRADA1 = $1 AND SAIDA2 = $2 AND COD_USUARIO = $3"),
+                          {ParamHora(HoraMs(8, 1)), ParamHora(HoraMs(17, 1)), ParamInteiro(1)}),
              QString::number(Rodadas));
 
     // The journal: one row per punch, numbered 1..N without gap or repeat, the chain whole.

@@ -22,8 +22,8 @@ bool Bate(EstacaoCarregada& estacao, int codUsuario, int marcacao, TDateTime hor
 
 // The columns of one user's day, read back as text.
 QString Coluna(BaseTeste& base, const QString& coluna, int codUsuario = 12, TDateTime data = Segunda()) {
-    return base.texto(QStringLiteral("SELECT %1 FROM PONTOS WHERE DATA = %2 AND COD_USUARIO = %3")
-                          .arg(coluna, SQLData(data), SQLInteiro(codUsuario)));
+    return base.texto(QStringLiteral("SELECT %1 FROM PONTOS WHERE DATA = $1 AND COD_USUARIO = $2").arg(coluna),
+                      {ParamData(ParaQDate(data)), ParamInteiro(codUsuario)});
 }
 
 QString Linhas(BaseTeste& base) { return base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")); }
@@ -169,8 +169,10 @@ void TstPontoSalva::linhaSemDiaDaSemanaValido() {
     CENARIO_PONTO(c);
     PreparaFuncionario12(c);
     QFETCH(QString, diaSemana);
-    c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (12,1,%1,%2,'08:00:00')")
-                       .arg(SQLData(Segunda()), diaSemana));
+    const Parametro valorDiaSemana =
+        diaSemana == QLatin1String("NULL") ? ParamNulo(TipoCampo::Inteiro) : ParamInteiro(diaSemana.toInt());
+    c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (12,1,$1,$2,$3)"),
+                   {ParamData(ParaQDate(Segunda())), valorDiaSemana, ParamHora(HoraMs(8, 0))});
     c.estacao.escala.turnos[1]->Dias[DayOfWeek(Segunda()) - 1].total = Ms(HM(4, 0));  // only Monday expects four hours
     QVERIFY(Bate(c.estacao, 12, 1, HM(12, 0)));
     QCOMPARE(c.caixas.textos(), QStringList());

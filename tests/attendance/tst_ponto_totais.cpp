@@ -45,10 +45,18 @@ void PreparaResumo(CenarioPonto& c) {
     for (int d : {4, 5, 6, 7, 8, 11, 12, 13})
         InsereLinha(c.base, {1, 1, Dia(3, d), HM(8, 0)});
     InsereLinha(c.base, {1, 1, Dia(3, 14), HM(9, 11, 5)});
-    c.base.executa(QStringLiteral("INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,"
-                                  "SAIDA2,EXTRA1,TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO) VALUES (1,1,'03/15/2024',"
-                                  "6,'08:01:12','12:00:40','13:58:03','18:02:30','19:00:00','08:03:55','00:03:55',"
-                                  "'00:00:00',True,False)"));
+    DiaPonto hoje;
+    hoje.CodUsuario = 1;
+    hoje.Turno = 1;
+    hoje.Data = QDate(2024, 3, 15);
+    hoje.DiaSemana = 6;
+    hoje.Marcacoes = {HoraMs(8, 1, 12), HoraMs(12, 0, 40), HoraMs(13, 58, 3), HoraMs(18, 2, 30), HoraMs(19, 0), std::nullopt};
+    hoje.TotalDia = HoraMs(8, 3, 55);
+    hoje.Credito = HoraMs(0, 3, 55);
+    hoje.Debito = 0;
+    hoje.Atrasado = true;
+    hoje.Adiantado = false;
+    RepositorioPontos(c.base.conexao()).Insere(hoje);
     InsereLinha(c.base, {2, 1, Dia(3, 15), HM(8, 0)});  // someone else's day
     c.carrega();
     c.estacao.usuarios.atual = c.estacao.usuarios.lista->LocalizaCodigo(1);

@@ -33,7 +33,6 @@ void ColunaDeTexto(BaseTeste& base, const QString& tabela, const QString& coluna
         base.executa(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TEXT").arg(tabela, coluna));
 }
 
-QString InsereFeriado(const QString& data) { return QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES (%1)").arg(data); }
 
 const QString NaoAberto = QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!");
 
@@ -124,7 +123,8 @@ void TstPontoTurnos::lacunaDeixaEntradaVazia() {
 void TstPontoTurnos::linhaDeTurnoZeroSubstituiOPadrao() {
     CENARIO_PONTO(c);
     c.base.executa(QStringLiteral("INSERT INTO PONTOCONF (TURNO,SEGUNDA,HORA1_SEGUNDA,TOTAL_SEGUNDA,TOLERA_ACIMA,FERIADOS) "
-                                  "VALUES (0,True,'09:00:00','06:00:00','00:15:00',True)"));
+                                  "VALUES (0,$1,$2,$3,$4,$1)"),
+                   {ParamLogico(true), ParamHora(HoraMs(9, 0)), ParamHora(HoraMs(6, 0)), ParamHora(HoraMs(0, 15))});
     CarregaTurnos(c.base.banco(), c.estacao.escala);
     QCOMPARE(c.estacao.escala.turnos.size(), size_t(1));
     const TPontoConf& zero = *c.estacao.escala.turnos[0];
@@ -169,7 +169,7 @@ void TstPontoTurnos::horaEscritaPorOutroPrograma() {
     QFETCH(QString, hora);
     AdicionaTurnoComercial(c.conexao());
     ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA1_SEGUNDA"));
-    c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = '%1'").arg(hora));
+    c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA1_SEGUNDA = $1"), {ParamTexto(hora)});
     CarregaTurnos(c.base.banco(), c.estacao.escala);
     QCOMPARE(TimeToStr(c.estacao.escala.turnos[1]->Horario(0, 1)), QStringLiteral("08:00:00"));
     QVERIFY(c.caixas.mostradas.isEmpty());
@@ -194,7 +194,7 @@ void TstPontoTurnos::falhaNaCargaDosTurnos() {
         AdicionaTurnoComercial(c.conexao());
         AdicionaTurnoComercial(c.conexao());
         ColunaDeTexto(c.base, QStringLiteral("PONTOCONF"), QStringLiteral("HORA3_SEGUNDA"));
-        c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA3_SEGUNDA = 'abc' WHERE TURNO = 2"));
+        c.base.executa(QStringLiteral("UPDATE PONTOCONF SET HORA3_SEGUNDA = $1 WHERE TURNO = 2"), {ParamTexto(QStringLiteral("abc"))});
     } else {
         c.base.executa(QStringLiteral("DROP TABLE PONTOCONF"));
     }
@@ -240,24 +240,28 @@ void TstPontoTurnos::semFeriados() {
 
 void TstPontoTurnos::falhaNaCargaDosFeriados_data() {
     AdicionaColunaMotor();
-    QTest::addColumn<QStringList>("preparo");
+    QTest::addColumn<QString>("ilegivel");  // the date another program left, as SQL; none: no table
     QTest::addColumn<QStringList>("lidos");
     for (MotorTeste m : Motores()) {
         // A PostgreSQL date column keeps no text, but it keeps a date the station cannot read.
         const QString ilegivel = m == MotorTeste::SQLite ? QStringLiteral("'xyz'") : QStringLiteral("'infinity'");
-        LinhaMotor(m, "tabela ausente") << QStringList{QStringLiteral("DROP TABLE FERIADOS")} << QStringList{};
-        LinhaMotor(m, "data ilegível entre duas boas")
-            << QStringList{InsereFeriado(QStringLiteral("'03/06/2024'")), InsereFeriado(ilegivel),
-                           InsereFeriado(QStringLiteral("'12/25/2024'"))}
-            << QStringList{QStringLiteral("06/03/2024")};
+        LinhaMotor(m, "tabela ausente") << QString() << QStringList{};
+        LinhaMotor(m, "data ilegível entre duas boas") << ilegivel << QStringList{QStringLiteral("06/03/2024")};
     }
 }
 
 // The box names the cause; the dates read before it stay in the list.
 void TstPontoTurnos::falhaNaCargaDosFeriados() {
     CENARIO_PONTO(c);
-    QFETCH(QStringList, preparo);
-    for (const QString& sql : preparo) c.base.executa(sql);
+    QFETCH(QString, ilegivel);
+    if (ilegivel.isEmpty()) {
+        c.base.executa(QStringLiteral("DROP TABLE FERIADOS"));
+    } else {
+        const QString insere = QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES ($1)");
+        c.base.executa(insere, {ParamData(QDate(2024, 3, 6))});
+        c.base.executa(QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES (%1)").arg(ilegivel));
+        c.base.executa(insere, {ParamData(QDate(2024, 12, 25))});
+    }
     CarregaFeriados(c.base.banco(), c.estacao.escala);
     QTEST(TextosDosFeriados(c.estacao.escala), "lidos");
     QCOMPARE(EhFeriado(c.estacao.escala, QDate(2024, 3, 6)), !c.estacao.escala.feriados.isEmpty());

@@ -7,8 +7,11 @@
 #include "attendance/uTurnos.h"
 #include "settings/Erro.h"
 #include "attendance/uUsuario.h"
+#include "store/Insercao.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(Parametro)
 
 namespace {
 
@@ -25,8 +28,11 @@ public:
 
     void carregaUsuarios() { CarregaUsuarios(base.banco(), escala, usuarios); }
 
-    void insere(const QString& colunas, const QString& valores) {
-        base.executa(QStringLiteral("INSERT INTO USUARIOS (%1) VALUES (%2)").arg(colunas, valores));
+    void insere(const QStringList& colunas, const Parametros& valores) {
+        base.executa(ComandoInsert(QStringLiteral("USUARIOS"), colunas), valores);
+    }
+    void insere(int codigo, const QString& nome) {
+        insere({QStringLiteral("CODIGO"), QStringLiteral("NOME")}, {ParamInteiro(codigo), ParamTexto(nome)});
     }
 
     BaseTeste base;
@@ -75,55 +81,54 @@ private slots:
 void TstUsuariosCarga::mapeamentos_data() {
     AdicionaColunaMotor();
     QTest::addColumn<QString>("coluna");
-    QTest::addColumn<QString>("valor");  // SQL literal
+    QTest::addColumn<Parametro>("valor");
     QTest::addColumn<QString>("campo");
     QTest::addColumn<int>("esperado");
 
     struct Caso {
         const char* nome;
         const char* coluna;
-        const char* valor;
+        Parametro valor;
         const char* campo;
         int esperado;
     };
     const Caso casos[] = {
-        {"categoria 0", "CATEGORIA", "0", "Categoria", 0},
-        {"categoria 5", "CATEGORIA", "5", "Categoria", 5},
-        {"categoria 6", "CATEGORIA", "6", "Categoria", 0},
-        {"categoria -1", "CATEGORIA", "-1", "Categoria", 0},
-        {"categoria nula", "CATEGORIA", "NULL", "Categoria", 0},
-        {"tipo 1", "TIPO", "1", "Tipo", 1},
-        {"tipo 4", "TIPO", "4", "Tipo", 4},
-        {"tipo 0", "TIPO", "0", "Tipo", 0},
-        {"tipo 7", "TIPO", "7", "Tipo", 0},
-        {"tipo nulo", "TIPO", "NULL", "Tipo", 0},
-        {"ramal 4321", "RAMAL", "4321", "Ramal", 4321},
-        {"ramal 70000 guarda 16 bits", "RAMAL", "70000", "Ramal", 70000 & 0xFFFF},
-        {"ramal 40000 fica negativo", "RAMAL", "40000", "Ramal", 40000 - 65536},
-        {"turno 1 existe", "TURNO", "1", "Turno", 1},
-        {"turno 0 é o padrão", "TURNO", "0", "Turno", 0},
-        {"turno 9 sem horário", "TURNO", "9", "Turno", 0},
-        {"turno negativo", "TURNO", "-2", "Turno", 0},
-        {"turno nulo", "TURNO", "NULL", "Turno", 0},
-        {"código nulo", "CODIGO", "NULL", "Codigo", 0},
-        {"contato", "CONTATO", "True", "Contato", 1},
-        {"contato nulo", "CONTATO", "NULL", "Contato", 0},
-        {"usuário", "USUARIO", "321", "Usuario", 321},
+        {"categoria 0", "CATEGORIA", ParamInteiro(0), "Categoria", 0},
+        {"categoria 5", "CATEGORIA", ParamInteiro(5), "Categoria", 5},
+        {"categoria 6", "CATEGORIA", ParamInteiro(6), "Categoria", 0},
+        {"categoria -1", "CATEGORIA", ParamInteiro(-1), "Categoria", 0},
+        {"categoria nula", "CATEGORIA", ParamNulo(TipoCampo::Inteiro), "Categoria", 0},
+        {"tipo 1", "TIPO", ParamInteiro(1), "Tipo", 1},
+        {"tipo 4", "TIPO", ParamInteiro(4), "Tipo", 4},
+        {"tipo 0", "TIPO", ParamInteiro(0), "Tipo", 0},
+        {"tipo 7", "TIPO", ParamInteiro(7), "Tipo", 0},
+        {"tipo nulo", "TIPO", ParamNulo(TipoCampo::Inteiro), "Tipo", 0},
+        {"ramal 4321", "RAMAL", ParamInteiro(4321), "Ramal", 4321},
+        {"ramal 70000 guarda 16 bits", "RAMAL", ParamInteiro(70000), "Ramal", 70000 & 0xFFFF},
+        {"ramal 40000 fica negativo", "RAMAL", ParamInteiro(40000), "Ramal", 40000 - 65536},
+        {"turno 1 existe", "TURNO", ParamInteiro(1), "Turno", 1},
+        {"turno 0 é o padrão", "TURNO", ParamInteiro(0), "Turno", 0},
+        {"turno 9 sem horário", "TURNO", ParamInteiro(9), "Turno", 0},
+        {"turno negativo", "TURNO", ParamInteiro(-2), "Turno", 0},
+        {"turno nulo", "TURNO", ParamNulo(TipoCampo::Inteiro), "Turno", 0},
+        {"código nulo", "CODIGO", ParamNulo(TipoCampo::Inteiro), "Codigo", 0},
+        {"contato", "CONTATO", ParamLogico(true), "Contato", 1},
+        {"contato nulo", "CONTATO", ParamNulo(TipoCampo::Logico), "Contato", 0},
+        {"usuário", "USUARIO", ParamInteiro(321), "Usuario", 321},
     };
     for (MotorTeste motor : Motores())
         for (const Caso& caso : casos)
             LinhaMotor(motor, QString::fromUtf8(caso.nome))
-                << QString::fromLatin1(caso.coluna) << QString::fromLatin1(caso.valor)
+                << QString::fromLatin1(caso.coluna) << caso.valor
                 << QString::fromLatin1(caso.campo) << caso.esperado;
 }
 
 void TstUsuariosCarga::mapeamentos() {
     CENARIO_USUARIOS(c);
     QFETCH(QString, coluna);
-    QFETCH(QString, valor);
-    const QString colunas = coluna == QLatin1String("CODIGO") ? coluna : QStringLiteral("CODIGO,") + coluna;
-    const QString valores = coluna == QLatin1String("CODIGO") ? valor : QStringLiteral("1,") + valor;
-    c.insere(colunas, valores);
+    QFETCH(Parametro, valor);
+    if (coluna == QLatin1String("CODIGO")) c.insere({coluna}, {valor});
+    else c.insere({QStringLiteral("CODIGO"), coluna}, {ParamInteiro(1), valor});
     c.carregaUsuarios();
     QCOMPARE(c.usuarios.lista->Count(), 1);
     const TUsuario& u = *c.usuarios.lista->Item(0);
@@ -148,7 +153,7 @@ void TstUsuariosCarga::todasAsColunas() {
     novo.Usuario = 8;
     novo.Turno = 1;
     AdicionaUsuario(c.base.conexao(), novo);
-    c.insere(QStringLiteral("CODIGO"), QStringLiteral("43"));  // every other column NULL
+    c.insere({QStringLiteral("CODIGO")}, {ParamInteiro(43)});  // every other column NULL
     c.carregaUsuarios();
     QCOMPARE(c.usuarios.lista->Count(), 2);
     const TUsuario& u = *c.usuarios.lista->Item(0);
@@ -182,7 +187,7 @@ void TstUsuariosCarga::tabelaVazia() {
 void TstUsuariosCarga::ordemDaTabelaECodigoRepetido() {
     CENARIO_USUARIOS(c);
     for (const auto& [codigo, nome] : {std::pair{7, "PRIMEIRO"}, {3, "OUTRO"}, {7, "SEGUNDO"}})
-        c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("%1,'%2'").arg(codigo).arg(QLatin1String(nome)));
+        c.insere(codigo, QLatin1String(nome));
     c.carregaUsuarios();
     QCOMPARE(c.usuarios.lista->Count(), 3);
     QCOMPARE(c.usuarios.lista->LocalizaCodigo(7)->Nome, QStringLiteral("PRIMEIRO"));
@@ -191,12 +196,12 @@ void TstUsuariosCarga::ordemDaTabelaECodigoRepetido() {
 
 void TstUsuariosCarga::usuarioAtualSegueARecarga() {
     CENARIO_USUARIOS(c);
-    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
-    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("6,'BIA'"));
+    c.insere(5, QStringLiteral("ANA"));
+    c.insere(6, QStringLiteral("BIA"));
     c.carregaUsuarios();
     c.usuarios.atual = c.usuarios.lista->LocalizaCodigo(6);
     const TUsuario* antigo = c.usuarios.atual;
-    c.base.executa(QStringLiteral("UPDATE USUARIOS SET NOME = 'BEATRIZ' WHERE CODIGO = 6"));
+    c.base.executa(QStringLiteral("UPDATE USUARIOS SET NOME = $1 WHERE CODIGO = $2"), {ParamTexto(QStringLiteral("BEATRIZ")), ParamInteiro(6)});
     c.carregaUsuarios();
     QVERIFY(c.usuarios.atual && c.usuarios.atual != antigo);
     QCOMPARE(c.usuarios.atual->Nome, QStringLiteral("BEATRIZ"));
@@ -211,7 +216,7 @@ void TstUsuariosCarga::colunaFaltandoParaNaPrimeiraLinha() {
     LayoutVesk antigo;
     antigo.usuariosComTurno = false;
     CENARIO_USUARIOS(c, antigo);
-    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
+    c.insere(5, QStringLiteral("ANA"));
     const QString falha = FalhaDe([&c] { c.carregaUsuarios(); });
     // The engine names the column: PostgreSQL in lower case.
     QVERIFY2(falha.startsWith(ErroCarga) && falha.contains(QLatin1String("TURNO"), Qt::CaseInsensitive), qPrintable(falha));
@@ -220,7 +225,7 @@ void TstUsuariosCarga::colunaFaltandoParaNaPrimeiraLinha() {
 
 void TstUsuariosCarga::tabelaFaltandoDeixaDiretorioVazio() {
     CENARIO_USUARIOS(c);
-    c.insere(QStringLiteral("CODIGO,NOME"), QStringLiteral("5,'ANA'"));
+    c.insere(5, QStringLiteral("ANA"));
     c.carregaUsuarios();
     c.usuarios.atual = c.usuarios.lista->Item(0);
     c.base.executa(QStringLiteral("DROP TABLE USUARIOS"));
@@ -234,9 +239,10 @@ void TstUsuariosCarga::tabelaFaltandoDeixaDiretorioVazio() {
 void TstUsuariosCarga::falhaNaQuintaLinha() {
     CENARIO_USUARIOS(c);
     if (motor == MotorTeste::PostgreSQL) c.base.executa(QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN CODIGO TYPE TEXT"));
-    for (int codigo = 1; codigo <= 4; ++codigo) c.insere(QStringLiteral("CODIGO"), QString::number(codigo));
-    c.insere(QStringLiteral("CODIGO"), QStringLiteral("'abc'"));
-    c.insere(QStringLiteral("CODIGO"), QStringLiteral("6"));
+    const QStringList codigo{QStringLiteral("CODIGO")};
+    for (int numero = 1; numero <= 4; ++numero) c.insere(codigo, {ParamTexto(QString::number(numero))});
+    c.insere(codigo, {ParamTexto(QStringLiteral("abc"))});
+    c.insere(codigo, {ParamTexto(QStringLiteral("6"))});
     QVERIFY(FalhaDe([&c] { c.carregaUsuarios(); }).startsWith(ErroCarga));
     QCOMPARE(c.usuarios.lista->Count(), 4);
     QCOMPARE(c.usuarios.lista->Item(3)->Codigo, 4);

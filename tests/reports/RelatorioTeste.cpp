@@ -3,27 +3,33 @@
 #include "Cadastros.h"
 #include "data/EsquemaVesk.h"
 #include "attendance/uPontos.h"
+#include "data/RepositorioPontos.h"
 #include "reports/Exportacao.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
 #include "attendance/uUsuario.h"
 
 #include <QPrintPreviewWidget>
+#include <cmath>
 
 namespace {
 
-QString Literal(const std::optional<TDateTime>& hora) { return hora ? SQLHora(*hora) : QStringLiteral("NULL"); }
+std::optional<qint64> Ms(const std::optional<TDateTime>& hora) {
+    return hora ? std::optional<qint64>(std::llround(TimeOf(*hora) * MSegPorDia)) : std::nullopt;
+}
 
-QString InsertDe(const PontoTeste& p) {
-    QStringList valores{SQLInteiro(p.usuario), QStringLiteral("1"), SQLData(p.data),
-                        SQLInteiro(p.diaSemana.value_or(DayOfWeek(p.data)))};
-    for (const auto& hora : p.horas) valores << Literal(hora);
-    valores << Literal(p.total) << Literal(p.credito) << Literal(p.debito) << SQLLogico(p.atrasado)
-            << SQLLogico(p.adiantado);
-    return QStringLiteral(
-               "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1,SAIDA1,ENTRADA2,SAIDA2,EXTRA1,EXTRA2,"
-               "TOTAL_DIA,CREDITO,DEBITO,ATRASADO,ADIANTADO) VALUES (%1)")
-        .arg(valores.join(QLatin1Char(',')));
+DiaPonto DiaDe(const PontoTeste& p) {
+    DiaPonto dia;
+    dia.CodUsuario = p.usuario;
+    dia.Turno = 1;
+    dia.Data = ParaQDate(p.data);
+    dia.DiaSemana = p.diaSemana.value_or(DayOfWeek(p.data));
+    for (size_t m = 0; m < p.horas.size(); ++m) dia.Marcacoes[m] = Ms(p.horas[m]);
+    dia.TotalDia = Ms(p.total);
+    dia.Credito = Ms(p.credito);
+    dia.Debito = Ms(p.debito);
+    dia.Atrasado = p.atrasado;
+    dia.Adiantado = p.adiantado;
+    return dia;
 }
 
 }  // namespace
@@ -73,7 +79,8 @@ RelatorioTeste::RelatorioTeste(BaseTeste& base, TDateTime agora) : base_(base), 
 }
 
 void RelatorioTeste::Insere(const QList<PontoTeste>& pontos) {
-    for (const PontoTeste& ponto : pontos) base_.executa(InsertDe(ponto));
+    const RepositorioPontos repositorio(base_.conexao());
+    for (const PontoTeste& ponto : pontos) repositorio.Insere(DiaDe(ponto));
 }
 
 void RelatorioTeste::Filtra(int usuario, bool mes) {

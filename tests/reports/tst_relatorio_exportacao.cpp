@@ -101,7 +101,7 @@ private:
 void TesteRelatorioExportacao::initTestCase() {
     base_ = std::make_unique<BaseTeste>(MotorTeste::SQLite);
     relatorio_ = std::make_unique<RelatorioTeste>(*base_, Dia(2024, 6, 3) + Hora(8, 30));
-    base_->executa(QStringLiteral("UPDATE USUARIOS SET NOME = '%1'").arg(QString(NomeDificil).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    base_->executa(QStringLiteral("UPDATE USUARIOS SET NOME = $1"), {ParamTexto(QString(NomeDificil))});
     CarregaUsuarios(base_->banco(), relatorio_->escala, relatorio_->usuarios);
     relatorio_->usuarios.atual = relatorio_->usuarios.lista->LocalizaCodigo(CodigoUsuario);
     pontos_ = DiasUteis(Dia(2024, 3, 1), Dias);

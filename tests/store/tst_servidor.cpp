@@ -6,7 +6,8 @@
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
 #include "store/MotorSqlite.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
+#include "store/Linha.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,14 +16,11 @@
 
 namespace {
 
-std::unique_ptr<TXQuery> Abre(TDatabase& banco, const QString& sql) {
-    auto consulta = std::make_unique<TXQuery>(banco);
-    consulta->SQL << sql;
-    consulta->Open();
-    return consulta;
-}
+QString Valor(TDatabase& banco, const QString& sql) { return TextoDoValor(*banco.conexao().Consulta(sql), 0, 0); }
 
-QString Valor(TDatabase& banco, const QString& sql) { return Abre(banco, sql)->Fields(0).AsString(); }
+int Linhas(TDatabase& banco, const QString& sql) { return banco.conexao().Consulta(sql)->linhas; }
+
+const QString InsereFeriado = QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES ($1)");
 
 // A setting as a plain libpq connection to the server sees it.
 QString ValorDireto(const QString& conexao, const char* sql) {
@@ -41,21 +39,19 @@ class TstServidor : public QObject {
     Q_OBJECT
 
 private slots:
-    // A server whose dates read day first must still read '03/04/2004' as 4 March.
+    // A server whose dates read and print day first must still store and give back 4 March
+    // 2004 as 4 March.
     void dateStyleDoServidorDMY() {
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         base.executa("ALTER DATABASE " + base.texto("SELECT current_database()") + " SET DateStyle = 'SQL, DMY'");
         QVERIFY(ValorDireto(base.conexaoServidor(), "SHOW DateStyle").contains("DMY"));
-        Abre(base.banco(), "SELECT 1");  // the database connects after the change
-        QCOMPARE(Valor(base.banco(), "SHOW DateStyle"), QStringLiteral("ISO, MDY"));
-        TXQuery escrita(base.banco());
-        escrita.SQL << "CREATE TABLE FERIADOS (DATA DATE)";
-        escrita.ExecSQL();
-        escrita.SQL.clear();
-        escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-        escrita.ExecSQL();
-        QCOMPARE(Abre(base.banco(), "SELECT * FROM FERIADOS")->FieldByName("DATA").AsDateTime(), EncodeDate(2004, 3, 4));
+        QCOMPARE(Valor(base.banco(), "SHOW DateStyle"), QStringLiteral("ISO, MDY"));  // the database connects after the change
+        Conexao& conexao = base.banco().conexao();
+        conexao.Executa("CREATE TABLE FERIADOS (DATA DATE)");
+        conexao.Executa(InsereFeriado, {ParamData(QDate(2004, 3, 4))});
+        QCOMPARE(Linha(*conexao.Consulta("SELECT DATA FROM FERIADOS"), 0).Data(0), QDate(2004, 3, 4));
+        QCOMPARE(Valor(base.banco(), "SELECT EXTRACT(MONTH FROM DATA) FROM FERIADOS"), QStringLiteral("3"));  // as the server keeps it
         QCOMPARE(Valor(base.banco(), "SHOW client_encoding"), QStringLiteral("UTF8"));
     }
 
@@ -101,17 +97,14 @@ private slots:
         base.executa("CREATE TABLE FERIADOS (DATA DATE)");
         const QString derruba = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
                                 "current_database() AND pid <> pg_backend_pid()";
-        QVERIFY(Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty());
+        QCOMPARE(Linhas(base.banco(), "SELECT * FROM FERIADOS"), 0);
         base.executa(derruba);
-        QVERIFY(Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty());
+        QCOMPARE(Linhas(base.banco(), "SELECT * FROM FERIADOS"), 0);
 
         int vezes = 0;
         base.banco().TransacaoSerializada(1, [&] {
-            if (Abre(base.banco(), "SELECT * FROM FERIADOS")->IsEmpty()) {
-                TXQuery escrita(base.banco());
-                escrita.SQL << "INSERT INTO FERIADOS (DATA) VALUES ('03/04/2004')";
-                escrita.ExecSQL();
-            }
+            if (Linhas(base.banco(), "SELECT * FROM FERIADOS") == 0)
+                base.banco().conexao().Executa(InsereFeriado, {ParamData(QDate(2004, 3, 4))});
             if (++vezes == 1) base.executa(derruba);  // lost before the commit
         });
         QCOMPARE(vezes, 2);
@@ -122,7 +115,7 @@ private slots:
             base.banco().TransacaoSerializada(1, [&] {
                 ++vezes;
                 base.executa(derruba);
-                Abre(base.banco(), "SELECT * FROM FERIADOS");
+                Linhas(base.banco(), "SELECT * FROM FERIADOS");
             });
             QFAIL("conexão perdida duas vezes não percebida");
         } catch (const ErroConexaoPerdida& e) {

@@ -2,8 +2,8 @@
 // punch or upgrade at the same moment.
 
 #include "BaseTeste.h"
+#include "store/Conexao.h"
 #include "store/ErroBanco.h"
-#include "store/uPellarDB.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -17,21 +17,15 @@ const QStringList Colunas{"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2"};
 constexpr int CodUsuario = 7;
 
 QString Valor(TDatabase& banco, const QString& sql) {
-    TXQuery consulta(banco);
-    consulta.SQL << sql;
-    consulta.Open();
-    return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
+    const auto resultado = banco.conexao().Consulta(sql);
+    return resultado->linhas == 0 ? QString() : TextoDoValor(*resultado, 0, 0);
 }
 
-void Executa(TDatabase& banco, const QString& sql) {
-    TXQuery consulta(banco);
-    consulta.SQL << sql;
-    consulta.ExecSQL();
-}
+void Executa(TDatabase& banco, const QString& sql) { banco.conexao().Executa(sql); }
 
 bool ColunaExiste(TDatabase& banco, const QString& coluna, const QString& tabela) {
     try {
-        Valor(banco, "SELECT " + coluna + " FROM " + tabela);
+        banco.conexao().Consulta("SELECT " + coluna + " FROM " + tabela);
         return true;
     } catch (const ErroBanco&) {
         return false;
@@ -39,19 +33,13 @@ bool ColunaExiste(TDatabase& banco, const QString& coluna, const QString& tabela
 }
 
 // The punch of SalvaPonto: look for the day's row, then insert or update it.
-void BatePonto(TDatabase& banco, TDateTime data, const QString& coluna) {
-    const QString dia = " WHERE DATA = " + SQLData(data) + " AND COD_USUARIO = " + SQLInteiro(CodUsuario);
+void BatePonto(TDatabase& banco, const QDate& data, const QString& coluna) {
+    const Parametros valores{ParamData(data), ParamInteiro(CodUsuario), ParamHora(8 * 3600000)};
     banco.TransacaoSerializada(CodUsuario, [&] {
-        TXQuery leitura(banco);
-        leitura.SQL << "SELECT * FROM PONTOS" + dia;
-        leitura.Open();
-        TXQuery escrita(banco);
-        if (leitura.IsEmpty())
-            escrita.SQL << "INSERT INTO PONTOS (COD_USUARIO,DATA," + coluna + ") VALUES (" + SQLInteiro(CodUsuario) +
-                               "," + SQLData(data) + ",'08:00:00')";
+        if (banco.conexao().Consulta("SELECT * FROM PONTOS WHERE DATA = $1 AND COD_USUARIO = $2", valores)->linhas == 0)
+            banco.conexao().Executa("INSERT INTO PONTOS (DATA,COD_USUARIO," + coluna + ") VALUES ($1,$2,$3)", valores);
         else
-            escrita.SQL << "UPDATE PONTOS SET " + coluna + " = '08:00:00'" + dia;
-        escrita.ExecSQL();
+            banco.conexao().Executa("UPDATE PONTOS SET " + coluna + " = $3 WHERE DATA = $1 AND COD_USUARIO = $2", valores);
     });
 }
 
@@ -65,7 +53,7 @@ const bool registradaBatePonto = RegistraTarefa("bate-ponto", [](TDatabase& banc
     for (int dia = 0; dia < argumentos[1].toInt(); ++dia) {
         const qint64 espera = inicio + dia * MsPorDia - QDateTime::currentMSecsSinceEpoch();
         if (espera > 0) QThread::msleep(static_cast<unsigned long>(espera));
-        BatePonto(banco, EncodeDate(2024, 1, 1) + dia, argumentos[0]);
+        BatePonto(banco, QDate(2024, 1, 1).addDays(dia), argumentos[0]);
     }
     return 0;
 });
@@ -122,7 +110,8 @@ private slots:
         base.executa("INSERT INTO T (A) VALUES (1)");
         QVERIFY_THROWS_EXCEPTION(Erro, base.banco().TransacaoEsquema([&] {
             QVERIFY(!ColunaExiste(base.banco(), "B", "T"));
-            Executa(base.banco(), "ALTER TABLE T ADD B SMALLINT, ADD C BOOLEAN");
+            Executa(base.banco(), "ALTER TABLE T ADD B SMALLINT");
+            Executa(base.banco(), "ALTER TABLE T ADD C BOOLEAN");
             Executa(base.banco(), "UPDATE T SET B = 1");
             QVERIFY(!ColunaExiste(base.banco(), "NADA", "T"));
             Executa(base.banco(), "DROP TABLE T");
@@ -133,7 +122,7 @@ private slots:
 
         base.banco().TransacaoEsquema([&] {
             QVERIFY(!ColunaExiste(base.banco(), "B", "T"));
-            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "ALTER TABLE T ADD A SMALLINT, ADD B SMALLINT"));
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, Executa(base.banco(), "ALTER TABLE T ADD A SMALLINT"));
             Executa(base.banco(), "ALTER TABLE T ADD B SMALLINT");
             base.banco().TransacaoSerializada(1, [&] { Executa(base.banco(), "UPDATE T SET B = 2"); });
             QVERIFY_THROWS_EXCEPTION(Erro, base.banco().TransacaoSerializada(1, [&] {

@@ -1,7 +1,9 @@
 #include "BaseTeste.h"
 
 #include "settings/Erro.h"
-#include "store/Consulta.h"
+#include "settings/uFormatos.h"
+#include "store/Conexao.h"
+#include "store/Linha.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -122,19 +124,22 @@ BaseTeste::~BaseTeste() {
 
 Conexao& BaseTeste::conexao() { return daPasta_.conexao(); }
 
-void BaseTeste::executa(const QString& sql) {
-    TQuery consulta;
-    consulta.Database = &propria_;
-    consulta.SQL << sql;
-    consulta.ExecSQL();
+void BaseTeste::executa(const QString& sql, const Parametros& valores) { propria_.conexao().Executa(sql, valores); }
+
+QString BaseTeste::texto(const QString& sql, const Parametros& valores) {
+    const auto resultado = propria_.conexao().Consulta(sql, valores);
+    return resultado->linhas == 0 ? QString() : TextoDoValor(*resultado, 0, 0);
 }
 
-QString BaseTeste::texto(const QString& sql) {
-    TQuery consulta;
-    consulta.Database = &propria_;
-    consulta.SQL << sql;
-    consulta.Open();
-    return consulta.IsEmpty() ? QString() : consulta.Fields(0).AsString();
+QString TextoDoValor(const ResultadoConsulta& resultado, int linha, int coluna) {
+    const Linha valores(resultado, linha);
+    if (valores.Nulo(coluna)) return {};
+    switch (resultado.colunas[static_cast<size_t>(coluna)].tipo) {
+    case TipoCampo::Data: return DateToStr(valores.Data(coluna));
+    case TipoCampo::Hora: return TimeToStr(*valores.Hora(coluna));
+    case TipoCampo::Logico: return valores.Logico(coluna) ? QStringLiteral("True") : QStringLiteral("False");
+    default: return valores.Texto(coluna);
+    }
 }
 
 bool RegistraTarefa(const QString& nome, Tarefa tarefa) {

@@ -11,6 +11,7 @@
 //     void TesteX::caso() {
 //         BASE_TESTE(base);            // fetches "motor", skips PostgreSQL without a server
 //         base.executa("CREATE TABLE ...");
+//         base.executa("INSERT INTO FERIADOS (DATA) VALUES ($1)", {ParamData(dia)});
 //         ...
 //     }
 //
@@ -18,11 +19,14 @@
 // set), where they fail.
 
 #include "store/Banco.h"
+#include "store/Parametros.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+struct ResultadoConsulta;
 
 enum class MotorTeste { SQLite, PostgreSQL };
 Q_DECLARE_METATYPE(MotorTeste)
@@ -73,11 +77,12 @@ public:
     TDatabase& banco() { return daPasta_; }
     Conexao& conexao();
 
-    // Runs a statement (in the program's dialect) on a connection of the fixture's own,
+    // Runs a statement, as the back end takes it, on a connection of the fixture's own,
     // leaving banco() as it is.
-    void executa(const QString& sql);
-    // The first column of the first row of a SELECT, as text (empty when there is no row).
-    QString texto(const QString& sql);
+    void executa(const QString& sql, const Parametros& valores = {});
+    // The first column of the first row of a SELECT as TextoDoValor gives it (empty when
+    // there is no row).
+    QString texto(const QString& sql, const Parametros& valores = {});
 
 private:
     MotorTeste motor_;
@@ -87,6 +92,10 @@ private:
     TDatabase daPasta_;
     TDatabase propria_;
 };
+
+// A value of a result as text (empty for a NULL): a date "dd/MM/yyyy", a time "HH:mm:ss", a
+// flag "True"/"False", anything else as the back end gave it.
+QString TextoDoValor(const ResultadoConsulta& resultado, int linha, int coluna);
 
 // Connection string of VOZER_PG_TESTE with another database name.
 QString ConexaoComBanco(const QString& banco);

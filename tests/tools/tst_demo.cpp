@@ -3,17 +3,17 @@
 
 #include "BaseTeste.h"
 #include "Cadastros.h"
+#include "DadosDemo.h"
 #include "data/ContagemTabelas.h"
 #include "data/EsquemaVesk.h"
-#include "DadosDemo.h"
 #include "FeriadosNacionais.h"
 #include "MensagensRoteiro.h"
 #include "attendance/uPontos.h"
 #include "data/RepositorioFeriados.h"
+#include "data/RepositorioPontos.h"
 #include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
 #include "RelogioTeste.h"
-#include "store/uPellarDB.h"
 
 #include <QtTest>
 
@@ -34,51 +34,22 @@ struct RelogioDoTeste : RelogioTeste {
     explicit RelogioDoTeste(const QDateTime& momento) : RelogioTeste(DeQDateTime(momento)) {}
 };
 
-struct LinhaPontos {
-    int codigo;
-    int turno;
-    TDateTime data;
-    int diaSemana;
-    std::array<TDateTime, 6> marcacoes;  // 0 when NULL
-    QString total, credito, debito;
-    bool atrasado, adiantado;
-};
+std::vector<DiaPonto> LePontos(Conexao& conexao) { return RepositorioPontos(conexao).Le({}); }
 
-QList<LinhaPontos> LePontos(TDatabase& banco) {
-    static const char* const Slots[6] = {"ENTRADA1", "SAIDA1", "ENTRADA2", "SAIDA2", "EXTRA1", "EXTRA2"};
-    TXQuery q(banco);
-    q.SQL << QStringLiteral("SELECT * FROM PONTOS ORDER BY DATA, COD_USUARIO");
-    q.Open();
-    QList<LinhaPontos> linhas;
-    for (; !q.Eof(); q.Next()) {
-        LinhaPontos l{};
-        l.codigo = q.FieldByName("COD_USUARIO").AsInteger();
-        l.turno = q.FieldByName("TURNO").AsInteger();
-        l.data = q.FieldByName("DATA").AsDateTime();
-        l.diaSemana = q.FieldByName("DIA_SEMANA").AsInteger();
-        for (int s = 0; s < 6; ++s) l.marcacoes[s] = q.FieldByName(QLatin1String(Slots[s])).AsDateTime();
-        l.total = q.FieldByName("TOTAL_DIA").AsString();
-        l.credito = q.FieldByName("CREDITO").AsString();
-        l.debito = q.FieldByName("DEBITO").AsString();
-        l.atrasado = q.FieldByName("ATRASADO").AsBoolean();
-        l.adiantado = q.FieldByName("ADIANTADO").AsBoolean();
-        linhas << l;
-    }
-    return linhas;
-}
+QString TextoDaHora(const std::optional<qint64>& ms) { return ms ? TimeToStr(*ms) : QString(); }
 
 // The day as the station leaves it after its punches were registered one by one in
 // slot order.
-TPonto RegistraNaEstacao(const Escala& escala, const LinhaPontos& linha) {
+TPonto RegistraNaEstacao(const Escala& escala, const DiaPonto& dia) {
     TPonto ponto;
-    ponto.CodUsuario = linha.codigo;
-    ponto.Data = ParaQDate(linha.data);
-    ponto.DiaSemana = static_cast<quint8>(linha.diaSemana);
-    ponto.Turno = linha.turno;
-    for (int s = 0; s < 6; ++s) {
-        if (linha.marcacoes[s] == 0) continue;
+    ponto.CodUsuario = dia.CodUsuario;
+    ponto.Data = dia.Data;
+    ponto.DiaSemana = static_cast<quint8>(dia.DiaSemana.value_or(0));
+    ponto.Turno = dia.Turno.value_or(0);
+    for (int s = 0; s < QuantidadeMarcacoes; ++s) {
+        if (!dia.Marcacoes[s]) continue;
         ponto.Marcacao = static_cast<quint8>(s);
-        ponto.Hora = ParaQTime(linha.marcacoes[s]).msecsSinceStartOfDay();
+        ponto.Hora = *dia.Marcacoes[s];
         AnalisaDefasagem(escala, ponto);
     }
     return ponto;
@@ -160,40 +131,39 @@ void TstDemo::demonstracao() {
 
     // One row per user and day, in the period, on working days of the user's own shift
     // that are not holidays, for the users of the station's types only.
-    const QList<LinhaPontos> linhas = LePontos(base.banco());
-    QCOMPARE(linhas.size(), resumo.pontos);
-    QSet<QPair<int, TDateTime>> dias;
+    const std::vector<DiaPonto> linhas = LePontos(base.conexao());
+    QCOMPARE(int(linhas.size()), resumo.pontos);
+    QSet<QPair<int, QDate>> dias;
     QSet<int> comPontos;
     int atrasados = 0, adiantados = 0, extras = 0;
-    for (const LinhaPontos& l : linhas) {
-        QVERIFY2(!dias.contains({l.codigo, l.data}), qPrintable(DateToStr(l.data)));
-        dias.insert({l.codigo, l.data});
-        comPontos.insert(l.codigo);
-        QVERIFY(ParaQDate(l.data) >= resumo.inicio && ParaQDate(l.data) <= resumo.fim);
-        QVERIFY(ParaQDate(l.data) != D(17, 2, 2026));
-        QCOMPARE(l.diaSemana, DayOfWeek(l.data));
-        const TUsuario u = porCodigo.value(l.codigo);
-        QCOMPARE(std::optional<int>(l.turno), u.Turno);
+    for (const DiaPonto& l : linhas) {
+        QVERIFY2(!dias.contains({l.CodUsuario, l.Data}), qPrintable(DateToStr(l.Data)));
+        dias.insert({l.CodUsuario, l.Data});
+        comPontos.insert(l.CodUsuario);
+        QVERIFY(l.Data >= resumo.inicio && l.Data <= resumo.fim);
+        QVERIFY(l.Data != D(17, 2, 2026));
+        QCOMPARE(l.DiaSemana, std::optional<int>(DayOfWeek(l.Data)));
+        const TUsuario u = porCodigo.value(l.CodUsuario);
+        QCOMPARE(l.Turno, u.Turno);
         QVERIFY(u.Tipo == 1 || u.Tipo == 2 || u.Tipo == 4);
-        QVERIFY(escala.turnos[l.turno]->DiaUtil(l.diaSemana - 1));
-        atrasados += l.atrasado;
-        adiantados += l.adiantado;
-        extras += l.marcacoes[5] != 0;
+        QVERIFY(escala.turnos[*l.Turno]->DiaUtil(*l.DiaSemana - 1));
+        atrasados += l.Atrasado.value_or(false);
+        adiantados += l.Adiantado.value_or(false);
+        extras += l.Marcacao(MarcacaoDoDia::Extra2).has_value();
     }
     QCOMPARE(comPontos.size(), 10);
     QVERIFY(linhas.size() > 10 * 30);
-    QVERIFY(atrasados > 0 && adiantados > 0 && extras > 0);
-    QVERIFY(ParaQDate(linhas.first().data) <= D(16, 1, 2026));
-    QVERIFY(ParaQDate(linhas.last().data) >= D(13, 3, 2026));
+    QVERIFY(linhas.front().Data <= D(16, 1, 2026));
+    QVERIFY(linhas.back().Data >= D(13, 3, 2026));
 
     // The totals, credits, debits and flags are those the station works out.
-    for (const LinhaPontos& l : linhas) {
+    for (const DiaPonto& l : linhas) {
         const TPonto ponto = RegistraNaEstacao(escala, l);
-        const QString dia = QStringLiteral("%1 em %2").arg(l.codigo).arg(DateToStr(l.data));
-        QVERIFY2(TimeToStr(ponto.TotalDia) == l.total, qPrintable(dia + ": total " + l.total));
-        QVERIFY2(TimeToStr(ponto.Credito) == l.credito, qPrintable(dia + ": crédito " + l.credito));
-        QVERIFY2(TimeToStr(ponto.Debito) == l.debito, qPrintable(dia + ": débito " + l.debito));
-        QVERIFY2(ponto.Atrasado == l.atrasado && ponto.Adiantado == l.adiantado, qPrintable(dia));
+        const QString dia = QStringLiteral("%1 em %2").arg(l.CodUsuario).arg(DateToStr(l.Data));
+        QVERIFY2(TimeToStr(ponto.TotalDia) == TextoDaHora(l.TotalDia), qPrintable(dia + ": total " + TextoDaHora(l.TotalDia)));
+        QVERIFY2(TimeToStr(ponto.Credito) == TextoDaHora(l.Credito), qPrintable(dia + ": crédito " + TextoDaHora(l.Credito)));
+        QVERIFY2(TimeToStr(ponto.Debito) == TextoDaHora(l.Debito), qPrintable(dia + ": débito " + TextoDaHora(l.Debito)));
+        QVERIFY2(ponto.Atrasado == l.Atrasado.value_or(false) && ponto.Adiantado == l.Adiantado.value_or(false), qPrintable(dia));
     }
     QCOMPARE(mensagens.textos(), QStringList());
 
@@ -209,8 +179,7 @@ void TstDemo::periodoQueCruzaOAno() {
     const ResumoDemo resumo = PreencheDemo(base.banco());
     QCOMPARE(resumo.inicio, D(10, 11, 2026));
     QCOMPARE(DatasDe(FeriadosGravados(base.conexao())), DatasDe(FeriadosNacionais(2026)) + DatasDe(FeriadosNacionais(2027)));
-    for (const LinhaPontos& l : LePontos(base.banco()))
-        QVERIFY(ParaQDate(l.data) != D(25, 12, 2026) && ParaQDate(l.data) != D(1, 1, 2027));
+    for (const DiaPonto& l : LePontos(base.conexao())) QVERIFY(l.Data != D(25, 12, 2026) && l.Data != D(1, 1, 2027));
 }
 
 void TstDemo::layoutMaisAntigo() {

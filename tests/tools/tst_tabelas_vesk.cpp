@@ -5,14 +5,15 @@
 #include "Cadastros.h"
 #include "data/ContagemTabelas.h"
 #include "Conversoes.h"
-#include "EscritaSQL.h"
 #include "data/EsquemaVesk.h"
 #include "TurnoLido.h"
 #include "data/RepositorioFeriados.h"
+#include "data/RepositorioPontos.h"
 #include "data/RepositorioTurnos.h"
 #include "data/RepositorioUsuarios.h"
 #include "data/TabelasVesk.h"
 #include "settings/Erro.h"
+#include "store/Conexao.h"
 
 #include <QtTest>
 
@@ -35,12 +36,10 @@ QString NomeTipo(TipoCampo tipo) {
 
 // "NOME kind" of every column of the table, in order, as the engine reads them.
 QStringList ColunasLidas(TDatabase& banco, const QString& tabela) {
-    TXQuery consulta(banco);
-    consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
-    consulta.Open();
+    const auto resultado = banco.conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela);
     QStringList colunas;
-    for (int i = 0; i < consulta.FieldCount(); ++i)
-        colunas << consulta.Fields(i).FieldName().toUpper() + QLatin1Char(' ') + NomeTipo(consulta.Fields(i).DataType());
+    for (const ColunaResultado& coluna : resultado->colunas)
+        colunas << coluna.nome.toUpper() + QLatin1Char(' ') + NomeTipo(coluna.tipo);
     return colunas;
 }
 
@@ -254,7 +253,13 @@ void TstTabelasVesk::remocoesRecusadas() {
     u.Tipo = 1;
     u.Turno = turno;
     AdicionaUsuario(base.conexao(), u);
-    ExecutaSQL(base.banco(), "INSERT INTO PONTOS (COD_USUARIO,TURNO,DATA,DIA_SEMANA,ENTRADA1) VALUES (5,1,'03/02/2026',3,'08:00:00')");
+    DiaPonto dia;
+    dia.CodUsuario = 5;
+    dia.Turno = 1;
+    dia.Data = QDate(2026, 3, 2);
+    dia.DiaSemana = 3;
+    dia.Marcacao(MarcacaoDoDia::Entrada1) = HoraMs(8, 0);
+    RepositorioPontos(base.conexao()).Insere(dia);
 
     QVERIFY_THROWS_EXCEPTION(Erro, RemoveTurno(base.conexao(), turno, LayoutVesk::Atual()));
     QVERIFY_THROWS_EXCEPTION(Erro, RemoveUsuario(base.conexao(), 5, false));

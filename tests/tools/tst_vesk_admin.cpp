@@ -8,7 +8,7 @@
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,11 +31,10 @@ namespace {
     } while (false)
 
 QStringList ColunasDe(TDatabase& banco, const QString& tabela) {
-    TXQuery q(banco);
-    q.SQL << QStringLiteral("SELECT * FROM ") + tabela;
-    q.Open();
+    const auto resultado = banco.conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela);
     QStringList colunas;
-    for (int i = 0; i < q.FieldCount(); ++i) colunas << q.Fields(i).FieldName().toUpper();
+    for (const ColunaResultado& coluna : resultado->colunas)
+        colunas << coluna.nome.toUpper();
     return colunas;
 }
 

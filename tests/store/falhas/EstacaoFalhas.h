@@ -9,7 +9,7 @@
 #include "attendance/uPontos.h"
 #include "attendance/uTurnos.h"
 #include "store/Banco.h"
-#include "store/uPellarDB.h"
+#include "settings/uFormatos.h"
 #include "attendance/uUsuario.h"
 
 #include <QSet>

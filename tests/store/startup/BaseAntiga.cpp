@@ -2,9 +2,10 @@
 
 #include "Cadastros.h"
 #include "data/EsquemaVesk.h"
+#include "data/RepositorioPontos.h"
 #include "data/RepositorioTurnos.h"
 #include "data/RepositorioUsuarios.h"
-#include "store/uPellarDB.h"
+#include "store/Conexao.h"
 
 #include <QFile>
 #include <QTest>
@@ -12,7 +13,6 @@
 
 namespace {
 
-TDateTime HM(int hora, int minuto) { return EncodeTime(hora, minuto, 0); }
 qint64 HoraMs(int hora, int minuto) { return (hora * 60 + minuto) * qint64{60000}; }
 
 QList<TPontoConf> TurnosDoTeste() {
@@ -24,34 +24,24 @@ QList<TPontoConf> TurnosDoTeste() {
     return {TPontoConf::Comercial(HoraMs(0, 10), HoraMs(0, 5)), sabado, TPontoConf{}};
 }
 
-void Executa(TDatabase& banco, const QString& sql) {
-    TXQuery consulta(banco);
-    consulta.SQL << sql;
-    consulta.ExecSQL();
-}
-
-void InserePonto(TDatabase& banco, const LayoutVesk& layout, int usuario, TDateTime data, const QStringList& colunas,
-                 const QStringList& valores) {
-    QStringList nomes = QStringList{QStringLiteral("COD_USUARIO"), QStringLiteral("DATA"), QStringLiteral("DIA_SEMANA")} + colunas;
-    QStringList literais = QStringList{SQLInteiro(usuario), SQLData(data), SQLInteiro(DayOfWeek(data))} + valores;
-    if (layout.pontosComTurno) {
-        nomes << QStringLiteral("TURNO");
-        literais << QStringLiteral("2");
-    }
-    Executa(banco, QStringLiteral("INSERT INTO PONTOS (%1) VALUES (%2)").arg(nomes.join(QLatin1Char(',')), literais.join(QLatin1Char(','))));
+// A day row of shift 2 (where PONTOS has TURNO), the other columns NULL.
+DiaPonto Dia(int usuario, const QDate& data) {
+    DiaPonto dia;
+    dia.CodUsuario = usuario;
+    dia.Turno = 2;
+    dia.Data = data;
+    dia.DiaSemana = DayOfWeek(data);
+    return dia;
 }
 
 Linhas LeTabela(TDatabase& banco, const QString& tabela) {
-    TXQuery consulta(banco);
-    consulta.SQL << QStringLiteral("SELECT * FROM ") + tabela;
-    consulta.Open();
+    const auto resultado = banco.conexao().Consulta(QStringLiteral("SELECT * FROM ") + tabela);
     Linhas linhas;
-    for (; !consulta.Eof(); consulta.Next()) {
+    for (int l = 0; l < resultado->linhas; ++l) {
         Linha linha;
-        for (int i = 0; i < consulta.FieldCount(); ++i) {
-            const TField campo = consulta.Fields(i);
-            linha.insert(campo.FieldName().toUpper(), campo.IsNull() ? QStringLiteral("NULL") : campo.AsString());
-        }
+        for (int c = 0; c < static_cast<int>(resultado->colunas.size()); ++c)
+            linha.insert(resultado->colunas[static_cast<size_t>(c)].nome.toUpper(),
+                         resultado->Valor(l, c)->isValid() ? TextoDoValor(*resultado, l, c) : QStringLiteral("NULL"));
         linhas << linha;
     }
     return linhas;
@@ -75,7 +65,7 @@ void PreencheBaseAntiga(TDatabase& banco, const LayoutVesk& layout) {
     CriaTabelasVesk(conexao, layout);
     for (const TPontoConf& turno : TurnosDoTeste()) RepositorioTurnos(conexao, layout).Insere(turno);
     if (layout.pontoconfComDiasUteis)
-        Executa(banco, QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
+        conexao.Executa(QStringLiteral("UPDATE PONTOCONF SET SEGUNDA = NULL, QUARTA = NULL, FERIADOS = NULL WHERE TOTAL_SEGUNDA IS NULL"));
 
     for (int tipo = 0; tipo <= 4; ++tipo) {
         TUsuario usuario;
@@ -88,11 +78,17 @@ void PreencheBaseAntiga(TDatabase& banco, const LayoutVesk& layout) {
         RepositorioUsuarios(conexao, layout).Insere(usuario);
     }
 
-    const TDateTime dia = EncodeDate(2024, 3, 4);
+    const RepositorioPontos pontos(conexao, layout);
+    const QDate segunda(2024, 3, 4);
     for (int usuario = 11; usuario <= 14; ++usuario) {
-        InserePonto(banco, layout, usuario, dia, {QStringLiteral("ENTRADA1"), QStringLiteral("SAIDA1"), QStringLiteral("ATRASADO")},
-                    {SQLHora(HM(8, usuario)), SQLHora(HM(12, 0)), SQLLogico(usuario % 2 == 0)});
-        InserePonto(banco, layout, usuario, dia + 1, {QStringLiteral("ENTRADA1")}, {SQLHora(HM(7, 55))});
+        DiaPonto dia = Dia(usuario, segunda);
+        dia.Marcacao(MarcacaoDoDia::Entrada1) = HoraMs(8, usuario);
+        dia.Marcacao(MarcacaoDoDia::Saida1) = HoraMs(12, 0);
+        dia.Atrasado = usuario % 2 == 0;
+        pontos.Insere(dia);
+        DiaPonto seguinte = Dia(usuario, segunda.addDays(1));
+        seguinte.Marcacao(MarcacaoDoDia::Entrada1) = HoraMs(7, 55);
+        pontos.Insere(seguinte);
     }
     AdicionaFeriado(conexao, QDate(2024, 1, 1), QStringLiteral("Confraternização"));
     AdicionaFeriado(conexao, QDate(2024, 12, 25), QStringLiteral("Natal"));

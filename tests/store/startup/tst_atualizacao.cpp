@@ -3,7 +3,6 @@
 #include "BaseAntiga.h"
 #include "BaseTeste.h"
 #include "Cadastros.h"
-#include "EscritaSQL.h"
 #include "EsquemaLido.h"
 #include "MensagensRoteiro.h"
 #include "app/NucleoEstacao.h"

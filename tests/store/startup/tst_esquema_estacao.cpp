@@ -11,9 +11,12 @@
 #include "attendance/uTurnos.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
+#include "data/RepositorioFeriados.h"
+#include "data/RepositorioTurnos.h"
+#include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
 #include "store/Conexao.h"
-#include "store/uPellarDB.h"
+#include "store/Insercao.h"
 
 #include <QtTest>
 
@@ -29,11 +32,72 @@ void ExecutaArquivo(BaseTeste& base, const QString& nome) {
         if (!comando.startsWith(QStringLiteral("--"))) base.executa(comando.trimmed());
 }
 
-// A database of the release before the schema version, made by that release's statements
-// (in the program's old dialect, run through the engine): the tables with their rows, then
-// the journal's guards of the back end.
+qint64 HoraMs(int hora, int minuto = 0) { return (hora * 60 + minuto) * qint64{60000}; }
+
+void Insere(Conexao& conexao, const QString& tabela, const QStringList& colunas, const Parametros& valores) {
+    conexao.Executa(ComandoInsert(tabela, colunas), valores);
+}
+
+TUsuario UsuarioDaVersao1(int codigo, const QString& nome, int tipo, int turno) {
+    TUsuario usuario;
+    usuario.Codigo = codigo;
+    usuario.Nome = nome;
+    usuario.Categoria = 0;
+    usuario.Tipo = tipo;
+    usuario.Turno = turno;
+    return usuario;
+}
+
+// The rows that release left (as in versao1.sqlite): the commercial shift and one that also
+// works Saturday morning, two users, a holiday, the employer, an employee and the journal
+// rows of their inclusion.
+void InsereLinhasDaVersao1(Conexao& conexao) {
+    const RepositorioTurnos turnos(conexao);
+    turnos.Insere(TPontoConf::Comercial(HoraMs(0, 10), 0));
+    TPontoConf comSabado = TPontoConf::Comercial();
+    for (int w = 1; w <= 5; ++w) comSabado.Dias[w] = DiaDoTurno::Trabalho({HoraMs(8), HoraMs(12), HoraMs(13), HoraMs(17)});
+    comSabado.Dias[6] = DiaDoTurno::Trabalho({HoraMs(8), HoraMs(12)});
+    comSabado.Feriados = false;
+    turnos.Insere(comSabado);
+
+    const RepositorioUsuarios usuarios(conexao);
+    usuarios.Insere(UsuarioDaVersao1(1, QStringLiteral("Ana Lima"), 1, 1));
+    usuarios.Insere(UsuarioDaVersao1(2, QStringLiteral("José Araújo"), 3, 2));
+    RepositorioFeriados(conexao).Insere({QDate(2026, 12, 25), QStringLiteral("Natal")});
+
+    const QString empregador = QStringLiteral("Padaria São João Ltda");
+    const QString cnpj = QStringLiteral("11222333000181");
+    const QString cpf = QStringLiteral("52998224725");
+    Insere(conexao, QStringLiteral("EMPREGADOR"),
+           {QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("DOCUMENTO"), QStringLiteral("NOME"),
+            QStringLiteral("TIPO_DOCUMENTO_DESENVOLVEDOR")},
+           {ParamInteiro(1), ParamTexto(cnpj), ParamTexto(empregador), ParamInteiro(1)});
+    Insere(conexao, QStringLiteral("EMPREGADOS"),
+           {QStringLiteral("COD_USUARIO"), QStringLiteral("CPF"), QStringLiteral("ADMISSAO"), QStringLiteral("CARGO")},
+           {ParamInteiro(1), ParamTexto(cpf), ParamData(QDate(2020, 1, 6)), ParamTexto(QStringLiteral("Padeira"))});
+    const QStringList diario{QStringLiteral("NSR"),    QStringLiteral("TIPO"),     QStringLiteral("OPERACAO"),
+                             QStringLiteral("COD_USUARIO"), QStringLiteral("CPF"), QStringLiteral("NOME"),
+                             QStringLiteral("DIA"),    QStringLiteral("GRAVACAO"), QStringLiteral("ESTACAO"),
+                             QStringLiteral("OFFLINE"), QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("DOCUMENTO")};
+    const Parametro dia = ParamTexto(QStringLiteral("2026-12-15"));
+    const Parametro estacao = ParamTexto(QStringLiteral("vm"));
+    Insere(conexao, QStringLiteral("DIARIO_PONTO"), diario,
+           {ParamInteiro(1), ParamInteiro(2), ParamTexto(QStringLiteral("I")), ParamNulo(TipoCampo::Inteiro),
+            ParamNulo(TipoCampo::Texto), ParamTexto(empregador), dia, ParamTexto(QStringLiteral("2026-12-15T21:15:31+0000")),
+            estacao, ParamInteiro(0), ParamInteiro(1), ParamTexto(cnpj)});
+    Insere(conexao, QStringLiteral("DIARIO_PONTO"), diario,
+           {ParamInteiro(2), ParamInteiro(5), ParamTexto(QStringLiteral("I")), ParamInteiro(1), ParamTexto(cpf),
+            ParamTexto(QStringLiteral("Ana Lima")), dia, ParamTexto(QStringLiteral("2026-12-15T21:15:32+0000")), estacao,
+            ParamInteiro(0), ParamNulo(TipoCampo::Inteiro), ParamNulo(TipoCampo::Texto)});
+}
+
+// A database of the release before the schema version, as that release left it: the shared
+// tables as the schema module declares them on the back end, that release's own tables
+// (dados/versao1.sql), its rows, then the journal's guards of the back end.
 void CriaBaseDaVersao1(BaseTeste& base) {
+    CriaTabelasVesk(base.conexao());
     ExecutaArquivo(base, QStringLiteral("versao1.sql"));
+    InsereLinhasDaVersao1(base.conexao());
     ExecutaArquivo(base, QStringLiteral("versao1_guardas_%1.sql").arg(NomeDoMotor(base.motor())));
 }
 
@@ -50,13 +114,11 @@ void CopiaArquivoDaVersao1(BaseTeste& base) {
 QStringList LeTudo(TDatabase& banco) {
     QStringList linhas;
     for (const char* tabela : {"PONTOS", "PONTOCONF", "USUARIOS", "FERIADOS", "DIARIO_PONTO", "EMPREGADOR", "EMPREGADOS"}) {
-        TXQuery consulta(banco);
-        consulta.SQL << QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela));
-        consulta.Open();
-        for (; !consulta.Eof(); consulta.Next()) {
+        const auto resultado = banco.conexao().Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabela)));
+        for (int l = 0; l < resultado->linhas; ++l) {
             QStringList valores{QLatin1String(tabela)};
-            for (int i = 0; i < consulta.FieldCount(); ++i)
-                valores << (consulta.Fields(i).IsNull() ? QStringLiteral("NULL") : consulta.Fields(i).AsString());
+            for (int c = 0; c < static_cast<int>(resultado->colunas.size()); ++c)
+                valores << (resultado->Valor(l, c)->isValid() ? TextoDoValor(*resultado, l, c) : QStringLiteral("NULL"));
             linhas << valores.join(QLatin1Char('|'));
         }
     }

@@ -1,5 +1,4 @@
--- A database of the release before the station's schema version, as its statements made it
--- (the program's old dialect, run through the engine): the journal's guards on PostgreSQL. Statements end with a blank line.
+-- The journal's guards of the release before the station's schema version, as it made them on PostgreSQL. Statements end with a blank line.
 
 CREATE OR REPLACE FUNCTION DIARIO_PONTO_IMUTAVEL() RETURNS TRIGGER LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'O registro de ponto nÃ£o pode ser alterado nem apagado.'; END$$
 

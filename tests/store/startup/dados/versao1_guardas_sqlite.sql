@@ -1,5 +1,4 @@
--- A database of the release before the station's schema version, as its statements made it
--- (the program's old dialect, run through the engine): the journal's guards on SQLite. Statements end with a blank line.
+-- The journal's guards of the release before the station's schema version, as it made them on SQLite. Statements end with a blank line.
 
 CREATE TRIGGER DIARIO_PONTO_SEM_ALTERACAO BEFORE UPDATE ON DIARIO_PONTO BEGIN SELECT RAISE(ABORT, 'O registro de ponto nÃ£o pode ser alterado nem apagado.'); END
 
