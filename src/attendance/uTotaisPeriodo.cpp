@@ -45,18 +45,18 @@ void FechaSaldo(Somas& s) {
 QString Horas(qint64 ms) { return FormataDecimal(static_cast<double>(ms) / MSegPorHora, 2, 2); }
 
 std::optional<Somas> SomaPeriodo(TDatabase& banco, const Escala& escala, const TRelPontosPar& filtro) {
-    const std::vector<DiaPonto> dias = RepositorioPontos(banco.conexao()).Le(MontaConsultaPontos(filtro));
-    if (dias.empty()) return std::nullopt;
-    const TPontoConf& turno = TurnoDoPeriodo(escala, dias.front().Turno.value_or(0));
-    Somas s;
-    for (const DiaPonto& dia : dias) {
+    std::optional<Somas> somas;
+    const TPontoConf* turno = nullptr;
+    RepositorioPontos(banco.conexao()).PercorreSaldos(MontaConsultaPontos(filtro), [&](const SaldoDoDia& dia) {
+        if (!turno) turno = &TurnoDoPeriodo(escala, dia.Turno.value_or(0));
+        Somas& s = somas ? *somas : somas.emplace();
         s.trabalhado += MsDoDia(dia.TotalDia.value_or(0));
         s.credito += MsDoDia(dia.Credito.value_or(0));
         s.debito += MsDoDia(dia.Debito.value_or(0));
-        s.previsto += PrevistoDoDia(escala, turno, dia.Data);
-    }
-    FechaSaldo(s);
-    return s;
+        s.previsto += PrevistoDoDia(escala, *turno, dia.Data);
+    });
+    if (somas) FechaSaldo(*somas);
+    return somas;
 }
 
 }  // namespace

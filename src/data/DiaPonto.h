@@ -33,3 +33,12 @@ struct DiaPonto {
         return Marcacoes[static_cast<size_t>(marcacao)];
     }
 };
+
+// The part of a day row that the totals of a period add up.
+struct SaldoDoDia {
+    std::optional<int> Turno;
+    QDate Data;
+    std::optional<qint64> TotalDia;
+    std::optional<qint64> Credito;
+    std::optional<qint64> Debito;
+};

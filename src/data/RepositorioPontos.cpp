@@ -23,6 +23,18 @@ const QString& Selecao(const LayoutVesk& layout) {
     return layout.pontosComTurno ? comTurno : semTurno;
 }
 
+// The period's totals read five columns of the fifteen: the others would only be converted
+// and dropped.
+const QString& SelecaoDosSaldos(const LayoutVesk& layout) {
+    static const auto monta = [](bool comTurno) {
+        return QStringLiteral("SELECT %1, DATA, TOTAL_DIA, CREDITO, DEBITO FROM PONTOS")
+            .arg(comTurno ? QLatin1String("TURNO") : QLatin1String("0"));
+    };
+    static const QString comTurno = monta(true);
+    static const QString semTurno = monta(false);
+    return layout.pontosComTurno ? comTurno : semTurno;
+}
+
 // One employee's row of one day: built once, as it runs at every punch.
 const QString& SelecaoDoDia(const LayoutVesk& layout) {
     static const auto doDia = [](bool comTurno) {
@@ -118,11 +130,25 @@ void RepositorioPontos::AtualizaMarcacao(const DiaPonto& dia, MarcacaoDoDia marc
                                ParamInteiro(dia.CodUsuario)});
 }
 
-void RepositorioPontos::Percorre(const ConsultaPontos& consulta, const std::function<void(const DiaPonto&)>& trata) const {
+std::shared_ptr<const ResultadoConsulta> RepositorioPontos::Seleciona(const QString& selecao,
+                                                                      const ConsultaPontos& consulta) const {
     Parametros valores;
     const QString condicao = Condicao(consulta, valores);
-    const auto resultado = conexao_.Consulta(Selecao(layout_) + condicao + QStringLiteral(" ORDER BY DATA"), valores);
+    return conexao_.Consulta(selecao + condicao + QStringLiteral(" ORDER BY DATA"), valores);
+}
+
+void RepositorioPontos::Percorre(const ConsultaPontos& consulta, const std::function<void(const DiaPonto&)>& trata) const {
+    const auto resultado = Seleciona(Selecao(layout_), consulta);
     for (int l = 0; l < resultado->linhas; ++l) trata(LeLinha(Linha(*resultado, l)));
+}
+
+void RepositorioPontos::PercorreSaldos(const ConsultaPontos& consulta,
+                                       const std::function<void(const SaldoDoDia&)>& trata) const {
+    const auto resultado = Seleciona(SelecaoDosSaldos(layout_), consulta);
+    for (int l = 0; l < resultado->linhas; ++l) {
+        const Linha linha(*resultado, l);
+        trata({InteiroOuNulo(linha, 0), linha.Data(1), linha.Hora(2), linha.Hora(3), linha.Hora(4)});
+    }
 }
 
 std::vector<DiaPonto> RepositorioPontos::Le(const ConsultaPontos& consulta) const {

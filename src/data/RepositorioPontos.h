@@ -8,9 +8,11 @@
 #include "data/TabelasVesk.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Conexao;
+struct ResultadoConsulta;
 
 // How many day rows the table holds, and the first and last of their dates.
 struct ExtensaoPontos {
@@ -34,6 +36,8 @@ public:
     // The rows that consulta selects, in date order, each handed to trata.
     void Percorre(const ConsultaPontos& consulta, const std::function<void(const DiaPonto&)>& trata) const;
     std::vector<DiaPonto> Le(const ConsultaPontos& consulta) const;
+    // The same rows, with only what the totals of a period add up.
+    void PercorreSaldos(const ConsultaPontos& consulta, const std::function<void(const SaldoDoDia&)>& trata) const;
 
     // A whole day row at once; a slot of 0 (not punched) is written NULL.
     void Insere(const DiaPonto& dia) const;
@@ -42,6 +46,8 @@ public:
     ExtensaoPontos Extensao() const;
 
 private:
+    std::shared_ptr<const ResultadoConsulta> Seleciona(const QString& selecao, const ConsultaPontos& consulta) const;
+
     Conexao& conexao_;
     LayoutVesk layout_;
 };
