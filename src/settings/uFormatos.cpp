@@ -12,7 +12,6 @@ namespace {
 // 30 December 1899 as a Julian day: a constant, so dates encoded while other globals are
 // being initialised are right too.
 constexpr QDate DataBase = QDate::fromJulianDay(2415019);
-constexpr qint64 MSegDia = 86400000;
 
 // Dates from 01/01/0001 to 31/12/9999; anything beyond (or not a number) is held at the
 // nearer end so that the millisecond count below cannot overflow.
@@ -45,12 +44,12 @@ int AnoCompleto(int anoCurto) {
 
 qint64 DiasDe(TDateTime valor) {
     const qint64 ms = MilissegundosDe(valor);
-    return ms >= 0 ? ms / MSegDia : -((-ms + MSegDia - 1) / MSegDia);
+    return ms >= 0 ? ms / MsPorDia : -((-ms + MsPorDia - 1) / MsPorDia);
 }
 
 int MsDoDia(TDateTime valor) {
     const qint64 ms = MilissegundosDe(valor);
-    return static_cast<int>(ms - DiasDe(valor) * MSegDia);
+    return static_cast<int>(ms - DiasDe(valor) * MsPorDia);
 }
 
 }  // namespace
@@ -102,27 +101,6 @@ TDateTime DateOf(TDateTime valor) { return static_cast<double>(DiasDe(valor)); }
 TDateTime TimeOf(TDateTime valor) { return MsDoDia(valor) / MSegPorDia; }
 
 int DayOfWeek(TDateTime valor) { return ParaQDate(valor).dayOfWeek() % 7 + 1; }
-
-int DaysInMonth(TDateTime valor) { return ParaQDate(valor).daysInMonth(); }
-
-TDateTime StartOfTheWeek(TDateTime valor) {
-    const QDate data = ParaQDate(valor);
-    return DeQDate(data.addDays(1 - data.dayOfWeek()));
-}
-
-TDateTime EndOfTheWeek(TDateTime valor) {
-    return StartOfTheWeek(valor) + 6 + (MSegDia - 1) / MSegPorDia;
-}
-
-TDateTime StartOfTheMonth(TDateTime valor) {
-    const QDate data = ParaQDate(valor);
-    return DeQDate(QDate(data.year(), data.month(), 1));
-}
-
-TDateTime EndOfTheMonth(TDateTime valor) {
-    const QDate data = ParaQDate(valor);
-    return DeQDate(QDate(data.year(), data.month(), data.daysInMonth())) + (MSegDia - 1) / MSegPorDia;
-}
 
 QString DateToStr(TDateTime valor) { return ParaQDate(valor).toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -22,11 +22,6 @@ TDateTime DateOf(TDateTime valor);  // midnight of the day
 TDateTime TimeOf(TDateTime valor);  // time of day only
 
 int DayOfWeek(TDateTime valor);  // 1 = Sunday .. 7 = Saturday
-int DaysInMonth(TDateTime valor);
-TDateTime StartOfTheWeek(TDateTime valor);  // Monday 00:00:00.000
-TDateTime EndOfTheWeek(TDateTime valor);    // Sunday 23:59:59.999
-TDateTime StartOfTheMonth(TDateTime valor);
-TDateTime EndOfTheMonth(TDateTime valor);   // last day 23:59:59.999
 
 QDate ParaQDate(TDateTime valor);
 QTime ParaQTime(TDateTime valor);

@@ -82,40 +82,6 @@ private slots:
         QCOMPARE(DayOfWeek(data), dia);
     }
 
-    void semanaEMes_data() {
-        QTest::addColumn<TDateTime>("data");
-        QTest::addColumn<QString>("semana");
-        QTest::addColumn<QString>("mes");
-        QTest::addColumn<int>("dias");
-        QTest::newRow("virada do ano") << EncodeDate(2025, 1, 1) + 0.75 << "30/12/2024 00:00:00.000 - 05/01/2025 23:59:59.999"
-                                       << "01/01/2025 00:00:00.000 - 31/01/2025 23:59:59.999" << 31;
-        QTest::newRow("domingo fecha a semana") << EncodeDate(2024, 1, 7) << "01/01/2024 00:00:00.000 - 07/01/2024 23:59:59.999"
-                                                << "01/01/2024 00:00:00.000 - 31/01/2024 23:59:59.999" << 31;
-        QTest::newRow("segunda abre a semana") << EncodeDate(2023, 12, 25) << "25/12/2023 00:00:00.000 - 31/12/2023 23:59:59.999"
-                                               << "01/12/2023 00:00:00.000 - 31/12/2023 23:59:59.999" << 31;
-        QTest::newRow("fevereiro bissexto") << EncodeDate(2024, 2, 29) << "26/02/2024 00:00:00.000 - 03/03/2024 23:59:59.999"
-                                            << "01/02/2024 00:00:00.000 - 29/02/2024 23:59:59.999" << 29;
-        QTest::newRow("fevereiro comum") << EncodeDate(2023, 2, 10) << "06/02/2023 00:00:00.000 - 12/02/2023 23:59:59.999"
-                                         << "01/02/2023 00:00:00.000 - 28/02/2023 23:59:59.999" << 28;
-        QTest::newRow("2000 é bissexto") << EncodeDate(2000, 2, 1) << "31/01/2000 00:00:00.000 - 06/02/2000 23:59:59.999"
-                                         << "01/02/2000 00:00:00.000 - 29/02/2000 23:59:59.999" << 29;
-        QTest::newRow("2100 não é bissexto") << EncodeDate(2100, 2, 1) << "01/02/2100 00:00:00.000 - 07/02/2100 23:59:59.999"
-                                             << "01/02/2100 00:00:00.000 - 28/02/2100 23:59:59.999" << 28;
-    }
-    void semanaEMes() {
-        QFETCH(TDateTime, data);
-        QFETCH(QString, semana);
-        QFETCH(QString, mes);
-        QFETCH(int, dias);
-        const auto texto = [](TDateTime inicio, TDateTime fim) {
-            return ParaQDateTime(inicio).toString("dd/MM/yyyy HH:mm:ss.zzz") + " - " +
-                   ParaQDateTime(fim).toString("dd/MM/yyyy HH:mm:ss.zzz");
-        };
-        QCOMPARE(texto(StartOfTheWeek(data), EndOfTheWeek(data)), semana);
-        QCOMPARE(texto(StartOfTheMonth(data), EndOfTheMonth(data)), mes);
-        QCOMPARE(DaysInMonth(data), dias);
-    }
-
     void textos() {
         const TDateTime momento = EncodeDate(2024, 3, 5) + EncodeTime(8, 7, 6, 999);
         QCOMPARE(DateToStr(momento), "05/03/2024");
