@@ -25,6 +25,7 @@ const QString& Selecao(const LayoutVesk& layout) {
 
 // The period's totals read five columns of the fifteen: the others would only be converted
 // and dropped.
+enum ColunaSaldo { SaldoTurno, SaldoData, SaldoTotal, SaldoCredito, SaldoDebito };
 const QString& SelecaoDosSaldos(const LayoutVesk& layout) {
     static const auto monta = [](bool comTurno) {
         return QStringLiteral("SELECT %1, DATA, TOTAL_DIA, CREDITO, DEBITO FROM PONTOS")
@@ -147,7 +148,8 @@ void RepositorioPontos::PercorreSaldos(const ConsultaPontos& consulta,
     const auto resultado = Seleciona(SelecaoDosSaldos(layout_), consulta);
     for (int l = 0; l < resultado->linhas; ++l) {
         const Linha linha(*resultado, l);
-        trata({InteiroOuNulo(linha, 0), linha.Data(1), linha.Hora(2), linha.Hora(3), linha.Hora(4)});
+        trata({InteiroOuNulo(linha, SaldoTurno), linha.Data(SaldoData), linha.Hora(SaldoTotal), linha.Hora(SaldoCredito),
+               linha.Hora(SaldoDebito)});
     }
 }
 
