@@ -33,18 +33,35 @@ inicia_tela() {
   pid_xvfb=$!
   espera 30 test -s "$trabalho/tela" || falha "o Xvfb não iniciou"
   export DISPLAY=":$(head -1 "$trabalho/tela")"
+  espera 30 xprop -root || falha "o Xvfb não aceita conexões em $DISPLAY: $(cat "$trabalho/xvfb.log")"
+  # A window manager that could not open the display (seen once in CI, right after the
+  # previous test's server on the same number went) is started again, up to three times.
+  local tentativa
+  for tentativa in 1 2 3; do
+    inicia_gerenciador
+    espera 30 gerenciador_decidiu || break
+    gerenciador_ativo && return
+  done
+  falha "$gerenciador não iniciou em $DISPLAY: $(cat "$trabalho/gerenciador.log" "$trabalho/xvfb.log")"
+}
+
+inicia_gerenciador() {
+  [ -z "${pid_gerenciador:-}" ] || { kill "$pid_gerenciador" 2>/dev/null; wait "$pid_gerenciador" 2>/dev/null || true; }
   case $gerenciador in
-    openbox) openbox >"$trabalho/gerenciador.log" 2>&1 & ;;
+    openbox) openbox >>"$trabalho/gerenciador.log" 2>&1 & ;;
     icewm)  # its task bar would be the tray host: trayer is the one under test
       mkdir -p "$HOME/.icewm"
       echo "ShowTaskBar=0" >"$HOME/.icewm/preferences"
-      icewm >"$trabalho/gerenciador.log" 2>&1 & ;;
+      icewm >>"$trabalho/gerenciador.log" 2>&1 & ;;
     *) falha "gerenciador desconhecido: $gerenciador" ;;
   esac
   pid_gerenciador=$!
-  espera 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || falha "$gerenciador não iniciou em $DISPLAY: $(cat "$trabalho/gerenciador.log" "$trabalho/xvfb.log")"
 }
+
+# The window manager is up when it has announced itself on the root window; it has
+# failed when it exited (it could not open the display).
+gerenciador_ativo() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+gerenciador_decidiu() { gerenciador_ativo || ! kill -0 "$pid_gerenciador" 2>/dev/null; }
 
 inicia_bandeja() {
   trayer --expand false --widthtype request --heighttype request --align right >"$trabalho/trayer.log" 2>&1 &
