@@ -56,7 +56,7 @@ int Estacao(const QStringList& a) {
     TPonto ponto = PontoEm(codigo, 0, ParaQDateTime(Now()));
     QElapsedTimer relogio;
     relogio.start();
-    const bool ok = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
+    const bool ok = SalvaPonto(banco, escala, usuarios.lista.get(), ponto).gravado;
     const qint64 micros = relogio.nsecsElapsed() / 1000;
     QFile arquivo(resultados);
     if (arquivo.open(QIODevice::Append)) arquivo.write(QStringLiteral("%1 %2 %3\n").arg(codigo).arg(micros).arg(ok ? 1 : 0).toLatin1());

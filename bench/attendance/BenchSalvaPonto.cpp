@@ -41,7 +41,7 @@ long proxima = 0;
 
 void PorSalvaPonto(SessaoVozer& sessao, const Batida& b) {
     TPonto ponto = PontoEm(b.usuario, b.marcacao, ParaQDateTime(DateOf(b.data) + TimeOf(b.hora)));
-    if (!SalvaPonto(sessao.banco, sessao.escala, sessao.usuarios.lista.get(), ponto)) throw std::runtime_error("SalvaPonto falhou");
+    if (!SalvaPonto(sessao.banco, sessao.escala, sessao.usuarios.lista.get(), ponto).gravado) throw std::runtime_error("SalvaPonto falhou");
 }
 
 // The values the raw versions write: what the station would write for a day punched

@@ -185,8 +185,8 @@ void AtualizacaoDoLayoutMaisAntigo(benchmark::State& estado) {
             Cronometro cronometro;
             const ObservadorComandos observador = cronometro.Observador();
             estado.ResumeTiming();
-            AtualizaBaseDados(banco.conexao(), observador);
-            AtualizaUsuarios(banco.conexao(), observador);
+            AtualizaBaseDados(banco.conexao(), {}, observador);
+            AtualizaUsuarios(banco.conexao(), {}, observador);
             estado.PauseTiming();
             cronometro.Mostra();
         }

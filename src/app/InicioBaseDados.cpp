@@ -27,7 +27,9 @@ QString TextoPastaAusente(const QString& pasta) {
 
 void VerificaInstalacao(const QString& pasta, const ListaImpressoras& impressoras) {
     if (!ExisteImpressora(impressoras)) Msg().Informacao(TextoSemImpressora);
-    if (!VerificaBDE(pasta)) Msg().Informacao(TextoSemMotor);
+    bool motorUtilizavel = false;
+    MostraErroDe([&] { motorUtilizavel = VerificaBDE(pasta); });
+    if (!motorUtilizavel) Msg().Informacao(TextoSemMotor);
 }
 
 enum class EscolhaPasta { Configurada, Designada, Cancelada };

@@ -19,7 +19,7 @@
 
 class NucleoEstacao {
 public:
-    explicit NucleoEstacao(AmbienteInicio ambiente = {}) : ambiente(std::move(ambiente)) {}
+    explicit NucleoEstacao(AmbienteInicio ambiente = {});
     NucleoEstacao(const NucleoEstacao&) = delete;
     NucleoEstacao& operator=(const NucleoEstacao&) = delete;
 
@@ -30,9 +30,12 @@ public:
     TRelPontosPar filtroRelatorio;
     AmbienteInicio ambiente;
 
-    // The options from the settings file; from then on OpcoesCarregadas answers true.
+    // The options from the settings file, each value that could not be read shown; from
+    // then on OpcoesCarregadas answers true.
     void CarregaOpcoes();
     bool OpcoesCarregadas() const { return opcoesCarregadas_; }  // any thread may ask
+    // The options into the settings file; each value that could not be written is shown.
+    void SalvaOpcoes() const;
 
     // The printer and back-end checks, the data folder and the open of banco (see
     // IniciaBaseDados); false: the program must end.

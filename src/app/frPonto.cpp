@@ -243,7 +243,7 @@ void TfrmPonto::FormDestroy() {
     if (destruido_) return;
     destruido_ = true;
     tmPonto->stop();
-    SalvaOpcoesRegistro(nucleo_.opcoes);
+    nucleo_.SalvaOpcoes();
     tiIcone->hide();
 }
 

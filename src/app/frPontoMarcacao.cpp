@@ -78,13 +78,19 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
         TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), ParaQDateTime(Now()));
-        // A punch that was not stored has had its own error box: no confirmation, the
-        // window stays up for another try.
-        if (!SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto)) return Registro::NaoGravado;
-        if (nucleo_.opcoes.Resumo)
-            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n") + ResumoMes(nucleo_.Resumo(), ponto.CodUsuario));
-        else
+        const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto);
+        for (const QString& falha : salvo.falhas) Msg().Erro(falha);
+        // A punch that was not stored has had its error box: no confirmation, the window
+        // stays up for another try.
+        if (!salvo.gravado) return Registro::NaoGravado;
+        if (nucleo_.opcoes.Resumo) {
+            const FonteResumo fonte = nucleo_.Resumo();
+            QString resumo;  // a summary that failed has had its box; the punch is confirmed without it
+            MostraErroDe([&] { resumo = ResumoMes(fonte, ponto.CodUsuario); });
+            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n") + resumo);
+        } else {
             Msg().Informacao(QStringLiteral("Vozer registrado!"));
+        }
         Esconde();
         return Registro::Gravado;
     });

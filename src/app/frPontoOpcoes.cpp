@@ -43,7 +43,7 @@ void TfrmPonto::btnOpcoesClick() {
     btnSair->setEnabled(!abre);
     btnRelatorio->setEnabled(!abre && nucleo_.usuarios.atual);
     if (abre) return;
-    SalvaOpcoesRegistro(nucleo_.opcoes);
+    nucleo_.SalvaOpcoes();
     SalvaOpcoes();
 }
 
@@ -67,7 +67,7 @@ void TfrmPonto::VerificaCaminhoDados() {
     Msg().Informacao(QStringLiteral("A localização da Base de Dados foi alterada!\r\n"
                                     "É necessário reiniciar para aplicar a alteração.\r\n"
                                     "O aplicativo será finalizado."));
-    SalvaOpcoesRegistro(nucleo_.opcoes);
+    nucleo_.SalvaOpcoes();
     SalvaOpcoes();
     Encerra(0);
 }

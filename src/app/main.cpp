@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     // can be shown: their messages go to standard error.
     SinaisEncerramento sinais([&nucleo] {
         const UsaMensagens noTerminal(MensagensNoTerminal());
-        if (nucleo.OpcoesCarregadas()) SalvaOpcoesRegistro(nucleo.opcoes);
+        if (nucleo.OpcoesCarregadas()) nucleo.SalvaOpcoes();
     });
 
     const int codigo = ExecutaEstacao(nucleo, aplicacao, instancia, diagnostico, sinais);

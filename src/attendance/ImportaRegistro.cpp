@@ -26,20 +26,21 @@ QList<ValorImportado> ValoresDaEstacao() {
 
 }  // namespace
 
-void ImportaRegistroAntigo() {
-    if (QFileInfo::exists(CaminhoConfiguracoes())) return;
+QStringList ImportaRegistroAntigo() {
+    QStringList falhas;
+    if (QFileInfo::exists(CaminhoConfiguracoes())) return falhas;
     ArquivoRegistro registro;
-    if (!registro.Abre()) return;
+    if (!registro.Abre()) return falhas;
     QList<std::pair<QString, QVariant>> lidos;
     for (const ValorImportado& valor : ValoresDaEstacao()) {
         const ValorRegistro* antigo = registro.Valor(ChaveVozer, valor.nome);
         if (!antigo) continue;
-        MostraFalhaDe(QStringLiteral("Erro ao ler parametro."), [&] {
+        GuardaFalhaComo(falhas, QStringLiteral("Erro ao ler parametro."), [&] {
             lidos.append({valor.nome, valor.texto ? QVariant(antigo->ComoTexto()) : QVariant(antigo->ComoInteiro())});
         });
     }
-    if (lidos.isEmpty()) return;
-    MostraFalhaDe(QStringLiteral("Erro ao salvar parametro."), [&] {
+    if (lidos.isEmpty()) return falhas;
+    GuardaFalhaComo(falhas, QStringLiteral("Erro ao salvar parametro."), [&] {
         try {
             GravaConfiguracoes(lidos);
         } catch (const Erro& e) {
@@ -47,4 +48,5 @@ void ImportaRegistroAntigo() {
                            .arg(ArquivoRegistro::CaminhoPadrao(), CaminhoConfiguracoes(), MensagemDe(e)));
         }
     });
+    return falhas;
 }

@@ -1,6 +1,7 @@
 #include "attendance/PontoOpcoes.h"
 
 #include "attendance/ImportaRegistro.h"
+#include "settings/Falhas.h"
 #include "settings/uUtil.h"
 
 #include <QStandardPaths>
@@ -30,27 +31,35 @@ QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao) {
     return TextoLogico(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo));
 }
 
-void CarregaOpcoes(TPontoOpcoes& opcoes) {
-    ImportaRegistroAntigo();
+QStringList CarregaOpcoes(TPontoOpcoes& opcoes) {
+    QStringList falhas = ImportaRegistroAntigo();
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
         const QString nome = QString::fromLatin1(opcao.nome);
         if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo)) {
             QString valor;
-            opcoes.**campo = LeParametroTexto(nome, valor) ? valor : opcao.padrao();
+            bool lido = false;
+            GuardaFalhaDe(falhas, [&] { lido = LeParametroTexto(nome, valor); });
+            opcoes.**campo = lido ? valor : opcao.padrao();
         } else {
             bool valor = false;
-            opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo) =
-                LeParametroLogico(nome, valor) ? valor : opcao.padrao() == TextoLogico(true);
+            bool lido = false;
+            GuardaFalhaDe(falhas, [&] { lido = LeParametroLogico(nome, valor); });
+            opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo) = lido ? valor : opcao.padrao() == TextoLogico(true);
         }
     }
+    return falhas;
 }
 
-void SalvaOpcoesRegistro(const TPontoOpcoes& opcoes) {
+QStringList SalvaOpcoesRegistro(const TPontoOpcoes& opcoes) {
+    QStringList falhas;
     for (const OpcaoEstacao& opcao : OpcoesEstacao) {
         const QString nome = QString::fromLatin1(opcao.nome);
-        if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo))
-            SalvaParametroTexto(nome, opcoes.**campo);
-        else
-            SalvaParametroInteiro(nome, LogicoParaInteiro(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo)));
+        GuardaFalhaDe(falhas, [&] {
+            if (const auto* campo = std::get_if<QString TPontoOpcoes::*>(&opcao.campo))
+                SalvaParametroTexto(nome, opcoes.**campo);
+            else
+                SalvaParametroInteiro(nome, LogicoParaInteiro(opcoes.*std::get<bool TPontoOpcoes::*>(opcao.campo)));
+        });
     }
+    return falhas;
 }

@@ -4,6 +4,7 @@
 // under the names the registry of earlier releases gave them.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <variant>
@@ -40,6 +41,8 @@ QString TextoDaOpcao(const TPontoOpcoes& opcoes, const OpcaoEstacao& opcao);
 inline const QString NomeValorEstacao = QStringLiteral("Estacao");
 
 // The six values, each with its default when absent or unreadable; first the import of
-// the registry file of earlier releases (attendance/ImportaRegistro).
-void CarregaOpcoes(TPontoOpcoes& opcoes);
-void SalvaOpcoesRegistro(const TPontoOpcoes& opcoes);  // the six values, each write on its own
+// the registry file of earlier releases (attendance/ImportaRegistro). Answers the
+// failures, in order, for the window to show.
+QStringList CarregaOpcoes(TPontoOpcoes& opcoes);
+// The six values, each write on its own; answers the failures, in order.
+QStringList SalvaOpcoesRegistro(const TPontoOpcoes& opcoes);

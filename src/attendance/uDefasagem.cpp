@@ -63,7 +63,7 @@ QString AplicaPonto(const Escala& escala, TPonto& ponto, QString& falha) {
 QString AnalisaDefasagem(const Escala& escala, TPonto& ponto) {
     QString falha;
     const QString coluna = AplicaPonto(escala, ponto, falha);
-    if (!falha.isEmpty()) Msg().Erro(falha);
+    if (!falha.isEmpty()) throw Erro(falha);
     return coluna;
 }
 

@@ -98,11 +98,11 @@ TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
 }
 
 // The look-then-write runs as one serialised transaction, so two stations punching the
-// same employee on the same day give one row holding both punches. The boxes come
-// after the transaction, so that no station waits on a box left open.
-bool SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto) {
-    QString falhaAnalise, falhaGravacao;
-    bool gravou = false;
+// same employee on the same day give one row holding both punches. The failures are
+// answered after the transaction, so that no station waits on a box left open.
+PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto) {
+    PontoSalvo salvo;
+    QString falhaAnalise;
     try {
         bool enviou = false;
         const TPonto pedido = ponto;
@@ -119,11 +119,11 @@ bool SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* us
                 RegistraMarcacao(conexao, ponto.CodUsuario, QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),
                                  ponto.Marcacao, ++execucoes > 1);
         });
-        gravou = enviou;
+        salvo.gravado = enviou;
+        if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
     } catch (const std::exception& e) {
-        falhaGravacao = TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e);
+        if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
+        salvo.falhas.append(TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e));
     }
-    for (const QString& falha : {falhaAnalise, falhaGravacao})
-        if (!falha.isEmpty()) Msg().Erro(falha);
-    return gravou;
+    return salvo;
 }

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class TDatabase;
 class TListaUsuarios;
@@ -41,12 +42,19 @@ public:
 // The punch of that employee in that slot at that moment, before its day's row is read.
 TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento);
 
+// What became of a punch: whether it was stored, and the texts of its failures for the
+// window to show, in order: the judgement's ("Erro ao analizar defazegem do ponto...."),
+// then the recording's ("Erro ao salvar ponto.\r\nErro: ...").
+struct PontoSalvo {
+    bool gravado = false;
+    QStringList falhas;
+};
+
 // Records the punch in the database, judged by the shift that usuarios gives its employee
-// (none: shift 0) in escala; shows its own error box and answers whether the punch was
-// stored.
-bool SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto);
-// Puts the punch in its slot and judges it; the slot's column, or empty after a failure
-// (shown in an error box) or for a slot outside 0..5.
+// (none: shift 0) in escala.
+PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto);
+// Puts the punch in its slot and judges it; the slot's column, or empty for a slot
+// outside 0..5. A failure raises "Erro ao analizar defazegem do ponto.\r\nErro: ...".
 QString AnalisaDefasagem(const Escala& escala, TPonto& ponto);
 // The rules below raise Erro when the punch's shift has no schedule.
 void VerificaHorario(const Escala& escala, int k, int s, TPonto& ponto);

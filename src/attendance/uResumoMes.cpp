@@ -83,7 +83,5 @@ QString InicioPeriodoResumo(const QDate& data, const QString& iniciaMes) {
 }
 
 QString ResumoMes(const FonteResumo& fonte, int codUsuario) {
-    QString resumo;
-    MostraFalhaDe(QStringLiteral("Erro ao montar resumo."), [&] { resumo = MontaResumo(fonte, codUsuario); });
-    return resumo;
+    return RelancaComo(QStringLiteral("Erro ao montar resumo."), [&] { return MontaResumo(fonte, codUsuario); });
 }

@@ -28,6 +28,6 @@ struct FonteResumo {
     QString iniciaMes;             // the option IniciaMes
 };
 
-// Today's punches of codUsuario and the current period's totals. A failure is shown
-// ("Erro ao montar resumo.\r\nErro: ...") and gives an empty text.
+// Today's punches of codUsuario and the current period's totals. A failure raises
+// "Erro ao montar resumo.\r\nErro: ...".
 QString ResumoMes(const FonteResumo& fonte, int codUsuario);

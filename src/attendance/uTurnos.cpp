@@ -31,10 +31,8 @@ void PreencheTurnoPadrao(TPontoConf& turno) {
 }  // namespace
 
 void CarregaTurnos(TDatabase& banco, Escala& escala) {
-    if (!banco.Connected()) {
-        Msg().Erro(QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!"));
-        return;
-    }
+    if (!banco.Connected())
+        throw Erro(QStringLiteral("Erro ao acessar o banco de dados.\r\nO banco de dados não está aberto!"));
     std::vector<std::unique_ptr<TPontoConf>>& turnos = escala.turnos;
     RelancaComo(QStringLiteral("Erro ao calcular total horas dos pontos"), [&] {
         turnos.resize(1);
@@ -45,7 +43,7 @@ void CarregaTurnos(TDatabase& banco, Escala& escala) {
 
 void CarregaFeriados(TDatabase& banco, Escala& escala) {
     escala.feriados.clear();
-    MostraFalhaDe(QStringLiteral("Erro ao carregar feriados."), [&] {
+    RelancaComo(QStringLiteral("Erro ao carregar feriados."), [&] {
         RepositorioFeriados(banco.conexao()).Percorre([&escala](const Feriado& feriado) { escala.feriados.append(feriado.data); });
     });
 }

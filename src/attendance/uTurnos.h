@@ -18,8 +18,11 @@ struct Escala {
     QList<QDate> feriados;  // one per FERIADOS row, in the table's order
 };
 
-void CarregaTurnos(TDatabase& banco, Escala& escala);    // raises "Erro ao calcular total horas dos pontos\r\nErro: ..."
-void CarregaFeriados(TDatabase& banco, Escala& escala);  // reports its own failure
+// Raises "Erro ao acessar o banco de dados...." for a database that is not open and
+// "Erro ao calcular total horas dos pontos\r\nErro: ..." for one it cannot read.
+void CarregaTurnos(TDatabase& banco, Escala& escala);
+// Raises "Erro ao carregar feriados.\r\nErro: ..."; the holidays read before the failure stay.
+void CarregaFeriados(TDatabase& banco, Escala& escala);
 bool EhFeriado(const Escala& escala, const QDate& data);
 // The schedule at that number, or null when escala holds none there.
 const TPontoConf* TurnoExistente(const Escala& escala, int turno);

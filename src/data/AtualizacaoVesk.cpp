@@ -1,7 +1,6 @@
 #include "data/AtualizacaoVesk.h"
 
 #include "data/EsquemaVesk.h"
-#include "settings/Mensagens.h"
 #include "store/Conexao.h"
 #include "store/Insercao.h"
 #include "store/Linha.h"
@@ -67,15 +66,15 @@ bool ExecutaPasso(Comandos& comandos, const QString& tabela, const QString& colu
     return mudou;
 }
 
-void ExecutaComAvisoDeConclusao(const std::function<void(bool& concluida)>& rotina) {
+void ExecutaComAvisoDeConclusao(const AvisoDeConclusao& aoConcluir, const std::function<void(bool& concluida)>& rotina) {
     bool concluida = false;
     try {
         rotina(concluida);
     } catch (...) {
-        if (concluida) Msg().Informacao(TextoAtualizacaoConcluida);
+        if (concluida && aoConcluir) aoConcluir();
         throw;
     }
-    if (concluida) Msg().Informacao(TextoAtualizacaoConcluida);
+    if (concluida && aoConcluir) aoConcluir();
 }
 
 // The scheduled totals of an old shift (ms), index 0 = Sunday .. 6 = Saturday; empty for NULL.
@@ -193,18 +192,18 @@ void AdicionaTurnoUsuarios(Comandos& comandos) {
 }  // namespace
 
 // The new punch column alone does not call for the completion box.
-void AtualizaBaseDados(Conexao& conexao, const ObservadorComandos& observador) {
+void AtualizaBaseDados(Conexao& conexao, const AvisoDeConclusao& aoConcluir, const ObservadorComandos& observador) {
     Comandos comandos(conexao, observador);
-    ExecutaComAvisoDeConclusao([&](bool& concluida) {
+    ExecutaComAvisoDeConclusao(aoConcluir, [&](bool& concluida) {
         if (ExecutaPasso(comandos, Pontoconf, QStringLiteral("SEGUNDA"), [&] { AdicionaDiasUteis(comandos); })) concluida = true;
         ExecutaPasso(comandos, Pontos, QStringLiteral("TURNO"), [&] { AdicionaTurnoPontos(comandos); });
         if (ExecutaPasso(comandos, Pontoconf, QStringLiteral("TURNO"), [&] { RecriaPontoConf(comandos); })) concluida = true;
     });
 }
 
-void AtualizaUsuarios(Conexao& conexao, const ObservadorComandos& observador) {
+void AtualizaUsuarios(Conexao& conexao, const AvisoDeConclusao& aoConcluir, const ObservadorComandos& observador) {
     Comandos comandos(conexao, observador);
-    ExecutaComAvisoDeConclusao([&](bool& concluida) {
+    ExecutaComAvisoDeConclusao(aoConcluir, [&](bool& concluida) {
         concluida = ExecutaPasso(comandos, Usuarios, QStringLiteral("TURNO"), [&] { AdicionaTurnoUsuarios(comandos); });
     });
 }

@@ -14,12 +14,15 @@ class Conexao;
 // right after it ran or failed.
 using ObservadorComandos = std::function<void(const QString& sql)>;
 
+// Called once at the end of an upgrade that the user is told of, also when an error is
+// leaving it: the window shows TextoAtualizacaoConcluida.
+using AvisoDeConclusao = std::function<void()>;
+
 // The working-day flags of PONTOCONF (taken from each old shift's totals), TURNO of PONTOS
 // (1 for every row) and PONTOCONF rebuilt with TURNO as its auto-incremented key (the old
-// rows carried over in order: 1, 2, 3 ...). Shows "Atualização Concluída!" once at the
-// end when the flags or the rebuild ran, also when an error is leaving.
-void AtualizaBaseDados(Conexao& conexao, const ObservadorComandos& observador = {});
-// TURNO of USUARIOS, 1 for the users of the station's types (1, 2 and 4); the box when it ran.
-void AtualizaUsuarios(Conexao& conexao, const ObservadorComandos& observador = {});
+// rows carried over in order: 1, 2, 3 ...). The flags and the rebuild are told of.
+void AtualizaBaseDados(Conexao& conexao, const AvisoDeConclusao& aoConcluir = {}, const ObservadorComandos& observador = {});
+// TURNO of USUARIOS, 1 for the users of the station's types (1, 2 and 4); told of when it ran.
+void AtualizaUsuarios(Conexao& conexao, const AvisoDeConclusao& aoConcluir = {}, const ObservadorComandos& observador = {});
 
 inline const QString TextoAtualizacaoConcluida = QStringLiteral("Atualização Concluída!");

@@ -1,12 +1,13 @@
 #pragma once
 
-// The two ways a routine answers a failure: raise a new error in its own words, or show
-// them in an error box and go on. The usual words are a sentence, "\r\nErro: " and the
+// The ways a routine answers a failure: raise a new error in its own words, keep it for
+// the window in a list and go on, or (the windows) show it in an error box and go on. The usual words are a sentence, "\r\nErro: " and the
 // cause; a few start-up texts glue the cause to words of their own ("...Colada").
 
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"
 
+#include <QStringList>
 #include <utility>
 
 inline QString TextoDeFalha(const QString& frase, const std::exception& causa) {
@@ -53,6 +54,32 @@ decltype(auto) RelancaColada(const QString& prefixo, Corpo&& corpo) {
 template <class Corpo>
 bool MostraFalhaDe(const QString& frase, Corpo&& corpo) {
     return falhas::Mostra([&](const std::exception& e) { return TextoDeFalha(frase, e); }, std::forward<Corpo>(corpo));
+}
+
+// Runs corpo; any error's message joins falhas, for the window to show after the work
+// that goes on without it. Answers whether corpo finished.
+template <class Corpo>
+bool GuardaFalhaDe(QStringList& falhas, Corpo&& corpo) {
+    try {
+        std::forward<Corpo>(corpo)();
+        return true;
+    } catch (const std::exception& e) {
+        falhas.append(MensagemDe(e));
+        return false;
+    }
+}
+
+// As GuardaFalhaDe, the failure kept as frase + "\r\nErro: " + the error's message.
+template <class Corpo>
+bool GuardaFalhaComo(QStringList& falhas, const QString& frase, Corpo&& corpo) {
+    return GuardaFalhaDe(falhas, [&] { RelancaComo(frase, std::forward<Corpo>(corpo)); });
+}
+
+// Runs corpo; any error is shown in an error box with its own message (a lower layer's
+// failure, already in its words). Answers whether corpo finished.
+template <class Corpo>
+bool MostraErroDe(Corpo&& corpo) {
+    return falhas::Mostra([](const std::exception& e) { return MensagemDe(e); }, std::forward<Corpo>(corpo));
 }
 
 // As MostraFalhaDe, the box showing prefixo + the error's message.

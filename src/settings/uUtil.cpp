@@ -9,7 +9,7 @@
 namespace {
 
 void SalvaParametro(const QString& nome, const QVariant& valor) {
-    MostraFalhaDe(QStringLiteral("Erro ao salvar parametro."), [&] {
+    RelancaComo(QStringLiteral("Erro ao salvar parametro."), [&] {
         try {
             GravaConfiguracoes({{nome, valor}});
         } catch (const Erro& e) {
@@ -19,18 +19,16 @@ void SalvaParametro(const QString& nome, const QVariant& valor) {
     });
 }
 
-// Reads the named value with 'le'. A missing file or value answers false silently; a
-// value that 'le' refuses (another kind) answers false after the error box.
+// Reads the named value with 'le'. A missing file or value answers false; a value that
+// 'le' refuses (another kind) raises.
 template <typename T, typename Leitor>
 bool LeParametro(const QString& nome, T& valor, Leitor le) {
-    bool lido = false;
-    MostraFalhaDe(QStringLiteral("Erro ao ler parametro."), [&] {
+    return RelancaComo(QStringLiteral("Erro ao ler parametro."), [&] {
         const QVariant guardado = LeConfiguracao(nome);
-        if (!guardado.isValid()) return;
+        if (!guardado.isValid()) return false;
         valor = le(nome, guardado);
-        lido = true;
+        return true;
     });
-    return lido;
 }
 
 // What the file holds, in the words of the read error. A value just written in this

@@ -10,11 +10,11 @@
 
 #include <functional>
 
-// One value of the settings file. The writers report their own failure
-// ("Erro ao salvar parametro.\r\nErro: "); the readers answer false and leave the output
-// alone when the value is missing, and also after "Erro ao ler parametro.\r\nErro: "
-// for a value of another kind. A text value reads any single value as its text; an
-// integer value only a whole number in decimal digits.
+// One value of the settings file. The writers raise "Erro ao salvar parametro.\r\nErro: ...";
+// the readers answer false and leave the output alone when the value is missing, and
+// raise "Erro ao ler parametro.\r\nErro: ..." for a value of another kind. A text value
+// reads any single value as its text; an integer value only a whole number in decimal
+// digits.
 void SalvaParametroTexto(const QString& nome, const QString& valor);
 void SalvaParametroInteiro(const QString& nome, int valor);
 bool LeParametroTexto(const QString& nome, QString& valor);

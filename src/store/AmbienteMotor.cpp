@@ -22,16 +22,11 @@ bool SqliteUtilizavel() {
 // A folder served by PostgreSQL needs libpq and a servidor.conf it can read; the reader
 // raises for a file that cannot be read or holds no valid connection.
 bool VerificaBDE(const QString& pasta) {
-    bool utilizavel = false;
-    MostraFalhaColada(QStringLiteral("Erro ao verificar a instalação da BDE.Erro"), [&] {
-        if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) {
-            LeConexaoDoServidor(pasta);
-            utilizavel = true;
-        } else {
-            utilizavel = SqliteUtilizavel();
-        }
+    return RelancaColada(QStringLiteral("Erro ao verificar a instalação da BDE.Erro"), [&] {
+        if (!QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) return SqliteUtilizavel();
+        LeConexaoDoServidor(pasta);
+        return true;
     });
-    return utilizavel;
 }
 
 // SQLite's temporary files (large sorts, temporary tables) go to the private folder; the

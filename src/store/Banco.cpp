@@ -20,6 +20,7 @@ void TDatabase::Open() {
     // The station's start-up names the folder only when it exists.
     if (pasta_.isEmpty()) throw ErroBanco(QStringLiteral("O alias \"VESK\" da base de dados não existe."));
     conexao_ = AbreConexao(pasta_);
+    if (aviso_ && !conexao_->Aviso().isEmpty()) aviso_(conexao_->Aviso());
 }
 
 void TDatabase::Close() { conexao_.reset(); }

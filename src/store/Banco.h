@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Conexao;
 
@@ -26,6 +27,10 @@ public:
     // The data folder; naming another one closes the open connection.
     void DefinePasta(const QString& pasta);
     const QString& PastaDados() const { return pasta_; }
+
+    // Called with what the user should be told of each connection made (Conexao::Aviso).
+    using Aviso = std::function<void(const QString&)>;
+    void AoAvisar(Aviso aviso) { aviso_ = std::move(aviso); }
 
     bool Connected() const;
     // Connects to the folder's back end: raises ErroBanco when no folder was named, the
@@ -50,6 +55,7 @@ public:
 
 private:
     QString pasta_;
+    Aviso aviso_;
     std::unique_ptr<Conexao> conexao_;
 };
 

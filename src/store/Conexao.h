@@ -46,6 +46,9 @@ public:
 
     virtual TipoMotor Motor() const = 0;
     const QString& Pasta() const { return pasta_; }
+    // What the user should be told of this connection (a SQLite file on a network
+    // share), or empty.
+    const QString& Aviso() const { return aviso_; }
 
     // A read outside a transaction that finds the connection lost runs again once on a
     // new one; a write outside a transaction does not (its outcome is unknown).
@@ -81,6 +84,7 @@ protected:
     virtual QByteArray BloqueioDentroDaTransacao(TipoTransacao, qint64) const { return {}; }
 
     void NovaGeracao();  // by Reconecta, once the new connection is made
+    void DefineAviso(const QString& aviso) { aviso_ = aviso; }
     bool DentroDeEsquema() const { return emEsquema_; }
 
     // Transaction control that needs no answer of its own (the start of a transaction and
@@ -97,6 +101,7 @@ private:
     void DescartaAdiados() { adiados_.clear(); }
 
     QString pasta_;
+    QString aviso_;
     QList<QByteArray> adiados_;
     quint64 geracao_;
     int profundidade_ = 0;

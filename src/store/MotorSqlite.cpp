@@ -1,6 +1,5 @@
 #include "store/MotorSqlite.h"
 
-#include "settings/Mensagens.h"
 #include "store/ComandosGuardados.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
@@ -116,7 +115,7 @@ public:
     explicit MotorSqlite(const QString& pasta)
         : Conexao(pasta), arquivo_(QFile::encodeName(pasta + QStringLiteral("/vesk.sqlite"))) {
         Abre();
-        if (PastaDeRede(pasta)) Msg().Aviso(AvisoPastaDeRede(pasta));
+        if (PastaDeRede(pasta)) DefineAviso(AvisoPastaDeRede(pasta));
     }
     ~MotorSqlite() override {
         preparados_.Esvazia();

@@ -7,11 +7,13 @@
 #include "BaseTeste.h"
 #include "Cadastros.h"
 #include "MensagensRoteiro.h"
+#include "PontoMostrado.h"
 #include "attendance/uPontos.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioPontos.h"
 #include "settings/Erro.h"
+#include "settings/Falhas.h"
 #include "RelogioTeste.h"
 #include "attendance/uUsuario.h"
 
@@ -29,14 +31,14 @@ public:
 
     // Loads holidays, schedules and users as the station's start-up does.
     void carrega() {
-        CarregaFeriados(banco, escala);
+        MostraErroDe([this] { CarregaFeriados(banco, escala); });
         CarregaTurnos(banco, escala);
         CarregaUsuarios(banco, escala, usuarios);
     }
     // One punch of the station: SalvaPonto with the record the punch entry builds.
     bool bate(int codigo, int marcacao, TDateTime data, TDateTime hora) {
         TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(DateOf(data) + TimeOf(hora)));
-        return SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
+        return SalvaPontoMostrando(banco, escala, usuarios.lista.get(), ponto);
     }
 
     // What the summary after a punch reads, and the filter it leaves.

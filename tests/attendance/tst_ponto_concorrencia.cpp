@@ -34,7 +34,7 @@ int BatePonto(TDatabase& banco, const QStringList& argumentos) {
         EsperaAte(inicio + rodada * PassoMs);
         for (int codigo = 1; codigo <= Funcionarios; ++codigo) {
             TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(PrimeiroDia() + rodada + HM(8 + 3 * marcacao, codigo)));
-            if (!SalvaPonto(banco, estacao.escala, estacao.usuarios.lista.get(), ponto)) return 1;
+            if (!SalvaPonto(banco, estacao.escala, estacao.usuarios.lista.get(), ponto).gravado) return 1;
         }
     }
     return 0;

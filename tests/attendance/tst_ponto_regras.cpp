@@ -2,9 +2,8 @@
 // debit with their margin, the slot analysis, the values a punch writes, the rows the
 // filter selects, weekday names and the start of the summary period.
 
-#include "MensagensRoteiro.h"
 #include "TurnosTeste.h"
-#include "settings/Erro.h"
+#include "FalhaDe.h"
 #include "RelogioTeste.h"
 
 #include <QtTest>
@@ -93,11 +92,9 @@ void TstPontoRegras::verificaHorario() {
     QFETCH(qint64, hora);
     const Escala escala = ComTurno1(TurnoComercial(acima, abaixo));
     TPonto ponto = PontoDe(slot, hora);
-    MensagensRoteiro caixas;
     QCOMPARE(AnalisaDefasagem(escala, ponto).isEmpty(), false);
     QTEST(ponto.Atrasado, "atrasado");
     QTEST(ponto.Adiantado, "adiantado");
-    QVERIFY(caixas.mostradas.isEmpty());
 }
 
 void TstPontoRegras::bandeirasNuncaVoltamAFalso() {
@@ -251,12 +248,10 @@ void TstPontoRegras::valoresDeInsercaoEAtualizacao() {
 
 void TstPontoRegras::marcacaoForaDaFaixaNaoMudaNada() {
     const Escala escala = ComTurno1(TurnoComercial());
-    MensagensRoteiro caixas;
     TPonto ponto = PontoDe(6, HM(9, 0));
     QCOMPARE(AnalisaDefasagem(escala, ponto), QString());
     QCOMPARE(ponto.Entrada1 + ponto.Saida1 + ponto.Entrada2 + ponto.Saida2 + ponto.Extra1 + ponto.Extra2, 0);
     QVERIFY(!ponto.Atrasado);
-    QVERIFY(caixas.mostradas.isEmpty());
 }
 
 void TstPontoRegras::turnoSemHorarioEhFalhaDeAnalise_data() {
@@ -274,13 +269,10 @@ void TstPontoRegras::turnoSemHorarioEhFalhaDeAnalise() {
     QFETCH(QString, causa);
     Escala escala = ComTurno1(TurnoComercial());
     if (semNenhumTurno) escala.turnos.clear();
-    MensagensRoteiro caixas;
     TPonto ponto = PontoDe(0, HM(8, 30));
     ponto.Turno = turno;
-    QCOMPARE(AnalisaDefasagem(escala, ponto), QString());
-    QCOMPARE(caixas.mostradas,
-             (QList<MensagemMostrada>{
-                 {MensagemMostrada::Erro, QStringLiteral("Erro ao analizar defazegem do ponto.\r\nErro: ") + causa}}));
+    QCOMPARE(FalhaDe([&] { AnalisaDefasagem(escala, ponto); }),
+             QStringLiteral("Erro ao analizar defazegem do ponto.\r\nErro: ") + causa);
     QCOMPARE(ponto.Entrada1, HM(8, 30));  // fields already changed keep their values
 }
 

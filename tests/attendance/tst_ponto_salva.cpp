@@ -17,7 +17,7 @@ TPonto Batida(int codUsuario, int marcacao, TDateTime hora, TDateTime data = Seg
 
 bool Bate(EstacaoCarregada& estacao, int codUsuario, int marcacao, TDateTime hora, TDateTime data = Segunda()) {
     TPonto ponto = Batida(codUsuario, marcacao, hora, data);
-    return SalvaPonto(estacao.banco, estacao.escala, estacao.usuarios.lista.get(), ponto);
+    return SalvaPontoMostrando(estacao.banco, estacao.escala, estacao.usuarios.lista.get(), ponto);
 }
 
 // The columns of one user's day, read back as text.

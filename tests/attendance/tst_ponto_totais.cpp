@@ -1,6 +1,7 @@
 // Period totals and the summary after a punch, on both back ends.
 
 #include "CenarioPonto.h"
+#include "FalhaDe.h"
 
 #include <QtTest>
 
@@ -289,9 +290,8 @@ void TstPontoTotais::resumoComIniciaMesInvalido() {
     CENARIO_PONTO(c);
     PreparaResumo(c);
     c.estacao.opcoes.IniciaMes = QStringLiteral("x");
-    QCOMPARE(ResumoMes(c.estacao.resumo(), 1), QString());
-    QCOMPARE(c.caixas.textos(),
-             QStringList{QStringLiteral("Erro ao montar resumo.\r\nErro: 'x' não é um valor inteiro válido")});
+    QCOMPARE(FalhaDe([&] { ResumoMes(c.estacao.resumo(), 1); }),
+             QStringLiteral("Erro ao montar resumo.\r\nErro: 'x' não é um valor inteiro válido"));
     QVERIFY(c.estacao.filtro.Periodo);  // what was set before the failure stays
 }
 

@@ -1,6 +1,7 @@
 // Loading the shift schedules and the holidays, on both back ends.
 
 #include "CenarioPonto.h"
+#include "FalhaDe.h"
 
 #include <QtTest>
 
@@ -152,9 +153,8 @@ void TstPontoTurnos::horaNulaLidaComoMeiaNoite() {
 void TstPontoTurnos::bancoFechadoNaoCarregaNada() {
     CENARIO_PONTO(c);
     c.base.banco().Close();
-    CarregaTurnos(c.base.banco(), c.estacao.escala);
+    QCOMPARE(FalhaDe([&] { CarregaTurnos(c.base.banco(), c.estacao.escala); }), NaoAberto);
     QVERIFY(c.estacao.escala.turnos.empty());
-    QCOMPARE(c.caixas.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, NaoAberto}}));
 }
 
 void TstPontoTurnos::horaEscritaPorOutroPrograma_data() {
@@ -262,12 +262,10 @@ void TstPontoTurnos::falhaNaCargaDosFeriados() {
         c.base.executa(QStringLiteral("INSERT INTO FERIADOS (DATA) VALUES (%1)").arg(ilegivel));
         c.base.executa(insere, {ParamData(QDate(2024, 12, 25))});
     }
-    CarregaFeriados(c.base.banco(), c.estacao.escala);
+    const QString falha = FalhaDe([&] { CarregaFeriados(c.base.banco(), c.estacao.escala); });
+    QVERIFY2(falha.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")), qPrintable(falha));
     QTEST(TextosDosFeriados(c.estacao.escala), "lidos");
     QCOMPARE(EhFeriado(c.estacao.escala, QDate(2024, 3, 6)), !c.estacao.escala.feriados.isEmpty());
-    QCOMPARE(c.caixas.mostradas.size(), 1);
-    QCOMPARE(c.caixas.mostradas[0].tipo, MensagemMostrada::Erro);
-    QVERIFY(c.caixas.mostradas[0].texto.startsWith(QStringLiteral("Erro ao carregar feriados.\r\nErro: ")));
 }
 
 QTEST_GUILESS_MAIN(TstPontoTurnos)

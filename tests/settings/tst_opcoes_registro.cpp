@@ -1,7 +1,7 @@
 // The station's options in the settings file: defaults, kinds, damaged files, saving; and
 // their import, once, from the registry file of earlier releases.
 
-#include "MensagensRoteiro.h"
+#include "FalhaDe.h"
 #include "attendance/ImportaRegistro.h"
 #include "attendance/PontoOpcoes.h"
 #include "settings/uUtil.h"
@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -80,27 +79,29 @@ class TstOpcoesRegistro : public QObject {
     QTemporaryDir pastaDeDados;  // for the whole run: the _data tables read the default folder
     std::unique_ptr<QTemporaryDir> pasta;
     TPontoOpcoes opcoes;  // the station's, as loaded
-    std::optional<MensagensRoteiro> mensagens;
+    QStringList falhas;  // what the loads and saves answered, in order
     QString arquivo;  // the settings file
     QString antigo;   // the registry file of earlier releases
 
     void Escreve(const QByteArray& conteudo) { ::Escreve(arquivo, conteudo); }
     QByteArray Conteudo() const { return ::Conteudo(arquivo); }
-    // The names of the values whose read error boxes were shown, in order.
+    // The names of the values whose read errors were answered, in order.
     QStringList ErrosDeLeitura() const {
         QStringList nomes;
-        for (const auto& m : mensagens->mostradas) {
-            if (m.tipo != MensagemMostrada::Erro || !m.texto.startsWith(ErroLeitura)) return {"inesperada: " + m.texto};
+        for (const QString& falha : falhas) {
+            if (!falha.startsWith(ErroLeitura)) return {"inesperada: " + falha};
             for (const QString& nome : NomesDasOpcoes())
-                if (m.texto.contains("'" + nome + "'")) nomes << nome;
+                if (falha.contains("'" + nome + "'")) nomes << nome;
         }
         return nomes;
     }
-    // The next start, with nothing loaded yet and no box shown.
+    void Carrega() { falhas += CarregaOpcoes(opcoes); }
+    void Salva() { falhas += SalvaOpcoesRegistro(opcoes); }
+    // The next start, with nothing loaded yet and no failure answered.
     void CarregaDeNovo() {
-        mensagens->limpa();
+        falhas.clear();
         opcoes = TPontoOpcoes();
-        CarregaOpcoes(opcoes);
+        Carrega();
     }
 
 private slots:
@@ -113,9 +114,8 @@ private slots:
         qputenv("VOZER_CONFIGURACOES", arquivo.toUtf8());
         qputenv("VOZER_REGISTRO", antigo.toUtf8());
         opcoes = TPontoOpcoes();
-        mensagens.emplace();
+        falhas.clear();
     }
-    void cleanup() { mensagens.reset(); }
 
     void semValoresTodosOsPadroesSemMensagem_data() {
         QTest::addColumn<bool>("existe");
@@ -129,12 +129,12 @@ private slots:
         QFETCH(bool, existe);
         QFETCH(QByteArray, conteudo);
         if (existe) Escreve(conteudo);
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(Opcoes(opcoes), Padroes());
         QCOMPARE(NomesDasOpcoes(), QStringList({"BaseDados", "ServidorDB", "Aviso", "Resumo", "IniciaMes", "TempoAviso"}));
         QCOMPARE(Padroes(), QStringList({BaseDadosPadrao(), "127.0.0.1", "true", "true", "1", "2"}));
         QCOMPARE(BaseDadosPadrao(), pastaDeDados.filePath("Tolvan/VESK/Dados"));
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
         QCOMPARE(QFile::exists(arquivo), existe);  // reading creates nothing
         QCOMPARE(Conteudo(), conteudo);
     }
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, esperado);
         QFETCH(bool, erro);
         Escreve(Geral + nome.toUtf8() + "=" + dados + "\n");
-        CarregaOpcoes(opcoes);
+        Carrega();
 
         const qsizetype indice = NomesDasOpcoes().indexOf(nome);
         const QString campo = indice >= 0 ? nome : QStringLiteral("BaseDados");
@@ -181,12 +181,11 @@ private slots:
 
     void mensagemDeTipoErrado() {
         Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\nResumo=@ByteArray(1)\n");
-        CarregaOpcoes(opcoes);
-        QCOMPARE(mensagens->textos(),
+        Carrega();
+        QCOMPARE(falhas,
                  QStringList({ErroLeitura + "Tipo de dado inválido para 'Aviso': esperado número inteiro, encontrado texto",
                               ErroLeitura + "Tipo de dado inválido para 'Resumo': esperado número inteiro, encontrado dado binário",
                               ErroLeitura + "Tipo de dado inválido para 'TempoAviso': esperado texto, encontrado lista de textos"}));
-        QCOMPARE(mensagens->mostradas[0].tipo, MensagemMostrada::Erro);
     }
 
     void leitorFalhoNaoMexeNaSaida() {
@@ -194,17 +193,18 @@ private slots:
         QString texto = "antes";
         int numero = 42;
         bool logico = true;
-        QVERIFY(!LeParametroTexto("Lista", texto));
-        QVERIFY(!LeParametroTexto("Ausente", texto));
-        QVERIFY(!LeParametroInteiro("Texto", numero));
-        QVERIFY(!LeParametroInteiro("Lista", numero));
-        QVERIFY(!LeParametroLogico("Texto", logico));
+        const QString textoDaLista = FalhaDe([&] { LeParametroTexto("Lista", texto); });
+        QVERIFY(!LeParametroTexto("Ausente", texto));  // missing values are no failure
+        const QString inteiroDoTexto = FalhaDe([&] { LeParametroInteiro("Texto", numero); });
+        const QString inteiroDaLista = FalhaDe([&] { LeParametroInteiro("Lista", numero); });
+        const QString logicoDoTexto = FalhaDe([&] { LeParametroLogico("Texto", logico); });
         QVERIFY(!LeParametroLogico("Ausente", logico));
         QCOMPARE(texto, "antes");
         QCOMPARE(numero, 42);
         QCOMPARE(logico, true);
-        QCOMPARE(mensagens->mostradas.size(), 4);  // missing values are silent
-        QCOMPARE(mensagens->textos()[2],
+        for (const QString& falha : {textoDaLista, inteiroDoTexto, logicoDoTexto})
+            QVERIFY2(falha.startsWith(ErroLeitura), qPrintable(falha));
+        QCOMPARE(inteiroDaLista,
                  ErroLeitura + "Tipo de dado inválido para 'Lista': esperado número inteiro, encontrado lista de textos");
         QVERIFY(LeParametroInteiro("Numero", numero));
         QCOMPARE(numero, 3);
@@ -222,7 +222,7 @@ private slots:
         opcoes.IniciaMes = "15";
         opcoes.TempoAviso = "@abc";
         const QStringList salvas = Opcoes(opcoes);
-        SalvaOpcoesRegistro(opcoes);
+        Salva();
         QCOMPARE(Conteudo(), Geral +
                                  "Aviso=0\n"
                                  "BaseDados=\"/dados\\\\com \\\"aspas\\\", v\xc3\xadrgula\"\n"
@@ -230,7 +230,7 @@ private slots:
                                  "Resumo=1\n"
                                  "ServidorDB=10.0.0.5\n"
                                  "TempoAviso=@@abc\n");
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
         // As another process reads it: the file alone.
         QTemporaryDir outra;
         const QString copia = outra.filePath("Vozer.conf");
@@ -238,7 +238,7 @@ private slots:
         qputenv("VOZER_CONFIGURACOES", copia.toUtf8());
         CarregaDeNovo();
         QCOMPARE(Opcoes(opcoes), salvas);
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     void textoComQuebraDeLinhaVoltaIgual() {
@@ -247,7 +247,7 @@ private slots:
         QString lido;
         QVERIFY(LeParametroTexto("BaseDados", lido));
         QCOMPARE(lido, "linha 1\r\nlinha 2");
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     // The folder of the file is a regular file: nothing can be written there, whoever runs.
@@ -257,29 +257,28 @@ private slots:
         bloqueio.close();
         const QString caminho = pasta->filePath("arquivo/Vozer.conf");
         qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
-        CarregaOpcoes(opcoes);
+        Carrega();
         const QStringList carregadas = Opcoes(opcoes);
 
-        SalvaOpcoesRegistro(opcoes);
+        Salva();
         QStringList esperadas;
         for (const QString& nome : NomesDasOpcoes())
             esperadas << ErroGravacao + QStringLiteral("O valor '%1' não foi gravado em \"%2\": \"%3\" não é uma pasta.")
                                             .arg(nome, caminho, pasta->filePath("arquivo"));
-        QCOMPARE(mensagens->textos(), esperadas);
-        for (const auto& m : mensagens->mostradas) QCOMPARE(m.tipo, MensagemMostrada::Erro);
+        QCOMPARE(falhas, esperadas);
         QCOMPARE(Opcoes(opcoes), carregadas);
         CarregaDeNovo();  // nothing unwritten is read back
         QCOMPARE(Opcoes(opcoes), Padroes());
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     void salvarSubstituiValorDeOutroTipo() {
         Escreve(Geral + "Aviso=sim\nTempoAviso=5, 6\n");
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(ErrosDeLeitura(), QStringList({"Aviso", "TempoAviso"}));
-        SalvaOpcoesRegistro(opcoes);
+        Salva();
         CarregaDeNovo();
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
         QCOMPARE(Opcoes(opcoes), Padroes());
         QVERIFY(Conteudo().contains("\nAviso=1\n"));
         QVERIFY(Conteudo().contains("\nTempoAviso=2\n"));
@@ -308,14 +307,14 @@ private slots:
         QFETCH(QByteArray, conteudo);
         QFETCH(QStringList, esperados);
         Escreve(conteudo);
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(Opcoes(opcoes), esperados);
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
 
-        SalvaOpcoesRegistro(opcoes);
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        Salva();
+        QCOMPARE(falhas.size(), 0);
         CarregaDeNovo();
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
         QCOMPARE(Opcoes(opcoes), esperados);
         QVERIFY(Conteudo().startsWith(Geral));
     }
@@ -337,7 +336,7 @@ private slots:
                                         "[Outro]\n"
                                         "Lista=a, b\n"));
         QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vozer.conf"});  // no temporary or lock left
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     // Another program changes the file between two reads (a later change, of another size).
@@ -359,7 +358,7 @@ private slots:
         bool aviso = false;
         QVERIFY(LeParametroLogico("Aviso", aviso));
         QVERIFY(aviso);
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     // The first start after an upgrade: the registry file of earlier releases, and no
@@ -449,7 +448,7 @@ private slots:
         QFETCH(QStringList, esperados);
         QFETCH(QStringList, erros);
         if (existe) ::Escreve(antigo, conteudo);
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(Opcoes(opcoes), esperados);
         QCOMPARE(ErrosDeLeitura(), erros);
         QCOMPARE(::Conteudo(antigo), conteudo);  // left as it was
@@ -458,13 +457,13 @@ private slots:
         QFile::remove(antigo);
         CarregaDeNovo();
         QCOMPARE(Opcoes(opcoes), esperados);
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     // Once the settings file exists, the old file is not read again.
     void importaUmaVezSo() {
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(opcoes.TempoAviso, "9");
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"8\"\n\"Aviso\"=dword:00000000\n");
         CarregaDeNovo();
@@ -475,12 +474,12 @@ private slots:
     void configuracoesPresentesVencemORegistro() {
         Escreve(Geral + "TempoAviso=5\n");
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n\"Aviso\"=dword:00000000\n\"Estacao\"=\"CAIXA 2\"\n");
-        CarregaOpcoes(opcoes);
+        Carrega();
         QCOMPARE(Opcoes(opcoes), PadroesCom("TempoAviso", "5"));
         QCOMPARE(Conteudo(), Geral + "TempoAviso=5\n");
         QString estacao;
         QVERIFY(!LeParametroTexto(NomeValorEstacao, estacao));
-        QCOMPARE(mensagens->mostradas.size(), 0);
+        QCOMPARE(falhas.size(), 0);
     }
 
     // The station's name in the journal comes along with the options, as a text.
@@ -498,8 +497,8 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QStringList, caixas);
         ::Escreve(antigo, Cabecalho + "\"IniciaMes\"=\"5\"\n\"Estacao\"=" + dados + "\n");
-        ImportaRegistroAntigo();
-        QCOMPARE(mensagens->textos(), caixas);
+        falhas += ImportaRegistroAntigo();
+        QCOMPARE(falhas, caixas);
         QString lido;
         QCOMPARE(LeParametroTexto(NomeValorEstacao, lido), !nome.isEmpty());
         QCOMPARE(lido, nome);
@@ -516,8 +515,8 @@ private slots:
         const QString caminho = pasta->filePath("arquivo/Vozer.conf");
         qputenv("VOZER_CONFIGURACOES", caminho.toUtf8());
         ::Escreve(antigo, Cabecalho + "\"TempoAviso\"=\"9\"\n");
-        CarregaOpcoes(opcoes);
-        QCOMPARE(mensagens->textos(),
+        Carrega();
+        QCOMPARE(falhas,
                  QStringList{ErroGravacao + QStringLiteral("Os valores de \"%1\" não foram copiados para \"%2\": \"%3\" não é uma pasta.")
                                                 .arg(antigo, caminho, pasta->filePath("arquivo"))});
         QCOMPARE(Opcoes(opcoes), Padroes());

@@ -9,6 +9,7 @@
 #include "reports/Exportacao.h"
 #include "reports/RelatorioPontos.h"
 #include "settings/Erro.h"
+#include "settings/Falhas.h"
 #include "settings/uFormatos.h"
 #include "store/Banco.h"
 #include "attendance/uUsuario.h"
@@ -183,7 +184,7 @@ void Relatorio::Executa(const LinhaDeComando& parametros) const {
     Escala escala;
     UsuariosEstacao usuarios;
     TRelPontosPar filtro;
-    CarregaFeriados(banco, escala);
+    MostraErroDe([&] { CarregaFeriados(banco, escala); });  // the reports go on without holidays
     CarregaTurnos(banco, escala);
     CarregaUsuarios(banco, escala, usuarios);
     const DadosRelatorio dados{banco, escala, usuarios, filtro};

@@ -1,6 +1,7 @@
 #include "PastaVesk.h"
 
 #include "settings/Erro.h"
+#include "settings/Mensagens.h"
 #include "store/Banco.h"
 #include "store/ServidorConf.h"
 
@@ -31,6 +32,7 @@ void AbrePasta(TDatabase& banco, const QString& pasta) {
         throw Erro(QStringLiteral("A pasta %1 não tem base de dados (vesk.sqlite ou servidor.conf). "
                                   "Crie-a com \"vesk-admin criar\".").arg(absoluta));
     banco.DefinePasta(absoluta);
+    banco.AoAvisar([](const QString& aviso) { Msg().Aviso(aviso); });
     banco.Open();
 }
 

@@ -5,6 +5,7 @@
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
+#include "settings/Mensagens.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
 #include "attendance/uUsuario.h"
@@ -66,7 +67,9 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
     for (const MarcacaoDemo& m : marcacoes) {
         relogio.relogio.Define(m.momento);
         TPonto ponto = PontoEm(m.codUsuario, m.marcacao, ParaQDateTime(m.momento));
-        if (!SalvaPonto(banco, escala, usuarios.lista.get(), ponto))
+        const PontoSalvo salvo = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
+        for (const QString& falha : salvo.falhas) Msg().Erro(falha);
+        if (!salvo.gravado)
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
                            .arg(m.codUsuario).arg(DateTimeToStr(m.momento)));
     }

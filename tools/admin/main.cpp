@@ -3,6 +3,7 @@
 #include "Comandos.h"
 #include "attendance/ImportaRegistro.h"
 #include "settings/Erro.h"
+#include "settings/Mensagens.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacao(argc, argv);
     try {
-        ImportaRegistroAntigo();  // the station's name in the journal, before the station's first start
+        // the station's name in the journal, before the station's first start
+        for (const QString& falha : ImportaRegistroAntigo()) Msg().Erro(falha);
         return ExecutaComando(aplicacao.arguments().mid(1));
     } catch (const std::exception& e) {
         Saida().flush();

@@ -87,7 +87,7 @@ EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados), ban
 bool EstacaoFalhas::Bate(int dia) {
     TPonto ponto = PontoEm(1, 0, QDateTime(QDate(2024, 3, 1).addDays(dia - 1), QTime(8, 0)));
     ++pedidos;
-    const bool gravou = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
+    const bool gravou = SalvaPontoMostrando(banco, escala, usuarios.lista.get(), ponto);
     (gravou ? relatados : naoRelatados).insert(Iso(dia));
     return gravou;
 }

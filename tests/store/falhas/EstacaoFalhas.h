@@ -6,6 +6,7 @@
 // connection of the test's own.
 
 #include "MensagensRoteiro.h"
+#include "PontoMostrado.h"
 #include "attendance/uPontos.h"
 #include "attendance/uTurnos.h"
 #include "store/Banco.h"

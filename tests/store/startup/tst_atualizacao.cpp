@@ -160,9 +160,9 @@ void TstAtualizacao::pontoconfVaziaSemDiasUteis() {
     LayoutVesk layout;
     layout.pontoconfComDiasUteis = false;
     CriaTabelasVesk(nucleo.banco.conexao(), layout);
-    MensagensRoteiro mensagens;
-    AtualizaBaseDados(nucleo.banco.conexao());
-    QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
+    int avisos = 0;
+    AtualizaBaseDados(nucleo.banco.conexao(), [&] { ++avisos; });
+    QCOMPARE(avisos, 1);
     QCOMPARE(DetectaLayout(nucleo.banco.conexao()), LayoutVesk::Atual());
     QCOMPARE(TiraRetrato(nucleo.banco).pontoconf, Linhas());
 }
@@ -176,16 +176,17 @@ void TstAtualizacao::falhaDeUmPassoNaoDesfazOsAnteriores() {
     PreencheBaseAntiga(nucleo.banco, LayoutVesk::MaisAntigo());
     base.executa(QStringLiteral("DROP TABLE PONTOS"));
     base.executa(QStringLiteral("DROP TABLE USUARIOS"));
-    MensagensRoteiro mensagens;
+    int avisos = 0;
+    const AvisoDeConclusao conta = [&] { ++avisos; };
 
-    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaBaseDados(nucleo.banco.conexao()));
-    QCOMPARE(mensagens.textos(), QStringList{TextoAtualizacaoConcluida});
+    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaBaseDados(nucleo.banco.conexao(), conta));
+    QCOMPARE(avisos, 1);
     QVERIFY(TemColuna(nucleo.banco.conexao(), QStringLiteral("PONTOCONF"), QStringLiteral("SEGUNDA")));
     QVERIFY(!TemColuna(nucleo.banco.conexao(), QStringLiteral("PONTOCONF"), QStringLiteral("TURNO")));
 
-    mensagens.limpa();
-    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaUsuarios(nucleo.banco.conexao()));
-    QVERIFY(mensagens.mostradas.isEmpty());
+    avisos = 0;
+    QVERIFY_THROWS_EXCEPTION(std::exception, AtualizaUsuarios(nucleo.banco.conexao(), conta));
+    QCOMPARE(avisos, 0);
 }
 
 QTEST_MAIN(TstAtualizacao)

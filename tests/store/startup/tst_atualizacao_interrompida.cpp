@@ -14,8 +14,8 @@
 namespace {
 
 void AtualizaTudo(TDatabase& banco, const ObservadorComandos& observador = {}) {
-    AtualizaBaseDados(banco.conexao(), observador);
-    AtualizaUsuarios(banco.conexao(), observador);
+    AtualizaBaseDados(banco.conexao(), {}, observador);
+    AtualizaUsuarios(banco.conexao(), {}, observador);
 }
 
 // Child process: upgrades the database of its folder. Argument 1: the statement
