@@ -53,7 +53,7 @@ int Estacao(const QStringList& a) {
     CarregaTurnos(banco, escala);
     CarregaUsuarios(banco, escala, usuarios);
     DormeAte(instante);
-    TPonto ponto = PontoEm(codigo, 0, ParaQDateTime(Now()));
+    TPonto ponto = PontoEm(codigo, 0, Now());
     QElapsedTimer relogio;
     relogio.start();
     const bool ok = SalvaPonto(banco, escala, usuarios.lista.get(), ponto).gravado;

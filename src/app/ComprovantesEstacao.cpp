@@ -37,7 +37,7 @@ QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario) {
         const QString caminho = QDir(QDir::tempPath()).filePath(
             QStringLiteral("comprovantes-%1-%2.pdf")
                 .arg(usuario->Codigo)
-                .arg(ParaQDateTime(Now()).toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+                .arg(Now().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
         QSaveFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() ||
             !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !arquivo.commit())

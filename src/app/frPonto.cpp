@@ -7,6 +7,7 @@
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
+#include "settings/uFormatos.h"
 #include "windows/Controles.h"
 #include "windows/FonteFormulario.h"
 #include "windows/ImagemSvg.h"
@@ -284,8 +285,9 @@ void TfrmPonto::changeEvent(QEvent* evento) {
 // miss the warning that belongs to it.
 void TfrmPonto::tmPontoTimer() {
     tmPonto->setInterval(1500 - QTime::currentTime().msec());
-    lbData->setText(DateToStr(Date()));
-    lbHora->setText(TimeToStr(Time()));
+    const QDateTime agora = Now();
+    lbData->setText(DateToStr(agora.date()));
+    lbHora->setText(TimeToStr(qint64{agora.time().msecsSinceStartOfDay()}));
     if (VerificaAviso()) {
         emit avisou();
         MostraJanela();

@@ -12,5 +12,5 @@ bool TfrmPonto::VerificaAviso() {
     if (!nucleo_.opcoes.Aviso || !nucleo_.usuarios.atual) return false;
     const TPontoConf* turno = TurnoExistente(nucleo_.escala, nucleo_.usuarios.atual->Turno.value_or(0));
     if (!turno) return false;  // no schedules loaded
-    return HoraDoAviso(*turno, nucleo_.opcoes.TempoAviso, ParaQDateTime(Now()));
+    return HoraDoAviso(*turno, nucleo_.opcoes.TempoAviso, Now());
 }

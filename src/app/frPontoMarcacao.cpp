@@ -7,6 +7,7 @@
 #include "settings/Falhas.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
+#include "settings/uFormatos.h"
 #include "settings/uUtil.h"
 #include "attendance/uUsuario.h"
 
@@ -77,7 +78,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
         return Registro::Incompleto;
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
-        TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), ParaQDateTime(Now()));
+        TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), Now());
         const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto);
         for (const QString& falha : salvo.falhas) Msg().Erro(falha);
         // A punch that was not stored has had its error box: no confirmation, the window

@@ -2,6 +2,7 @@
 
 #include "settings/Falhas.h"
 #include "settings/Relogio.h"
+#include "settings/uFormatos.h"
 
 namespace {
 
@@ -39,5 +40,5 @@ ConsultaPontos ConsultaDoFiltro(const TRelPontosPar& par, const QDate& hoje) {
 }
 
 ConsultaPontos MontaConsultaPontos(const TRelPontosPar& par) {
-    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"), [&] { return ConsultaDoFiltro(par, ParaQDate(Date())); });
+    return RelancaComo(QStringLiteral("Erro ao montar SQL pontos"), [&] { return ConsultaDoFiltro(par, Date()); });
 }

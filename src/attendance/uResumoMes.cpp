@@ -3,6 +3,7 @@
 #include "settings/Falhas.h"
 #include "attendance/uTotaisPeriodo.h"
 #include "settings/Relogio.h"
+#include "settings/uFormatos.h"
 #include "data/RepositorioPontos.h"
 #include "store/Banco.h"
 #include "attendance/uUsuario.h"
@@ -49,7 +50,7 @@ QString Totais(const FonteResumo& fonte) {
 }
 
 QString MontaResumo(const FonteResumo& fonte, int codUsuario) {
-    const QDate hoje = ParaQDate(Date());
+    const QDate hoje = Date();
     TRelPontosPar& par = fonte.filtro;
     FiltraSo(par, &TRelPontosPar::Dia, codUsuario);
     QString texto = ParteDeHoje(fonte, hoje);

@@ -22,7 +22,7 @@ CabecalhoAfd CabecalhoDe(const Empregador& empregador, const QDate& inicio, cons
     cabecalho.registroPrograma = empregador.registroPrograma;
     cabecalho.inicio = inicio;
     cabecalho.fim = fim;
-    cabecalho.geracao = ParaQDateTime(Now());
+    cabecalho.geracao = Now();
     cabecalho.tipoDocumentoDesenvolvedor = empregador.tipoDocumentoDesenvolvedor;
     cabecalho.documentoDesenvolvedor = empregador.documentoDesenvolvedor;
     return cabecalho;

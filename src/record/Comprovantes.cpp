@@ -43,7 +43,7 @@ QStringList LinhasComprovante(const Comprovante& c, const Empregador& e) {
 }
 
 QList<Comprovante> ComprovantesRecentes(Conexao& conexao, int codUsuario, const QString& nomeTrabalhador, int horas) {
-    const QDateTime desde = ParaQDateTime(Now()).addSecs(-3600LL * horas);
+    const QDateTime desde = Now().addSecs(-3600LL * horas);
     QList<Comprovante> comprovantes;
     for (const RegistroDiario& r : RepositorioDiario(conexao).MarcacoesDesde(codUsuario, desde))
         comprovantes.append({r, nomeTrabalhador});

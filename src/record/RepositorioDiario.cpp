@@ -75,7 +75,7 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     }
     if (buscaCpf) r.cpf = cpf;
 
-    QDateTime agora = ParaQDateTime(Now());
+    QDateTime agora = Now();
     agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
     r.gravacao = Afd::DataHora(agora);
     r.estacao = NomeDaEstacao();

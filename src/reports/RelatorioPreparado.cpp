@@ -2,6 +2,7 @@
 
 #include "reports/FonteRelatorio.h"
 #include "settings/Relogio.h"
+#include "settings/uFormatos.h"
 
 #include <QHash>
 #include <unordered_map>
@@ -123,7 +124,7 @@ private:
 
     const LayoutRelatorio& layout_;
     FonteDados& dados_;
-    const TDateTime agora_ = Now();
+    const TDateTime agora_ = DeQDateTime(Now());
     RelatorioPreparado relatorio_;
     double limite_ = 0;  // where the page footer begins
     double topo_ = 0;    // where the next band goes on the current page

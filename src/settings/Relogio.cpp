@@ -6,7 +6,7 @@ namespace {
 
 class RelogioSistema : public Relogio {
 public:
-    TDateTime Agora() const override { return DeQDateTime(QDateTime::currentDateTime()); }
+    QDateTime Agora() const override { return QDateTime::currentDateTime(); }
 };
 
 Relogio* emUso = nullptr;

@@ -2,23 +2,22 @@
 
 // The station's calendar and clock. Real by default; tests and the admin tool fix it.
 
-#include "uFormatos.h"
+#include <QDateTime>
 
 class Relogio {
 public:
     virtual ~Relogio() = default;
-    virtual TDateTime Agora() const = 0;  // date and time, with milliseconds
+    virtual QDateTime Agora() const = 0;  // local date and time, with milliseconds
 };
 
 class RelogioFixo : public Relogio {
 public:
-    explicit RelogioFixo(TDateTime momento = 0) : momento_(momento) {}
-    TDateTime Agora() const override { return momento_; }
-    void Define(TDateTime momento) { momento_ = momento; }
-    void AvancaSegundos(double segundos) { momento_ += segundos / 86400.0; }
+    explicit RelogioFixo(const QDateTime& momento = {}) : momento_(momento) {}
+    QDateTime Agora() const override { return momento_; }
+    void Define(const QDateTime& momento) { momento_ = momento; }
 
 private:
-    TDateTime momento_;
+    QDateTime momento_;
 };
 
 // The clock in use, shared by the whole program as the message boxes are: the real one
@@ -39,6 +38,5 @@ private:
 };
 
 // Shorthands on the current clock.
-inline TDateTime Now() { return RelogioAtual().Agora(); }
-inline TDateTime Date() { return DateOf(Now()); }
-inline TDateTime Time() { return TimeOf(Now()); }
+inline QDateTime Now() { return RelogioAtual().Agora(); }
+inline QDate Date() { return Now().date(); }

@@ -37,7 +37,7 @@ bool LeNumero(const QString& parte, int& numero) {
 // A year typed with one or two digits falls in the hundred years that start fifty years
 // before the current one.
 int AnoCompleto(int anoCurto) {
-    const int inicioDaJanela = ParaQDate(Date()).year() - 50;
+    const int inicioDaJanela = Date().year() - 50;
     const int ano = inicioDaJanela / 100 * 100 + anoCurto;
     return ano < inicioDaJanela ? ano + 100 : ano;
 }
@@ -121,7 +121,7 @@ QString DateTimeToStr(TDateTime valor) {
 bool TryStrToDate(const QString& texto, TDateTime& valor) {
     const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
     if (partes.size() < 2 || partes.size() > 3) return false;
-    int dia = 0, mes = 0, ano = ParaQDate(Date()).year();
+    int dia = 0, mes = 0, ano = Date().year();
     if (!LeNumero(partes[0], dia) || !LeNumero(partes[1], mes)) return false;
     if (partes.size() == 3) {
         if (!LeNumero(partes[2], ano)) return false;

@@ -49,7 +49,6 @@ public:
 
     void Insere(const QList<PontoTeste>& pontos);
     void Filtra(int usuario, bool mes);  // the filter for one user: the current month, or everything
-    TDateTime Agora() const { return relogio_.Agora(); }
 
     // What the report windows read, and the summary after a punch.
     DadosRelatorio dados() { return {base_.banco(), escala, usuarios, filtro}; }

@@ -75,7 +75,7 @@ ResumoDemo PreencheDemo(TDatabase& banco) {
     Conexao& conexao = banco.conexao();
     const LayoutVesk layout = DetectaLayout(conexao);
     ResumoDemo resumo;
-    const QDate hoje = ParaQDate(Date());
+    const QDate hoje = Date();
     resumo.fim = hoje.addDays(-1);
     resumo.inicio = resumo.fim.addMonths(-2).addDays(1);
 

@@ -24,18 +24,17 @@ private:
 };
 
 struct MarcacaoDemo {
-    TDateTime momento;
+    QDateTime momento;
     int codUsuario;
     int marcacao;
 };
 
-// The station's punch takes the moment as its day count.
 QList<MarcacaoDemo> EmOrdem(const std::vector<DiaPonto>& pontos) {
     QList<MarcacaoDemo> marcacoes;
     for (const DiaPonto& dia : pontos)
         for (int s = 0; s < QuantidadeMarcacoes; ++s)
             if (const qint64 hora = dia.Marcacao(static_cast<MarcacaoDoDia>(s)).value_or(0))
-                marcacoes.append({DeQDate(dia.Data) + hora / MSegPorDia, dia.CodUsuario, s});
+                marcacoes.append({QDateTime(dia.Data, QTime(0, 0).addMSecs(static_cast<int>(hora))), dia.CodUsuario, s});
     std::stable_sort(marcacoes.begin(), marcacoes.end(),
                      [](const MarcacaoDemo& a, const MarcacaoDemo& b) { return a.momento < b.momento; });
     return marcacoes;
@@ -49,7 +48,7 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
     const QList<MarcacaoDemo> marcacoes = EmOrdem(pontos);
     // The employer and the employees are registered early on the first day.
     RelogioDaDemo relogio;
-    if (!marcacoes.isEmpty()) relogio.relogio.Define(DateOf(marcacoes.front().momento) + 6.0 / 24);
+    if (!marcacoes.isEmpty()) relogio.relogio.Define(QDateTime(marcacoes.front().momento.date(), QTime(6, 0)));
     Empregador empregador;
     empregador.documento = QStringLiteral("11222333000181");
     empregador.nome = QStringLiteral("Empresa de Demonstração Ltda");
@@ -66,11 +65,11 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
     CarregaUsuarios(banco, escala, usuarios);
     for (const MarcacaoDemo& m : marcacoes) {
         relogio.relogio.Define(m.momento);
-        TPonto ponto = PontoEm(m.codUsuario, m.marcacao, ParaQDateTime(m.momento));
+        TPonto ponto = PontoEm(m.codUsuario, m.marcacao, m.momento);
         const PontoSalvo salvo = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
         for (const QString& falha : salvo.falhas) Msg().Erro(falha);
         if (!salvo.gravado)
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
-                           .arg(m.codUsuario).arg(DateTimeToStr(m.momento)));
+                           .arg(m.codUsuario).arg(m.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     }
 }
