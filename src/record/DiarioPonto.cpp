@@ -14,7 +14,7 @@ void RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento
     RegistroDiario r;
     r.tipo = 7;
     r.codUsuario = codUsuario;
-    r.dataHora = Afd::DataHora(momento.addMSecs(-momento.time().msec()));
+    r.dataHora = Afd::DataHora(momento);  // to the second
     r.coletor = QStringLiteral("03");
     r.marcacao = marcacao;
     const RepositorioDiario diario(conexao);

@@ -1,5 +1,7 @@
 #include "record/RegistrosAfd.h"
 
+#include "settings/Digitos.h"
+
 #include <QCryptographicHash>
 
 namespace Afd {
@@ -60,11 +62,22 @@ QByteArray TextoCrc(QByteArrayView dados) {
     return QByteArray::number(Crc16Kermit(dados), 16).toUpper().rightJustified(4, '0');
 }
 
+// Written digit by digit: a punch formats two of these, and the locale's formatter cost
+// more than the rest of the journal row.
 QString DataHora(const QDateTime& momento) {
+    const QDate data = momento.date();
+    const QTime hora = momento.time();
     const int deslocamento = momento.offsetFromUtc() / 60;
-    const int absoluto = std::abs(deslocamento);
-    return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (deslocamento < 0 ? u'-' : u'+') +
-           QStringLiteral("%1%2").arg(absoluto / 60, 2, 10, QLatin1Char('0')).arg(absoluto % 60, 2, 10, QLatin1Char('0'));
+    char texto[24] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 'T', 0, 0, ':', 0, 0, ':', 0, 0, deslocamento < 0 ? '-' : '+'};
+    EscreveDigitos(texto, data.year(), 4);
+    EscreveDigitos(texto + 5, data.month(), 2);
+    EscreveDigitos(texto + 8, data.day(), 2);
+    EscreveDigitos(texto + 11, hora.hour(), 2);
+    EscreveDigitos(texto + 14, hora.minute(), 2);
+    EscreveDigitos(texto + 17, hora.second(), 2);
+    EscreveDigitos(texto + 20, std::abs(deslocamento) / 60, 2);
+    EscreveDigitos(texto + 22, std::abs(deslocamento) % 60, 2);
+    return QString::fromLatin1(texto, sizeof texto);
 }
 
 QDateTime Momento(const QString& dataHora) {

@@ -75,9 +75,8 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     }
     if (buscaCpf) r.cpf = cpf;
 
-    QDateTime agora = Now();
-    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
-    r.gravacao = Afd::DataHora(agora);
+    const QDateTime agora = Now();
+    r.gravacao = Afd::DataHora(agora);  // to the second
     r.estacao = NomeDaEstacao();
     if (r.tipo == 7) r.hash = Afd::HashMarcacao(r, anterior);
     const QString dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
