@@ -1,6 +1,7 @@
 #include "data/EsquemaEstacao.h"
 
 #include "data/EsquemaVesk.h"
+#include "settings/Erro.h"
 #include "store/Conexao.h"
 #include "store/Linha.h"
 
@@ -10,8 +11,9 @@
 
 namespace {
 
-// The refusal of the journal's guards, as an SQL literal.
-QString Recusa() { return QLatin1Char('\'') + TextoDiarioImutavel + QLatin1Char('\''); }
+// A refusal text of the journal's guards, as an SQL literal (the texts hold no quote).
+QString Literal(const QString& texto) { return QLatin1Char('\'') + texto + QLatin1Char('\''); }
+QString Recusa() { return Literal(TextoDiarioImutavel); }
 
 QStringList GatilhosSqlite() {
     const QString recusa = QStringLiteral(" ON DIARIO_PONTO BEGIN SELECT RAISE(ABORT, %1); END").arg(Recusa());
@@ -52,13 +54,39 @@ const QString CriaEmpregados = QStringLiteral(
     "CREATE TABLE EMPREGADOS (COD_USUARIO INTEGER NOT NULL PRIMARY KEY, CPF VARCHAR(11), ADMISSAO DATE, "
     "CARGO VARCHAR(60))");
 
+// An insert whose NSR is not the one after the last is refused: no gap, no chosen number,
+// no row put in the place of another (SQLite's INSERT OR REPLACE deletes without firing
+// the delete guard).
+QStringList GuardaDoNsrSeguinte(TipoMotor motor) {
+    const QString seguinte = QStringLiteral("(SELECT COALESCE(MAX(NSR), 0) + 1 FROM DIARIO_PONTO)");
+    if (motor == TipoMotor::SQLite)
+        return {QStringLiteral("CREATE TRIGGER DIARIO_PONTO_NSR_SEGUINTE BEFORE INSERT ON DIARIO_PONTO WHEN NEW.NSR IS NOT %1 "
+                               "BEGIN SELECT RAISE(ABORT, %2); END").arg(seguinte, Literal(TextoNsrForaDeOrdem))};
+    return {QStringLiteral("CREATE OR REPLACE FUNCTION DIARIO_PONTO_NSR_SEGUINTE() RETURNS TRIGGER LANGUAGE plpgsql AS "
+                           "$$BEGIN IF NEW.NSR IS DISTINCT FROM %1 THEN RAISE EXCEPTION %2; END IF; RETURN NEW; END$$")
+                .arg(seguinte, Literal(TextoNsrForaDeOrdem)),
+            QStringLiteral("CREATE TRIGGER DIARIO_PONTO_NSR_SEGUINTE BEFORE INSERT ON DIARIO_PONTO FOR EACH ROW "
+                           "EXECUTE FUNCTION DIARIO_PONTO_NSR_SEGUINTE()")};
+}
+
+const QString CriaReinicios = QStringLiteral(
+    "CREATE TABLE DIARIO_REINICIO (MOMENTO VARCHAR(32) NOT NULL, MOTIVO VARCHAR(150) NOT NULL, RESPONSAVEL VARCHAR(64), "
+    "ESTACAO VARCHAR(64))");
+
+bool TemDiario(Conexao& conexao) { return TemColuna(conexao, QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR")); }
+
+// The journal with its index and its guards, as the current version has them.
+void CriaDiarioCompleto(Conexao& conexao, int versao) {
+    conexao.Executa(CriaDiario);
+    conexao.Executa(IndiceDiario);
+    for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
+    if (versao >= 3)
+        for (const QString& guarda : GuardaDoNsrSeguinte(conexao.Motor())) conexao.Executa(guarda);
+}
+
 // Each table that is missing: the releases before the version table made them one by one.
 void Migracao1(Conexao& conexao) {
-    if (!TemColuna(conexao, QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR"))) {
-        conexao.Executa(CriaDiario);
-        conexao.Executa(IndiceDiario);
-        for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
-    }
+    if (!TemDiario(conexao)) CriaDiarioCompleto(conexao, 1);
     if (!TemColuna(conexao, QStringLiteral("EMPREGADOR"), QStringLiteral("DOCUMENTO"))) conexao.Executa(CriaEmpregador);
     if (!TemColuna(conexao, QStringLiteral("EMPREGADOS"), QStringLiteral("CPF"))) conexao.Executa(CriaEmpregados);
 }
@@ -74,8 +102,13 @@ void Migracao2(Conexao& conexao) {
     for (const QString& gatilho : GatilhosSqlite()) conexao.Executa(gatilho);
 }
 
+void Migracao3(Conexao& conexao) {
+    for (const QString& guarda : GuardaDoNsrSeguinte(conexao.Motor())) conexao.Executa(guarda);
+    conexao.Executa(CriaReinicios);
+}
+
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3};
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.
@@ -88,9 +121,16 @@ std::optional<int> VersaoGravada(Conexao& conexao) {
     }
 }
 
+// A database that has had its journal since version 1 and has none now lost it: its
+// record is broken, and a new, empty one made here would hide that.
+void ExigeDiario(Conexao& conexao, int versao) {
+    if (versao >= 1 && !TemDiario(conexao)) throw Erro(TextoDiarioAusente);
+}
+
 void Migra(Conexao& conexao) {
     const std::optional<int> gravada = VersaoGravada(conexao);
     const int versao = gravada.value_or(0);
+    ExigeDiario(conexao, versao);
     if (versao >= VersaoEsquemaEstacao) return;
     if (!gravada) conexao.Executa(QStringLiteral("CREATE TABLE VESK_ESQUEMA (VERSAO INTEGER NOT NULL)"));
     for (int proxima = versao; proxima < VersaoEsquemaEstacao; ++proxima) Migracoes[proxima](conexao);
@@ -120,9 +160,35 @@ void GaranteEsquemaEstacao(Conexao& conexao) {
     // transaction a failed read would spoil it on the server: there the read runs in the
     // schema block, which becomes a savepoint of it.
     if (!conexao.DentroDeTransacao() && VersaoGravada(conexao).value_or(0) >= VersaoEsquemaEstacao) {
+        ExigeDiario(conexao, VersaoEsquemaEstacao);
         GeracaoGarantida() = conexao.Geracao();
         return;
     }
     conexao.Transacao(TipoTransacao::Esquema, 0, [&] { Migra(conexao); });
     GeracaoGarantida() = conexao.Geracao();
+}
+
+void RecriaDiario(Conexao& conexao, const ReinicioDiario& reinicio) {
+    QMutexLocker trava(&TravaGarantia());
+    conexao.Transacao(TipoTransacao::Esquema, 0, [&] {
+        if (TemDiario(conexao)) throw Erro(QStringLiteral("O registro de ponto desta base existe: não há o que recriar."));
+        if (VersaoGravada(conexao).value_or(0) < VersaoEsquemaEstacao)
+            throw Erro(QStringLiteral("As tabelas da estação nesta base não estão na versão atual; abra-a antes com a estação."));
+        CriaDiarioCompleto(conexao, VersaoEsquemaEstacao);
+        conexao.Executa(QStringLiteral("INSERT INTO DIARIO_REINICIO (MOMENTO, MOTIVO, RESPONSAVEL, ESTACAO) VALUES ($1, $2, $3, $4)"),
+                        {ParamTexto(reinicio.momento), ParamTexto(reinicio.motivo), ParamTexto(reinicio.responsavel),
+                         ParamTexto(reinicio.estacao)});
+    });
+    GeracaoGarantida() = 0;
+}
+
+QList<ReinicioDiario> ReiniciosDoDiario(Conexao& conexao) {
+    QList<ReinicioDiario> reinicios;
+    const auto resultado =
+        conexao.Consulta(QStringLiteral("SELECT MOMENTO, MOTIVO, RESPONSAVEL, ESTACAO FROM DIARIO_REINICIO ORDER BY MOMENTO"));
+    for (int l = 0; l < resultado->linhas; ++l) {
+        const Linha linha(*resultado, l);
+        reinicios.append({linha.Texto(0), linha.Texto(1), linha.Texto(2), linha.Texto(3)});
+    }
+    return reinicios;
 }

@@ -8,21 +8,43 @@
 //   1  the three tables, the journal's index and guards (a database of the releases before
 //      the version table has them and no version row: it is taken as version 1 as it is)
 //   2  the guards' refusal text written right (earlier ones hold it double-encoded)
+//   3  the journal takes only the NSR after its last; DIARIO_REINICIO, where a new
+//      journal made after the old one was lost records when, why and by whom
 
+#include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 2;
+constexpr int VersaoEsquemaEstacao = 3;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
+inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");
+inline const QString TextoDiarioAusente = QStringLiteral(
+    "O registro de ponto (tabela DIARIO_PONTO) foi apagado desta base de dados: o registro está quebrado e nenhuma "
+    "marcação será gravada. Avise o administrador: só ele pode iniciar um novo registro (vesk-admin diario-novo), "
+    "informando o motivo.");
 
 // Brings the station's tables up to VersaoEsquemaEstacao: the missing migrations run in
 // one schema transaction serialised among stations (inside a running transaction, as a
 // savepoint of it). Remembered per connection generation, so that later calls on the same
 // connection cost nothing; a new connection (a replaced SQLite file, a reconnection) is
-// checked again. An up-to-date database is only read. Raises ErroBanco.
+// checked again. An up-to-date database is only read. Raises ErroBanco, and Erro with
+// TextoDiarioAusente for a database whose journal went missing.
 void GaranteEsquemaEstacao(Conexao& conexao);
+
+// A new journal started by an administrator after the old one was lost.
+struct ReinicioDiario {
+    QString momento;  // ISO 8601 with the offset
+    QString motivo;
+    QString responsavel;
+    QString estacao;
+};
+// Makes the journal anew, empty, with its guards, and records why, in one transaction.
+// Raises when the journal exists or the station's tables are not at the current version.
+void RecriaDiario(Conexao& conexao, const ReinicioDiario& reinicio);
+// Every new start of the journal, oldest first.
+QList<ReinicioDiario> ReiniciosDoDiario(Conexao& conexao);
 
 // The version the database holds: 0 when it has no version row.
 int VersaoDoEsquemaEstacao(Conexao& conexao);

@@ -7,6 +7,7 @@
 ResultadoVerificacao VerificaDiario(Conexao& conexao) {
     GaranteEsquemaEstacao(conexao);
     ResultadoVerificacao resultado;
+    resultado.reinicios = ReiniciosDoDiario(conexao);
     QString anterior;
     qint64 esperado = 1;
     RepositorioDiario(conexao).Percorre(1, std::nullopt, std::nullopt, [&](const RegistroDiario& r) {

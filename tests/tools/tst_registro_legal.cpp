@@ -37,6 +37,7 @@ private slots:
     void demoTemRegistroReal_data() { AdicionaMotores(); }
     void demoTemRegistroReal();
     void verificarAchaAQuebra();
+    void diarioApagadoSoRecomecaComMotivo();
     void verificarContaHashesComSegundos();
     void assinaturaCades();
     void comprovantesEmPdf();
@@ -92,6 +93,38 @@ void TstRegistroLegal::verificarAchaAQuebra() {
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
     QCOMPARE(verificacao.codigo, 1);
     QVERIFY2(verificacao.erro.contains(QStringLiteral("NSR 40: o código hash")), qPrintable(verificacao.erro));
+}
+
+// The journal's table dropped beside the demo's punches: verificar calls it broken, nothing
+// makes an empty one in its place, and only diario-novo with a reason starts another.
+void TstRegistroLegal::diarioApagadoSoRecomecaComMotivo() {
+    QTemporaryDir pasta;
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
+    EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("DROP TABLE DIARIO_PONTO")}));
+    const QStringList verificar{QStringLiteral("verificar"), pasta.path()};
+    Execucao execucao = VeskAdmin(verificar);
+    QCOMPARE(execucao.codigo, 1);
+    QVERIFY2(execucao.erro.contains(QStringLiteral("foi apagado desta base de dados")), qPrintable(execucao.erro));
+    QCOMPARE(VeskAdmin(verificar).codigo, 1);  // still broken: the check made nothing
+
+    const QStringList diarioNovo{QStringLiteral("diario-novo"), pasta.path()};
+    execucao = VeskAdmin(diarioNovo);
+    QVERIFY(execucao.codigo != 0);
+    QVERIFY2(execucao.erro.contains(QStringLiteral("--motivo")), qPrintable(execucao.erro));
+    execucao = VeskAdmin(diarioNovo + QStringList{QStringLiteral("--motivo"), QStringLiteral("linha 1\nlinha 2")});
+    QVERIFY2(execucao.erro.contains(QStringLiteral("uma linha só")), qPrintable(execucao.erro));
+    const QStringList comMotivo = diarioNovo + QStringList{QStringLiteral("--motivo"), QStringLiteral("tabela apagada na manutenção"),
+                                                          QStringLiteral("--responsavel"), QStringLiteral("Ana")};
+    EXIGE_OK(VeskAdmin(comMotivo));
+    execucao = VeskAdmin(verificar);
+    EXIGE_OK(execucao);
+    QVERIFY2(execucao.saida.contains(QStringLiteral("iniciado de novo em ")) && execucao.saida.contains(QStringLiteral(" por Ana ")) &&
+                 execucao.saida.contains(QStringLiteral("Motivo: tabela apagada na manutenção")) &&
+                 execucao.saida.contains(QStringLiteral("vazio")),
+             qPrintable(execucao.saida));
+    execucao = VeskAdmin(comMotivo);
+    QVERIFY2(execucao.codigo != 0 && execucao.erro.contains(QStringLiteral("existe: não há o que recriar")), qPrintable(execucao.erro));
 }
 
 // A punch chained the way earlier releases did (the hash over its seconds) after the demo's

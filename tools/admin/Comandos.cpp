@@ -28,7 +28,8 @@ const QList<SecaoDeComandos>& SecoesDeComandos() {
              QList<const Comando*>{&ComandoImportarUsuarios(), &ComandoDemo(), &ComandoListar(), &ComandoRelatorio()}},
         {QStringLiteral("Registro de ponto (cada alteração fica no registro, com NSR e cadeia de hash):"),
          ComandosEmpregador() + ComandosEmpregado() +
-             QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes()}},
+             QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes(),
+                                   &ComandoDiarioNovo()}},
     };
     return secoes;
 }

@@ -38,6 +38,7 @@ QList<const Comando*> ComandosEmpregado();
 const Comando& ComandoImportarEmpregados();
 const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
+const Comando& ComandoDiarioNovo();
 const Comando& ComandoComprovantes();
 
 void ListaEmpregadosSemCpf(Conexao& conexao);  // shown by listar and empregado listar

@@ -70,6 +70,9 @@ protected:
         TDatabase banco;
         AbreRegistro(banco, parametros);
         const ResultadoVerificacao r = VerificaDiario(banco.conexao());
+        for (const ReinicioDiario& reinicio : r.reinicios)
+            Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
+                           .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (r.registros == 0) {
             Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");

@@ -1,10 +1,12 @@
 // The schema version of the station's own tables, on both back ends: a database of the
-// releases before it opens and upgrades without losing a row, and the journal refuses a
-// change with its text written right.
+// releases before it opens and upgrades without losing a row, the journal refuses a
+// change with its text written right and any NSR but the next, and a journal gone missing
+// is a broken record that only an administrator's new start, with its reason, ends.
 
 #include "BaseAntiga.h"
 #include "BaseTeste.h"
 #include "EsquemaLido.h"
+#include "FalhaDe.h"
 #include "MensagensRoteiro.h"
 #include "record/RepositorioEmpregados.h"
 #include "app/NucleoEstacao.h"
@@ -135,6 +137,13 @@ QString Recusa(TDatabase& banco, const QString& sql) {
     return QStringLiteral("(aceito)");
 }
 
+// A row of the journal as a station appends it (an employer's, type 2).
+void InsereNoDiario(Conexao& conexao, qint64 nsr) {
+    conexao.Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES ($1, $2, $3, $4)"),
+                    {ParamInteiro(nsr), ParamInteiro(2), ParamTexto(QStringLiteral("2026-12-15")),
+                     ParamTexto(QStringLiteral("2026-12-15T08:00:00-0300"))});
+}
+
 const QStringList AlteracoesDoDiario{QStringLiteral("UPDATE DIARIO_PONTO SET NOME = 'outro'"),
                                      QStringLiteral("DELETE FROM DIARIO_PONTO")};
 
@@ -148,6 +157,10 @@ private slots:
     void versaoAnteriorAtualizadaSemPerderNada();
     void diarioRecusaAlteracao_data();
     void diarioRecusaAlteracao();
+    void diarioSoAceitaONsrSeguinte_data();
+    void diarioSoAceitaONsrSeguinte();
+    void diarioApagadoEhRegistroQuebrado_data() { AdicionaMotores(); }
+    void diarioApagadoEhRegistroQuebrado();
 };
 
 void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada_data() { AdicionaMotores(); }
@@ -203,11 +216,73 @@ void TstEsquemaEstacao::diarioRecusaAlteracao() {
     else CriaTabelasVesk(base.banco().conexao());
     if (QTest::currentTestFailed()) return;
     GaranteEsquemaEstacao(base.banco().conexao());
-    base.banco().conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES ($1, $2, $3, $4)"),
-                          {ParamInteiro(99), ParamInteiro(2), ParamTexto(QStringLiteral("2026-12-15")),
-                           ParamTexto(QStringLiteral("2026-12-15T08:00:00-0300"))});
+    InsereNoDiario(base.banco().conexao(), base.texto(QStringLiteral("SELECT COALESCE(MAX(NSR), 0) + 1 FROM DIARIO_PONTO")).toLongLong());
     for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(base.banco(), alteracao), TextoDiarioImutavel);
     QCOMPARE(VersaoDoEsquemaEstacao(base.banco().conexao()), VersaoEsquemaEstacao);
+}
+
+void TstEsquemaEstacao::diarioSoAceitaONsrSeguinte_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("insercao");
+    QTest::addColumn<bool>("aceita");
+    const QString valores = QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES (%1, 2, '2026-12-15', 'x')");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, QStringLiteral("o NSR seguinte")) << valores.arg(2) << true;
+        LinhaMotor(m, QStringLiteral("um NSR saltado")) << valores.arg(3) << false;
+        LinhaMotor(m, QStringLiteral("o NSR do último")) << valores.arg(1) << false;
+        LinhaMotor(m, QStringLiteral("um NSR escolhido antes do primeiro")) << valores.arg(0) << false;
+    }
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("o último substituído (INSERT OR REPLACE)"))
+        << QStringLiteral("INSERT OR REPLACE INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES (1, 2, '2026-12-15', 'y')")
+        << false;
+    LinhaMotor(MotorTeste::PostgreSQL, QStringLiteral("o último substituído (ON CONFLICT)"))
+        << valores.arg(1) + QStringLiteral(" ON CONFLICT (NSR) DO UPDATE SET GRAVACAO = 'y'") << false;
+}
+
+void TstEsquemaEstacao::diarioSoAceitaONsrSeguinte() {
+    QFETCH(QString, insercao);
+    QFETCH(bool, aceita);
+    BASE_TESTE(base);
+    CriaTabelasVesk(base.banco().conexao());
+    GaranteEsquemaEstacao(base.banco().conexao());
+    InsereNoDiario(base.banco().conexao(), 1);
+    QCOMPARE(Recusa(base.banco(), insercao), aceita ? QStringLiteral("(aceito)") : TextoNsrForaDeOrdem);
+    QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), aceita ? QStringLiteral("2") : QStringLiteral("1"));
+    QCOMPARE(base.texto(QStringLiteral("SELECT GRAVACAO FROM DIARIO_PONTO WHERE NSR = 1")),
+             QStringLiteral("2026-12-15T08:00:00-0300"));
+}
+
+// The next start after the journal's table was dropped, on a new connection.
+void TstEsquemaEstacao::diarioApagadoEhRegistroQuebrado() {
+    BASE_TESTE(base);
+    CriaTabelasVesk(base.banco().conexao());
+    GaranteEsquemaEstacao(base.banco().conexao());
+    InsereNoDiario(base.banco().conexao(), 1);
+    base.executa(QStringLiteral("DROP TABLE DIARIO_PONTO"));
+    base.banco().Close();
+    Conexao& conexao = base.banco().conexao();
+
+    QCOMPARE(FalhaDe([&] { GaranteEsquemaEstacao(conexao); }), TextoDiarioAusente);
+    // The punch's way: inside its transaction.
+    QCOMPARE(FalhaDe([&] { conexao.Transacao(TipoTransacao::Serializada, 1, [&] { GaranteEsquemaEstacao(conexao); }); }),
+             TextoDiarioAusente);
+    QVERIFY(!TemColuna(conexao, QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR")));  // no empty one in its place
+
+    const ReinicioDiario reinicio{QStringLiteral("2026-12-18T08:00:00-03:00"), QStringLiteral("tabela apagada por engano"),
+                                  QStringLiteral("ana"), QStringLiteral("caixa 1")};
+    RecriaDiario(conexao, reinicio);
+    GaranteEsquemaEstacao(conexao);
+    InsereNoDiario(conexao, 1);
+    QCOMPARE(Recusa(base.banco(), AlteracoesDoDiario[0]), TextoDiarioImutavel);
+    QCOMPARE(Recusa(base.banco(), QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, DIA, GRAVACAO) VALUES (5, 2, 'd', 'g')")),
+             TextoNsrForaDeOrdem);
+    const QList<ReinicioDiario> reinicios = ReiniciosDoDiario(conexao);
+    QCOMPARE(reinicios.size(), 1);
+    QCOMPARE(reinicios[0].motivo, reinicio.motivo);
+    QCOMPARE(reinicios[0].momento, reinicio.momento);
+    QCOMPARE(reinicios[0].responsavel, reinicio.responsavel);
+    QCOMPARE(FalhaDe([&] { RecriaDiario(conexao, reinicio); }),
+             QStringLiteral("O registro de ponto desta base existe: não há o que recriar."));
 }
 
 QTEST_MAIN(TstEsquemaEstacao)
