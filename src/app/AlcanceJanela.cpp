@@ -93,8 +93,8 @@ void AlcanceJanela::Avisa() {
     const Desktop desktop = Desktop::Atual();
     if (PlataformaWayland(desktop.plataforma)) AtendeChamada(janela_, {});
     const bool naFrente = janela_.isActiveWindow() && !janela_.isMinimized();
-    const NucleoEstacao& nucleo = janela_.Nucleo();
-    if (AvisaPorNotificacao(desktop) && !naFrente && nucleo.usuarios.atual)
+    const TUsuario* usuario = janela_.UsuarioDoAviso();
+    if (AvisaPorNotificacao(desktop) && !naFrente && usuario)
         notificacao_->Envia(janela_.windowTitle(),
-                            TextoAviso(nucleo.usuarios.atual->Nome, nucleo.opcoes.TempoAviso.toInt()));
+                            TextoAviso(usuario->Nome, janela_.Nucleo().opcoes.TempoAviso.toInt()));
 }

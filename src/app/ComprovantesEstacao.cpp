@@ -1,16 +1,14 @@
 #include "app/ComprovantesEstacao.h"
 
+#include "app/ArquivosComprovantes.h"
 #include "app/NucleoEstacao.h"
 #include "record/ComprovantePdf.h"
 #include "record/RepositorioEmpregados.h"
 #include "settings/Falhas.h"
-#include "settings/Relogio.h"
 #include "store/Banco.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,7 +18,7 @@ constexpr int HorasDosComprovantes = 48;
 
 }  // namespace
 
-QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario) {
+QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario, ArquivosComprovantes& arquivos) {
     if (!usuario) {
         Msg().Informacao(QStringLiteral("Escolha primeiro o seu nome ou digite o seu código."));
         return {};
@@ -33,15 +31,7 @@ QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario) {
             throw Erro(QStringLiteral("O empregador ainda não foi cadastrado; peça ao administrador do ponto."));
         const QByteArray pdf = PdfComprovantes(
             ComprovantesRecentes(conexao, usuario->Codigo, usuario->Nome, HorasDosComprovantes), *empregador);
-        // Only the desktop's user may read it: it carries the worker's CPF.
-        const QString caminho = QDir(QDir::tempPath()).filePath(
-            QStringLiteral("comprovantes-%1-%2.pdf")
-                .arg(usuario->Codigo)
-                .arg(Now().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-        QSaveFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() ||
-            !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !arquivo.commit())
-            throw Erro(arquivo.errorString());
+        const QString caminho = arquivos.Grava(pdf, usuario->Codigo);
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)))
             Msg().Informacao(QStringLiteral("Comprovantes gravados em %1").arg(caminho));
         gravado = caminho;
@@ -52,7 +42,9 @@ QString MostraComprovantes(TDatabase& banco, const TUsuario* usuario) {
 void InstalaComprovantes(QWidget* janela, NucleoEstacao& nucleo) {
     auto* acao = new QAction(QStringLiteral("Comprovantes das minhas marcações (48 horas)"), janela);
     acao->setObjectName(QStringLiteral("pmComprovantes"));
-    QObject::connect(acao, &QAction::triggered, janela, [&nucleo] { MostraComprovantes(nucleo.banco, nucleo.usuarios.atual); });
+    auto* arquivos = new ArquivosComprovantes(janela);  // the last file goes with the window
+    QObject::connect(acao, &QAction::triggered, janela,
+                     [&nucleo, arquivos] { MostraComprovantes(nucleo.banco, nucleo.usuarios.atual, *arquivos); });
     janela->addAction(acao);
     janela->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -4,6 +4,9 @@
 // the user and that display; a later start finds it there, asks it to come to the front
 // and gives way. The later start hands over the activation token its launcher gave it
 // (Wayland's xdg-activation), the one thing that lets the first station take the focus.
+// The socket lies only in a folder of the user's alone, and each end first checks that
+// the other runs as the same user: no other local user can take the station's place,
+// keep it from starting, or receive or send a token.
 
 #include <QObject>
 #include <QString>
@@ -15,12 +18,15 @@ class InstanciaUnica : public QObject {
 public:
     explicit InstanciaUnica(QString nome = NomePadrao(), QObject* parent = nullptr);
 
-    // True when this process is the station of the session (it listens from now on);
-    // false when another station answered, which has been asked to come to the front
-    // with the given activation token (empty when the launcher gave none).
+    // True when this process is the station of the session (it listens from now on, when
+    // it has a name); false when another station of this user answered, which has been
+    // asked to come to the front with the given activation token (empty when the launcher
+    // gave none).
     bool Assume(const QString& tokenAtivacao = {});
 
-    // $XDG_RUNTIME_DIR (or the temporary folder) + "/vozer-<user>-<display>".
+    // "vozer-<user>-<display>" in $XDG_RUNTIME_DIR, or else in the runtime folder Qt makes
+    // for the user under the temporary folder, each only when it is the user's alone;
+    // empty when neither is: the station then starts with no guard, and says why.
     static QString NomePadrao();
 
 signals:

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -274,10 +275,28 @@ void TfrmPonto::closeEvent(QCloseEvent* evento) {
 
 void TfrmPonto::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::WindowStateChange && isMinimized())
+    if (evento->type() == QEvent::WindowStateChange && isMinimized()) {
+        EsqueceUsuario();
         QTimer::singleShot(0, this, [this] {
             if (isMinimized()) EscondeJanela();
         });
+    }
+}
+
+// Hidden by the station (into the tray, after a punch, at the end); the window system's
+// own unmapping, as on a change of workspace, leaves the employee chosen.
+void TfrmPonto::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    if (!evento->spontaneous()) EsqueceUsuario();
+}
+
+// Whoever brings the window back, from the tray or the task bar, finds no employee chosen:
+// the next person at the desk gets neither the receipts nor the report of the last one.
+void TfrmPonto::EsqueceUsuario() {
+    eCodigo->clear();
+    cmbNome->setEditText(QString());
+    DefineAtual(nullptr);
+    btnRelatorio->setEnabled(false);
 }
 
 // The next tick comes about a second after this one, in the middle of the clock's next

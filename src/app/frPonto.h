@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,9 @@ public:
 
     // Pre-shift warning
     bool VerificaAviso();
+    // The employee whose shifts the warning follows: the last one chosen, still after the
+    // window has hidden and no employee is current any more; null before any.
+    const TUsuario* UsuarioDoAviso() const;
 
     // Options panel
     void MostraOpcoes();
@@ -85,6 +89,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -96,6 +101,8 @@ private:
     template <typename Emissor, typename Sinal>
     void Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)());
     bool FiltraTeclaCodigo(QEvent* evento);
+    void DefineAtual(TUsuario* usuario);
+    void EsqueceUsuario();
 
     // The controls, by the names they carry as object names (tests find them so).
     QFrame* plCampos;
@@ -132,6 +139,7 @@ private:
 
     NucleoEstacao& nucleo_;
     Ambiente ambiente_;
+    std::optional<int> codigoDoAviso_;
     bool destruido_ = false;
     bool encerrado_ = false;
     int codigoFim_ = 0;

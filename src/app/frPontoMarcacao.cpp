@@ -40,7 +40,16 @@ bool TfrmPonto::FiltraTeclaCodigo(QEvent* evento) {
     return tecla.isNull();
 }
 
+// The current employee is the one the fields name, or none: a field that names no one
+// any more leaves no one current, so that the receipts and the report of the employee
+// named before are out of reach.
+void TfrmPonto::DefineAtual(TUsuario* usuario) {
+    nucleo_.usuarios.atual = usuario;
+    if (usuario) codigoDoAviso_ = usuario->Codigo;
+}
+
 void TfrmPonto::cmbNomeChange() {
+    DefineAtual(nullptr);
     const QString nome = cmbNome->currentText();
     if (nome.isEmpty()) return;
     TUsuario* usuario = nucleo_.usuarios.lista ? nucleo_.usuarios.lista->LocalizaNome(nome) : nullptr;
@@ -48,13 +57,14 @@ void TfrmPonto::cmbNomeChange() {
         eCodigo->clear();
         return;
     }
-    nucleo_.usuarios.atual = usuario;
+    DefineAtual(usuario);
     eCodigo->setText(QString::number(usuario->Codigo));  // looks the user up once more, by code
     btnRegistrar->setEnabled(true);
     btnRelatorio->setEnabled(false);
 }
 
 void TfrmPonto::eCodigoChange() {
+    DefineAtual(nullptr);  // also when the code is no number and the lookup fails
     const QString codigo = eCodigo->text();
     if (codigo.isEmpty()) return;
     TUsuario* usuario = nucleo_.usuarios.lista ? nucleo_.usuarios.lista->LocalizaCodigo(StrToInt(codigo)) : nullptr;
@@ -62,7 +72,7 @@ void TfrmPonto::eCodigoChange() {
         cmbNome->setEditText(QString());
         return;
     }
-    nucleo_.usuarios.atual = usuario;
+    DefineAtual(usuario);
     cmbNome->setEditText(usuario->Nome);
     btnRegistrar->setEnabled(true);
     btnRelatorio->setEnabled(false);

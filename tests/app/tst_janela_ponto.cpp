@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
     }
 
-    // A code of nobody empties the name and keeps the employee chosen before; the
-    // registration then reports incomplete fields.
+    // A code of nobody empties the name and leaves no employee current, the one chosen
+    // before neither; the registration then reports incomplete fields.
     void codigoDeNinguem() {
         Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
@@ -229,7 +229,7 @@ private slots:
         estacao.escolheMarcacao(0);
         estacao.digitaCodigo(QStringLiteral("77"));
         QCOMPARE(tela.cmbNome->currentText(), QString());
-        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
+        QVERIFY(!estacao.nucleo.usuarios.atual);
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
         estacao.registraAs(HM(8, 0));
         QCOMPARE(estacao.caixas.textos(), QStringList{QStringLiteral("Campos incompletos!")});
@@ -245,7 +245,12 @@ private slots:
         estacao.escolheNome(0);
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
         estacao.escolheMarcacao(0);
-        estacao.registraAs(HM(8, 0));
+        estacao.registraAs(HM(8, 0));  // the window goes, and the employee with it
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+        janela.MostraJanela();
+        estacao.digitaCodigo(QStringLiteral("1"));
+        janela.btnOpcoesClick();  // back from the options with an employee chosen
+        janela.btnOpcoesClick();
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
         estacao.digitaCodigo(QStringLiteral("98"));  // nobody: unchanged
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
@@ -281,6 +286,7 @@ private slots:
                                     QStringLiteral("Extra2")};
         for (int i = 0; i < horas.size(); ++i) {
             janela.MostraJanela();
+            if (i > 0) estacao.digitaCodigo(QStringLiteral("1"));  // the window came back with no one chosen
             estacao.registraAs(horas[i]);
             QVERIFY(janela.isHidden());
             QCOMPARE(tela.cmbMarcacao->currentText(), seguintes[i]);
@@ -303,7 +309,10 @@ private slots:
         estacao.registraAs(HM(8, 0));
         estacao.escolheMarcacao(1);
         janela.MostraJanela();
+        estacao.digitaCodigo(QStringLiteral("1"));
         estacao.registraAs(HM(12, 0));
+        janela.MostraJanela();
+        estacao.digitaCodigo(QStringLiteral("1"));  // the summary of the one chosen
         const QString resumo = ResumoMes(estacao.nucleo.Resumo(), Estacao::Ana);
         QVERIFY(!resumo.isEmpty());
         QCOMPARE(estacao.caixas.mostradas.last(),
@@ -383,9 +392,8 @@ private slots:
         TfrmPonto& janela = estacao.abreNaFrente();
         const ControlesPonto tela(janela);
         estacao.escolheNome(1);
-        estacao.escolheMarcacao(0);
-        estacao.registraAs(HM(8, 0));
-        janela.MostraJanela();
+        janela.btnOpcoesClick();
+        janela.btnOpcoesClick();
         QVERIFY(tela.btnRelatorio->isEnabled());
         bool abriu = false;
         QuandoAbrir([&abriu] {
@@ -398,7 +406,8 @@ private slots:
         QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
     }
 
-    // A pasted code that is no number: the conversion error in the default box, nothing else.
+    // A pasted code that is no number: the conversion error in the default box, and no
+    // employee current any more.
     void codigoQueNaoENumero() {
         Estacao estacao(MotorTeste::SQLite);
         TfrmPonto& janela = estacao.abreNaFrente();
@@ -408,7 +417,7 @@ private slots:
         QCOMPARE(estacao.caixas.mostradas,
                  (QList<MensagemMostrada>{{MensagemMostrada::Erro, QStringLiteral("'x1' não é um valor inteiro válido")}}));
         QCOMPARE(tela.cmbNome->currentText(), QStringLiteral("BRUNO COSTA"));
-        QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));
+        QVERIFY(!estacao.nucleo.usuarios.atual);
     }
 
     // ---- pre-shift warning ----
@@ -501,8 +510,8 @@ private slots:
         QCOMPARE(janela.isVisible(), volta);
     }
 
-    // However the window comes back, the code field holds the focus with its text
-    // selected: the next employee's code replaces the last one's, never adds to it.
+    // However the window comes back, the code field holds the focus, empty: the last
+    // employee is chosen no more, and the next one's code never adds to theirs.
     void codigoSelecionadoAoVoltar_data() {
         QTest::addColumn<QString>("caminho");
         for (const char* caminho : {"ícone", "Restaurar", "aviso", "barra de título", "depois do ponto"})
@@ -532,7 +541,10 @@ private slots:
         } else janela.tiIconeClick();
         QVERIFY(janela.isVisible());
         QCOMPARE(janela.focusWidget(), tela.eCodigo);
-        QCOMPARE(tela.eCodigo->selectedText(), QStringLiteral("1"));
+        QCOMPARE(tela.eCodigo->text(), QString());
+        QCOMPARE(tela.cmbNome->currentText(), QString());
+        QVERIFY(!estacao.nucleo.usuarios.atual);
+        QCOMPARE(EstadoDosBotoes(janela).relatorio, false);
         QTest::keyClicks(tela.eCodigo, QStringLiteral("2"));
         QCOMPARE(tela.eCodigo->text(), QStringLiteral("2"));
         QCOMPARE(estacao.nucleo.usuarios.atual->Codigo, int(Estacao::Bruno));

@@ -1,0 +1,23 @@
+#include "app/PastaPrivada.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool PastaSoDoUsuario(const QString& caminho) {
+    struct stat dados {};
+    if (caminho.isEmpty() || lstat(QFile::encodeName(caminho).constData(), &dados) != 0) return false;
+    return S_ISDIR(dados.st_mode) && dados.st_uid == geteuid() && (dados.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+QString PastaDeExecucao() {
+    const QString pasta = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return PastaSoDoUsuario(pasta) ? pasta : QString();
+}
+
+int CriaArquivoPrivado(const QString& caminho) {
+    return open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                S_IRUSR | S_IWUSR);
+}
