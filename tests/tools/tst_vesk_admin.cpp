@@ -9,6 +9,7 @@
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "store/Conexao.h"
+#include "store/ServidorConf.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,6 +154,9 @@ void TstVeskAdmin::criarNoServidor() {
     const Execucao criar = EXECUTA_OK({"criar", pasta.path(), "--servidor", base.conexaoServidor()});
     QVERIFY(criar.saida.contains("PostgreSQL"));
     QCOMPARE(base.texto("SELECT COUNT(*) FROM PONTOCONF"), QStringLiteral("0"));
+    const Execucao lista = EXECUTA_OK({"listar", pasta.path()});
+    QVERIFY2(lista.saida.contains("PostgreSQL (" + ConexaoParaMostrar(base.conexaoServidor().toUtf8()) + ")"), qPrintable(lista.saida));
+    QVERIFY2(!lista.saida.contains("Aviso"), qPrintable(lista.saida));
     TDatabase banco;
     AbrePasta(banco, pasta.path());
     QCOMPARE(ColunasDe(banco, "PONTOCONF").size(), 46);

@@ -21,7 +21,7 @@ bool PastaTemBase(const QString& pasta) {
 
 QString DescricaoBase(const QString& pasta) {
     if (QFileInfo::exists(ArquivoServidor(pasta)))
-        return QStringLiteral("PostgreSQL (%1)").arg(QString::fromUtf8(LeConexaoDoServidor(pasta)));
+        return QStringLiteral("PostgreSQL (%1)").arg(ConexaoParaMostrar(LeConexaoDoServidor(pasta)));
     return QStringLiteral("SQLite (%1)").arg(ArquivoSqlite(pasta));
 }
 
