@@ -6,6 +6,7 @@
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 #include "settings/uFormatos.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QDir>
 #include <QMap>
@@ -36,12 +37,12 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
     const auto empregador = cadastro.LeEmpregador();
     if (!empregador)
         throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
-    if (!QDir().mkpath(pastaSaida)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaSaida));
+    if (!CriaPastaPrivada(pastaSaida)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaSaida));
     ResultadoAfd resultado;
     resultado.arquivo = QDir(pastaSaida).filePath(Afd::NomeArquivo(empregador->registroPrograma, empregador->documento));
 
     QSaveFile arquivo(resultado.arquivo);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    if (!AbrePrivado(arquivo))
         throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(resultado.arquivo, arquivo.errorString()));
     QByteArray bloco = Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
     QMap<int, QString> semCpf;

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +45,7 @@ private slots:
 };
 
 void TstRegistroLegal::demoTemRegistroReal() {
+    umask(022);
     BASE_TESTE(base);
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), base.pasta()}));
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta()});
@@ -59,6 +61,8 @@ void TstRegistroLegal::demoTemRegistroReal() {
                                     QStringLiteral("--saida"), saida.path()});
     EXIGE_OK(afd);
     QVERIFY2(afd.saida.contains(QStringLiteral("sem CPF")), qPrintable(afd.saida));
+    QCOMPARE(QFileInfo(saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt"))).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     const QByteArray arquivo = Le(saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt")));
     QVERIFY(arquivo.endsWith("\r\n"));
     QList<QByteArray> linhas = arquivo.split('\n');
@@ -157,6 +161,7 @@ void TstRegistroLegal::assinaturaCades() {
 }
 
 void TstRegistroLegal::comprovantesEmPdf() {
+    umask(022);
     QTemporaryDir pasta;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString pdf = pasta.filePath(QStringLiteral("comprovantes.pdf"));
@@ -172,6 +177,7 @@ void TstRegistroLegal::comprovantesEmPdf() {
         QVERIFY2(texto.saida.contains(trecho), qPrintable(trecho + QStringLiteral(" em: ") + texto.saida));
     const Execucao paginas = Executa(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(!paginas.saida.contains(QStringLiteral("Pages:          1\n")), qPrintable(paginas.saida));
+    QCOMPARE(QFileInfo(pdf).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void TstRegistroLegal::importaEmpregados() {

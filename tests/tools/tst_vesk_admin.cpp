@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,7 +131,10 @@ void TstVeskAdmin::linhaDeComando() {
     for (const QString& trecho : trechos) QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" em:\n") + texto));
 }
 
+// The new folders and the database with its journal files are their owner's alone under
+// the usual umask.
 void TstVeskAdmin::criarComLayoutAntigo() {
+    umask(022);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("nova/Dados");
     EXECUTA_OK({"criar", pasta, "--layout", "sem-dias,sem-turno-usuarios", "--layout", "sem-turno-pontos"});
@@ -140,6 +144,11 @@ void TstVeskAdmin::criarComLayoutAntigo() {
     esperado.pontoconfComDiasUteis = esperado.usuariosComTurno = esperado.pontosComTurno = false;
     QVERIFY(DetectaLayout(banco.conexao()) == esperado);
     QCOMPARE(VersaoDoEsquemaEstacao(banco.conexao()), VersaoEsquemaEstacao);  // the station's own tables too
+    for (const QString& nova : {raiz.filePath("nova"), pasta})
+        QCOMPARE(QFileInfo(nova).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ExeUser);
+    for (const char* arquivo : {"/vesk.sqlite", "/vesk.sqlite-wal", "/vesk.sqlite-shm"})
+        QCOMPARE(QFileInfo(pasta + arquivo).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     banco.Close();
 
     FALHA_COM(VeskAdmin({"criar", pasta}), "já tem");

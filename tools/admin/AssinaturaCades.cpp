@@ -1,6 +1,7 @@
 #include "AssinaturaCades.h"
 
 #include "settings/Erro.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -89,7 +90,7 @@ QString AssinaArquivo(const QString& arquivo, const QString& certificadoP12, con
 
     const QString destino = arquivo + QStringLiteral(".p7s");
     QSaveFile p7s(destino);
-    if (!p7s.open(QIODevice::WriteOnly) || p7s.write(dados, tamanho) != tamanho || !p7s.commit())
+    if (!AbrePrivado(p7s) || p7s.write(dados, tamanho) != tamanho || !p7s.commit())
         throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, p7s.errorString()));
     return destino;
 }

@@ -11,6 +11,7 @@
 #include "record/RepositorioEmpregados.h"
 #include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QSaveFile>
 
@@ -112,7 +113,7 @@ protected:
         const QList<Comprovante> comprovantes = ComprovantesRecentes(banco.conexao(), codigo, nome, horas);
         QSaveFile arquivo(saida);
         const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
+        if (!AbrePrivado(arquivo) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
             throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(saida, arquivo.errorString()));
         Saida() << QStringLiteral("%1 comprovante(s) de %2 gravado(s) em %3.\n").arg(comprovantes.size()).arg(nome, saida);
     }
