@@ -124,7 +124,10 @@ void TstRegistroLegal::verificarContaHashesComSegundos() {
              qPrintable(verificacao.saida));
 }
 
+// The certificate is opened first: a wrong password writes nothing, not even the output
+// folder, and leaves an earlier AFD and its signature as they were.
 void TstRegistroLegal::assinaturaCades() {
+    umask(022);
     QTemporaryDir pasta, saida;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString senha = saida.filePath(QStringLiteral("senha.txt")), chave = saida.filePath(QStringLiteral("chave.pem")),
@@ -138,17 +141,32 @@ void TstRegistroLegal::assinaturaCades() {
                                                  QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
                                                  QStringLiteral("-passout"), QStringLiteral("file:") + senha}));
     const QStringList afd{QStringLiteral("afd"), pasta.path(), QStringLiteral("--de"), QStringLiteral("01/01/2000"),
-                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.path(),
+                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.filePath(QStringLiteral("afd")),
                           QStringLiteral("--certificado"), p12, QStringLiteral("--senha-arquivo")};
     const QString errada = saida.filePath(QStringLiteral("errada.txt"));
     Grava(errada, "outra\n");
     const Execucao recusada = VeskAdmin(afd + QStringList{errada});
     QCOMPARE(recusada.codigo, 1);
     QVERIFY2(recusada.erro.contains(QStringLiteral("senha errada")), qPrintable(recusada.erro));
+    QVERIFY(!QFileInfo::exists(saida.filePath(QStringLiteral("afd"))));
 
     EXIGE_OK(VeskAdmin(afd + QStringList{senha}));
-    const QString arquivo = saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt"));
+    const QString arquivo = saida.filePath(QStringLiteral("afd/AFD0000000000000000011222333000181REP_P.txt"));
     QVERIFY(QFile::exists(arquivo + QStringLiteral(".p7s")));
+    for (const QString& gravado : {arquivo, arquivo + QStringLiteral(".p7s")})
+        QCOMPARE(QFileInfo(gravado).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(saida.filePath(QStringLiteral("afd"))).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+
+    const QByteArray afdAntes = Le(arquivo), p7sAntes = Le(arquivo + QStringLiteral(".p7s"));
+    struct stat antes {}, depois {};
+    QCOMPARE(stat(QFile::encodeName(arquivo).constData(), &antes), 0);
+    QCOMPARE(VeskAdmin(afd + QStringList{errada}).codigo, 1);
+    QCOMPARE(Le(arquivo), afdAntes);
+    QCOMPARE(Le(arquivo + QStringLiteral(".p7s")), p7sAntes);
+    QCOMPARE(stat(QFile::encodeName(arquivo).constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);  // not written again, not even the same bytes
+    QCOMPARE(QDir(saida.filePath(QStringLiteral("afd"))).entryList(QDir::Files).size(), 2);  // no temporary file left
     EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-binary"),
                                                  QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"),
                                                  arquivo + QStringLiteral(".p7s"), QStringLiteral("-content"), arquivo,

@@ -14,6 +14,7 @@
 #include "store/ArquivoPrivado.h"
 
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 
@@ -42,9 +43,15 @@ protected:
         AbreRegistro(banco, parametros);
         const QDate inicio = DataDaOpcao(parametros, QStringLiteral("de")), fim = DataDaOpcao(parametros, QStringLiteral("ate"));
         if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
-        const bool assina = parametros.Tem(QStringLiteral("certificado"));
-        const QByteArray senha = assina ? LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))) : QByteArray();
-        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")));
+        // The certificate is opened before anything is written: a wrong password writes nothing.
+        std::unique_ptr<CertificadoCades> certificado;
+        if (parametros.Tem(QStringLiteral("certificado")))
+            certificado = std::make_unique<CertificadoCades>(
+                parametros.Valor(QStringLiteral("certificado")),
+                LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))));
+        AssinaturaAfd assina;
+        if (certificado) assina = [&](const QByteArray& conteudo) { return certificado->Assina(conteudo); };
+        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")), assina);
         Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                        .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
         if (!r.semCpf.isEmpty()) {
@@ -52,9 +59,7 @@ protected:
             for (const auto& [codigo, nome] : r.semCpf)
                 Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
         }
-        if (assina)
-            Saida() << QStringLiteral("Assinatura: %1\n")
-                           .arg(AssinaArquivo(r.arquivo, parametros.Valor(QStringLiteral("certificado")), senha));
+        if (!r.assinatura.isEmpty()) Saida() << QStringLiteral("Assinatura: %1\n").arg(r.assinatura);
     }
 };
 
