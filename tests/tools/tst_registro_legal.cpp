@@ -39,6 +39,8 @@ private slots:
     void demoTemRegistroReal();
     void verificarAchaAQuebra();
     void verificarContaHashesComSegundos();
+    void verificarSemTabelas_data();
+    void verificarSemTabelas();
     void assinaturaCades();
     void comprovantesEmPdf();
     void importaEmpregados();
@@ -126,6 +128,33 @@ void TstRegistroLegal::verificarContaHashesComSegundos() {
 
 // The certificate is opened first: a wrong password writes nothing, not even the output
 // folder, and leaves an earlier AFD and its signature as they were.
+void TstRegistroLegal::verificarSemTabelas_data() {
+    QTest::addColumn<bool>("vazio");  // a file of no bytes, or an SQLite database without tables
+    QTest::newRow("arquivo de zero bytes") << true;
+    QTest::newRow("base sem tabelas") << false;
+}
+
+// Nothing is created by a check: the missing tables are named and the file keeps none.
+void TstRegistroLegal::verificarSemTabelas() {
+    QFETCH(bool, vazio);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
+    if (vazio) Grava(arquivo, QByteArray());
+    else EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("PRAGMA user_version = 1")}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    QCOMPARE(verificacao.codigo, 1);
+    QVERIFY2(verificacao.erro.contains(QStringLiteral("não tem as tabelas PONTOS, PONTOCONF, USUARIOS, FERIADOS: crie-as com "
+                                                      "\"vesk-admin criar\"")),
+             qPrintable(verificacao.erro));
+    const Execucao tabelas = Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")});
+    QCOMPARE(tabelas.saida.trimmed(), QStringLiteral("0"));
+
+    EXIGE_OK(VeskAdmin({QStringLiteral("criar"), pasta.path()}));  // as the message says
+    const Execucao depois = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    EXIGE_OK(depois);
+    QVERIFY2(depois.saida.contains(QStringLiteral("Registro de ponto vazio")), qPrintable(depois.saida));
+}
+
 void TstRegistroLegal::assinaturaCades() {
     umask(022);
     QTemporaryDir pasta, saida;

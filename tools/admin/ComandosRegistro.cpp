@@ -4,6 +4,8 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
+#include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
@@ -72,9 +74,18 @@ public:
                   {ArgumentoPasta()}, {}) {}
 
 protected:
+    // A check fills nothing in: a database without the tables (an empty vesk.sqlite) is
+    // named, not given them.
     void Executa(const LinhaDeComando& parametros) const override {
         TDatabase banco;
-        AbreRegistro(banco, parametros);
+        AbrePasta(banco, parametros.Posicional(0));
+        const QStringList existentes = TabelasExistentes(banco.conexao());
+        QStringList faltam;
+        for (const QString& tabela : TabelasVesk())
+            if (!existentes.contains(tabela)) faltam << tabela;
+        if (!faltam.isEmpty())
+            throw Erro(QStringLiteral("A base de dados de %1 não tem as tabelas %2: crie-as com \"vesk-admin criar\".")
+                           .arg(banco.Pasta(), faltam.join(QStringLiteral(", "))));
         const ResultadoVerificacao r = VerificaDiario(banco.conexao());
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (r.registros == 0) {
