@@ -6,10 +6,12 @@
 #include "settings/Erro.h"
 #include "settings/Relogio.h"
 #include "settings/uFormatos.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QDir>
 #include <QMap>
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 
@@ -28,21 +30,26 @@ CabecalhoAfd CabecalhoDe(const Empregador& empregador, const QDate& inicio, cons
     return cabecalho;
 }
 
+[[noreturn]] void FalhaAoGravar(const QSaveFile& arquivo) {
+    throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(arquivo.fileName(), arquivo.errorString()));
+}
+
 }  // namespace
 
-ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida) {
+ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida,
+                        const AssinaturaAfd& assina) {
     GaranteEsquemaEstacao(conexao);
     const RepositorioEmpregados cadastro(conexao);
     const auto empregador = cadastro.LeEmpregador();
     if (!empregador)
         throw Erro(QStringLiteral("O empregador não está cadastrado: use \"vesk-admin empregador definir\" antes."));
-    if (!QDir().mkpath(pastaSaida)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaSaida));
+    if (!CriaPastaPrivada(pastaSaida)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pastaSaida));
     ResultadoAfd resultado;
     resultado.arquivo = QDir(pastaSaida).filePath(Afd::NomeArquivo(empregador->registroPrograma, empregador->documento));
 
     QSaveFile arquivo(resultado.arquivo);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(resultado.arquivo, arquivo.errorString()));
+    if (!AbrePrivado(arquivo)) FalhaAoGravar(arquivo);
+    // The signature needs the whole content: it is kept whole when signing.
     QByteArray bloco = Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
     QMap<int, QString> semCpf;
     RepositorioDiario(conexao).Percorre(1, inicio, fim, [&](const RegistroDiario& r) {
@@ -52,7 +59,7 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
         else if (r.tipo == 5) ++resultado.contagem.tipo5;
         else ++resultado.contagem.tipo7;
         if (r.tipo == 7 && r.cpf.isEmpty()) semCpf.insert(r.codUsuario, QString());
-        if (bloco.size() > (1 << 20)) {
+        if (!assina && bloco.size() > (1 << 20)) {
             arquivo.write(bloco);
             bloco.clear();
         }
@@ -61,8 +68,21 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
     bloco += Afd::Trailer(resultado.contagem) + "\r\n";
     bloco += QByteArray(Afd::LinhaAssinatura).leftJustified(100, ' ') + "\r\n";
     arquivo.write(bloco);
-    if (!arquivo.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(resultado.arquivo, arquivo.errorString()));
+
+    std::unique_ptr<QSaveFile> p7s;
+    if (assina) {
+        const QByteArray assinatura = assina(bloco);
+        resultado.assinatura = resultado.arquivo + QStringLiteral(".p7s");
+        p7s = std::make_unique<QSaveFile>(resultado.assinatura);
+        if (!AbrePrivado(*p7s) || p7s->write(assinatura) != assinatura.size()) FalhaAoGravar(*p7s);
+    }
+    if (!arquivo.commit()) FalhaAoGravar(arquivo);
+    if (p7s && !p7s->commit()) {
+        // The new AFD would stand beside the earlier one's signature: neither is kept.
+        QFile::remove(resultado.arquivo);
+        QFile::remove(resultado.assinatura);
+        FalhaAoGravar(*p7s);
+    }
     for (auto it = semCpf.cbegin(); it != semCpf.cend(); ++it) resultado.semCpf.append({it.key(), cadastro.NomeDoUsuario(it.key())});
     return resultado;
 }

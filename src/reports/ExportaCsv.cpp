@@ -6,10 +6,25 @@
 #include "reports/GradeRelatorio.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 
 namespace {
 
-QString CampoCsv(QString texto) {
+// A text that starts as a formula would (=, +, -, @, a tab or a carriage return: a name or
+// a free text typed so) gets a leading apostrophe, which makes a spreadsheet take it as
+// text. The numbers and hours the report writes ("-01:30", "-2,50") are kept as they are:
+// digits after an optional minus, with ':' ',' or '.' between them, run nothing.
+QString SemFormula(const QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9][0-9:,.]*$"));
+    static const QString inicios = QStringLiteral("=+-@\t\r");
+    if (texto.isEmpty() || !inicios.contains(texto.front()) || numero.match(texto).hasMatch()) return texto;
+    return QLatin1Char('\'') + texto;
+}
+
+}  // namespace
+
+QString CelulaCsv(const QString& celula) {
+    QString texto = SemFormula(celula);
     if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('"')) && !texto.contains(QLatin1Char('\n')) &&
         !texto.contains(QLatin1Char('\r')))
         return texto;
@@ -17,15 +32,13 @@ QString CampoCsv(QString texto) {
     return QLatin1Char('"') + texto + QLatin1Char('"');
 }
 
-}  // namespace
-
 void EscreveCsv(const RelatorioPreparado& relatorio, QIODevice& saida) {
     QString texto(QChar(0xFEFF));
     for (const LinhaGrade& linha : GradeDoRelatorio(relatorio).linhas) {
         int coluna = 0;
         for (const CelulaGrade& celula : linha.celulas) {
             for (; coluna < celula.coluna; ++coluna) texto += QLatin1Char(',');
-            texto += CampoCsv(celula.texto);
+            texto += CelulaCsv(celula.texto);
         }
         texto += QLatin1String("\r\n");
     }

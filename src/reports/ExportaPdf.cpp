@@ -5,6 +5,7 @@
 #include "reports/Exportadores.h"
 #include "reports/PinturaRelatorio.h"
 #include "settings/Erro.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -17,7 +18,7 @@ struct PdfContinuo::Estado {
 };
 
 PdfContinuo::PdfContinuo(const QString& arquivo) : estado_(std::make_unique<Estado>(arquivo)) {
-    if (!estado_->saida.open(QIODevice::WriteOnly)) throw Erro(estado_->saida.errorString());
+    if (!AbrePrivado(estado_->saida)) throw Erro(estado_->saida.errorString());
 }
 
 PdfContinuo::~PdfContinuo() {

@@ -9,6 +9,10 @@
 #include "settings/Erro.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <map>
 #include <xlsxwriter.h>
@@ -141,8 +145,16 @@ private:
 
 }  // namespace
 
+// libxlsxwriter writes the path it is given as it is: a temporary file beside the
+// spreadsheet, made 0600 before libxlsxwriter fills it, takes its place when whole.
 void SalvaPlanilha(const RelatorioPreparado& relatorio, const QString& arquivo) {
-    Planilha planilha(arquivo);
+    QTemporaryFile temporario(arquivo + QStringLiteral(".XXXXXX"));
+    if (!temporario.open()) throw Erro(temporario.errorString());
+    temporario.close();
+    Planilha planilha(temporario.fileName());
     planilha.Escreve(GradeDoRelatorio(relatorio));
     planilha.Fecha();
+    if (std::rename(QFile::encodeName(temporario.fileName()).constData(), QFile::encodeName(arquivo).constData()) != 0)
+        throw Erro(QString::fromLocal8Bit(std::strerror(errno)));
+    temporario.setAutoRemove(false);
 }

@@ -2,6 +2,7 @@
 
 #include "reports/Exportadores.h"
 #include "settings/Falhas.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QSaveFile>
 
@@ -10,11 +11,11 @@ namespace {
 using Escritor = void (*)(const RelatorioPreparado&, QIODevice&);
 using Gravador = void (*)(const RelatorioPreparado&, const QString&);
 
-// A writer of a stream as a writer of a file, replaced whole or not at all.
+// A writer of a stream as a writer of a file, replaced whole or not at all, the owner's alone.
 template <Escritor escreve>
 void GravaArquivo(const RelatorioPreparado& relatorio, const QString& arquivo) {
     QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly)) throw Erro(saida.errorString());
+    if (!AbrePrivado(saida)) throw Erro(saida.errorString());
     escreve(relatorio, saida);
     if (!saida.commit()) throw Erro(saida.errorString());
 }

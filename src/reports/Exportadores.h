@@ -9,6 +9,8 @@ class QIODevice;
 
 void EscreveTexto(const RelatorioPreparado& relatorio, QIODevice& saida);
 void EscreveCsv(const RelatorioPreparado& relatorio, QIODevice& saida);
+// One cell's text as the CSV file holds it: quoted when needed, never run as a formula.
+QString CelulaCsv(const QString& celula);
 void EscreveHtml(const RelatorioPreparado& relatorio, QIODevice& saida);
 void EscreveRtf(const RelatorioPreparado& relatorio, QIODevice& saida);
 void SalvaPlanilha(const RelatorioPreparado& relatorio, const QString& arquivo);

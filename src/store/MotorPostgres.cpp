@@ -80,7 +80,8 @@ constexpr const char* ParametrosPadrao[][2] = {
 constexpr const char* ConfiguraSessao =
     "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
 
-PGconn* Conecta(const QByteArray& conexao) {
+// sslmode, when given, comes after the string and wins over it.
+PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : ParametrosPadrao) {
         chaves.push_back(chave);
@@ -88,6 +89,10 @@ PGconn* Conecta(const QByteArray& conexao) {
     }
     chaves.push_back("dbname");  // the string of servidor.conf, expanded after the defaults: its values win
     valores.push_back(conexao.constData());
+    if (!sslmode.isEmpty()) {
+        chaves.push_back("sslmode");
+        valores.push_back(sslmode.constData());
+    }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
     return PQconnectdbParams(chaves.data(), valores.data(), 1);
@@ -107,7 +112,8 @@ Oid OidDoParametro(TipoCampo tipo) {
 class MotorPostgres : public Conexao {
 public:
     MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta) {
-        servidor_ = Conecta(conexao);
+        const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao);
+        servidor_ = Conecta(conexao, seguranca.sslmode);
         if (PQstatus(servidor_) != CONNECTION_OK) {
             const QString mensagem = MensagemDoServidor();
             PQfinish(servidor_);
@@ -119,6 +125,7 @@ public:
             PQfinish(servidor_);
             throw;
         }
+        DefineAviso(seguranca.aviso);
     }
     ~MotorPostgres() override { PQfinish(servidor_); }
 

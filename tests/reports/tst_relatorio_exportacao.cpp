@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FormatoExportacao)
 
@@ -79,6 +80,7 @@ private slots:
     void planilhaTipada();
     void planilhaImpressa();
     void arquivoQueNaoSeGrava();
+    void arquivosDoDono();
 
 private:
     QString Arquivo(FormatoExportacao formato) const { return arquivos_.value(formato); }
@@ -99,6 +101,7 @@ private:
 // One report of three pages, saved from its preview in every format; LibreOffice reads
 // the spreadsheet (as it shows it, and printed) and the RTF document (printed).
 void TesteRelatorioExportacao::initTestCase() {
+    umask(022);
     base_ = std::make_unique<BaseTeste>(MotorTeste::SQLite);
     relatorio_ = std::make_unique<RelatorioTeste>(*base_, Dia(2024, 6, 3) + Hora(8, 30));
     base_->executa(QStringLiteral("UPDATE USUARIOS SET NOME = $1"), {ParamTexto(QString(NomeDificil))});
@@ -311,6 +314,16 @@ void TesteRelatorioExportacao::arquivoQueNaoSeGrava() {
     });
     MostraRelatorio(relatorio_->dados());
     QCOMPARE(captura.previas.size(), 1);
+}
+
+// Every format saved under the usual umask is its owner's alone: the report names people.
+void TesteRelatorioExportacao::arquivosDoDono() {
+    for (const DescricaoFormato& descricao : FormatosExportacao())
+        QVERIFY2(QFileInfo(Arquivo(descricao.formato)).permissions() ==
+                     (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 qPrintable(descricao.extensao));
+    QCOMPARE(QDir(pasta_.path()).entryList({QStringLiteral("relatorio-*")}, QDir::Files).size(),
+             static_cast<qsizetype>(FormatosExportacao().size()));  // no temporary file left beside them
 }
 
 QTEST_MAIN(TesteRelatorioExportacao)

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,20 +117,35 @@ void TesteRelatorioLote::todosDaLista() {
     QVERIFY(TextoPdf(unico, 2).contains(NomeComBarra));
 }
 
-// Every format, for the employees asked for by code.
+// Every format, for the employees asked for by code: files and the folder made for them
+// are their owner's alone under the usual umask, a file already there (0644) too.
 void TesteRelatorioLote::cadaFormato() {
+    umask(022);
     BaseTeste base(MotorTeste::SQLite);
     RelatorioTeste relatorio(base, Dia(2024, 4, 2) + Hora(9, 0));
     Prepara(base, relatorio);
-    QTemporaryDir saida;
+    QTemporaryDir raiz;
+    const QDir saida(raiz.filePath(QStringLiteral("relatorios/marco")));
+    const QStringList nomes{QStringLiteral("MARIA DA SILVA - 7."), QStringLiteral("SÓ VESK - 9.")};
     for (const QString formato : {"pdf", "xlsx", "csv", "html", "rtf", "txt"}) {
+        if (saida.exists()) {  // the first format finds none
+            QFile antigo(saida.filePath(nomes[0] + formato));
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            QVERIFY(antigo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
         const Execucao execucao =
             Relatorio(base.pasta(), Marco + QStringList{"--codigo", "9", "--codigo", "7", "--formato", formato, "--saida", saida.path()});
         QVERIFY2(execucao.codigo == 0, qPrintable(execucao.erro));
-        for (const QString& nome : {QStringLiteral("MARIA DA SILVA - 7."), QStringLiteral("SÓ VESK - 9.")})
-            QVERIFY2(QFileInfo(saida.filePath(nome + formato)).size() > 0, qPrintable(nome + formato));
+        for (const QString& nome : nomes) {
+            const QFileInfo arquivo(saida.filePath(nome + formato));
+            QVERIFY2(arquivo.size() > 0, qPrintable(nome + formato));
+            QCOMPARE(arquivo.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        }
     }
-    QCOMPARE(QDir(saida.path()).entryList(QDir::Files).size(), 12);
+    QCOMPARE(saida.entryList(QDir::Files).size(), 12);
+    for (const QString& pasta : {raiz.filePath(QStringLiteral("relatorios")), saida.path()})
+        QCOMPARE(QFileInfo(pasta).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                     QFile::WriteUser | QFile::ExeUser);
 }
 
 void TesteRelatorioLote::erros_data() {

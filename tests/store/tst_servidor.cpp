@@ -6,13 +6,22 @@
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
 #include "store/MotorSqlite.h"
+#include "store/ServidorConf.h"
 #include "store/Conexao.h"
 #include "store/Linha.h"
 
 #include <QFile>
 #include <QTest>
+#include <arpa/inet.h>
+#include <cstring>
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +41,68 @@ QString ValorDireto(const QString& conexao, const char* sql) {
     PQfinish(servidor);
     return valor;
 }
+
+// A port of 127.0.0.1 that carries each connection to the test server's Unix socket: the
+// server as a station reaches it over the network, without SSL.
+class PonteTcp {
+public:
+    PonteTcp() {
+        PQconninfoOption* opcoes = PQconninfoParse(qgetenv("VOZER_PG_TESTE").constData(), nullptr);
+        QByteArray pasta, porta = "5432";
+        for (const PQconninfoOption* o = opcoes; o && o->keyword; ++o) {
+            if (qstrcmp(o->keyword, "host") == 0 && o->val) pasta = o->val;
+            if (qstrcmp(o->keyword, "port") == 0 && o->val && *o->val) porta = o->val;
+        }
+        PQconninfoFree(opcoes);
+        soquete_ = pasta + "/.s.PGSQL." + porta;
+        escuta_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        if (bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), tamanho) != 0 || listen(escuta_, 8) != 0 ||
+            getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
+            qFatal("a ponte TCP não abriu: %s", std::strerror(errno));
+        porta_ = ntohs(endereco.sin_port);
+        aceita_ = std::thread([this] {
+            for (int cliente; (cliente = accept(escuta_, nullptr, nullptr)) >= 0;)
+                ligacoes_.emplace_back([this, cliente] { Liga(cliente); });
+        });
+    }
+    ~PonteTcp() {
+        shutdown(escuta_, SHUT_RDWR);
+        aceita_.join();
+        close(escuta_);
+        for (std::thread& ligacao : ligacoes_) ligacao.join();
+    }
+    int Porta() const { return porta_; }
+
+private:
+    void Liga(int cliente) const {
+        const int servidor = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        std::strncpy(endereco.sun_path, soquete_.constData(), sizeof endereco.sun_path - 1);
+        if (::connect(servidor, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0) {
+            pollfd lados[2] = {{cliente, POLLIN, 0}, {servidor, POLLIN, 0}};
+            char bloco[16384];
+            for (bool aberta = true; aberta && poll(lados, 2, -1) > 0;)
+                for (int i = 0; i < 2 && aberta; ++i) {
+                    if (!lados[i].revents) continue;
+                    const ssize_t lidos = read(lados[i].fd, bloco, sizeof bloco);
+                    aberta = lidos > 0 && write(lados[1 - i].fd, bloco, static_cast<size_t>(lidos)) == lidos;
+                }
+        }
+        close(servidor);
+        close(cliente);
+    }
+
+    QByteArray soquete_;
+    int escuta_ = -1;
+    int porta_ = 0;
+    std::thread aceita_;
+    std::vector<std::thread> ligacoes_;
+};
 
 }  // namespace
 
@@ -57,12 +128,17 @@ private slots:
 
     void senhaNoServidorConfRecusada_data() {
         QTest::addColumn<QString>("conexao");
-        QTest::newRow("palavra-chave") << "host=/tmp dbname=vesk user=vozer password=segredo";
-        QTest::newRow("URI") << "postgresql://vozer:segredo@localhost/vesk";
-        QTest::newRow("URI com parâmetro") << "postgresql://localhost/vesk?password=segredo";
+        QTest::addColumn<QStringList>("trechos");
+        const QStringList pgpass{"~/.pgpass", "PGPASSFILE"}, chave{"sslpassword", "0600"};
+        QTest::newRow("palavra-chave") << "host=/tmp dbname=vesk user=vozer password=segredo" << pgpass;
+        QTest::newRow("URI") << "postgresql://vozer:segredo@localhost/vesk" << pgpass;
+        QTest::newRow("URI com parâmetro") << "postgresql://localhost/vesk?password=segredo" << pgpass;
+        QTest::newRow("senha da chave") << "host=db.exemplo dbname=vesk sslkey=/k.key sslpassword=segredo" << chave;
+        QTest::newRow("senha da chave na URI") << "postgresql://db.exemplo/vesk?sslpassword=segredo" << chave;
     }
     void senhaNoServidorConfRecusada() {
         QFETCH(QString, conexao);
+        QFETCH(QStringList, trechos);
         QTemporaryDir pasta;
         QVERIFY_THROWS_EXCEPTION(ErroBanco, DefineServidor(pasta.path(), conexao));
         QVERIFY(!QFile::exists(pasta.filePath("servidor.conf")));
@@ -76,10 +152,102 @@ private slots:
             banco.Open();
             QFAIL("senha aceita");
         } catch (const ErroBanco& e) {
-            QVERIFY2(MensagemDe(e).contains("~/.pgpass") && MensagemDe(e).contains("PGPASSFILE"), e.what());
+            for (const QString& trecho : trechos) QVERIFY2(MensagemDe(e).contains(trecho), e.what());
             QVERIFY2(!MensagemDe(e).contains("segredo"), e.what());
         }
         QVERIFY(!banco.Connected());
+    }
+
+    // What a servidor.conf gets for the server's identity: a Unix socket as it is, a TCP
+    // server verify-full unless the file sets a mode, a weaker mode named in a warning.
+    void segurancaDaConexao_data() {
+        QTest::addColumn<QString>("conexao");
+        QTest::addColumn<QString>("sslmode");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("socket") << "host=/run/postgresql dbname=vesk" << "" << "";
+        QTest::newRow("socket abstrato") << "host=@vesk dbname=vesk" << "" << "";
+        QTest::newRow("sem host") << "dbname=vesk" << "" << "";
+        QTest::newRow("socket com disable") << "host=/tmp dbname=vesk sslmode=disable" << "" << "";
+        QTest::newRow("TCP") << "host=db.exemplo dbname=vesk" << "verify-full" << "";
+        QTest::newRow("loopback") << "host=127.0.0.1 port=5432 dbname=vesk" << "verify-full" << "";
+        QTest::newRow("hostaddr") << "hostaddr=10.0.0.5 dbname=vesk" << "verify-full" << "";
+        QTest::newRow("hostaddr com socket") << "host=/tmp hostaddr=10.0.0.5 dbname=vesk" << "verify-full" << "";
+        QTest::newRow("socket e TCP") << "host=/tmp,db.exemplo dbname=vesk" << "verify-full" << "";
+        QTest::newRow("URI") << "postgresql://db.exemplo/vesk" << "verify-full" << "";
+        QTest::newRow("verify-ca") << "host=db.exemplo sslmode=verify-ca" << "" << "";
+        QTest::newRow("verify-full") << "host=db.exemplo sslmode=verify-full" << "" << "";
+        for (const char* modo : {"disable", "allow", "prefer", "require"})
+            QTest::addRow("%s", modo) << QStringLiteral("host=db.exemplo dbname=vesk sslmode=%1").arg(modo) << ""
+                                      << QStringLiteral("usa sslmode=%1: a identidade do servidor PostgreSQL não é conferida").arg(modo);
+        QTest::newRow("URI com disable") << "postgresql://db.exemplo/vesk?sslmode=disable" << ""
+                                         << "usa sslmode=disable: a identidade do servidor PostgreSQL não é conferida";
+    }
+    void segurancaDaConexao() {
+        QFETCH(QString, conexao);
+        QFETCH(QString, sslmode);
+        QFETCH(QString, aviso);
+        const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao.toUtf8());
+        QCOMPARE(QString::fromUtf8(seguranca.sslmode), sslmode);
+        if (aviso.isEmpty()) QCOMPARE(seguranca.aviso, QString());
+        else QVERIFY2(seguranca.aviso.contains(aviso) && seguranca.aviso.contains("verify-full"), qPrintable(seguranca.aviso));
+    }
+
+    // The real server through a TCP port that speaks no SSL: without sslmode the station
+    // refuses it; with a weak mode set in servidor.conf it connects and the user is warned.
+    void conexaoPorTcp_data() {
+        QTest::addColumn<QString>("sslmode");
+        QTest::addColumn<bool>("conecta");
+        QTest::newRow("sem sslmode") << "" << false;
+        QTest::newRow("require") << "sslmode=require" << false;
+        QTest::newRow("prefer") << "sslmode=prefer" << true;
+        QTest::newRow("disable") << "sslmode=disable" << true;
+    }
+    void conexaoPorTcp() {
+        QFETCH(QString, sslmode);
+        QFETCH(bool, conecta);
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        BaseTeste base(MotorTeste::PostgreSQL);
+        const PonteTcp ponte;
+        QTemporaryDir pasta;
+        DefineServidor(pasta.path(), QStringLiteral("host=127.0.0.1 port=%1 user=postgres dbname=%2 %3")
+                                         .arg(ponte.Porta()).arg(base.texto("SELECT current_database()"), sslmode));
+        QStringList avisos;
+        TDatabase banco(pasta.path());
+        banco.AoAvisar([&](const QString& aviso) { avisos << aviso; });
+        try {
+            banco.Open();
+            QVERIFY(conecta);
+            QCOMPARE(Valor(banco, "SELECT 1"), QStringLiteral("1"));
+            QCOMPARE(avisos.size(), 1);
+            QVERIFY2(avisos[0].contains("usa " + sslmode + ":"), qPrintable(avisos[0]));
+        } catch (const ErroBanco& e) {
+            QVERIFY2(!conecta && MensagemDe(e).contains("SSL"), e.what());
+            QVERIFY(avisos.isEmpty());
+        }
+    }
+
+    void conexaoPorSocketSemAviso() {
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        BaseTeste base(MotorTeste::PostgreSQL);
+        QStringList avisos;
+        base.banco().AoAvisar([&](const QString& aviso) { avisos << aviso; });
+        QCOMPARE(Valor(base.banco(), "SELECT 1"), QStringLiteral("1"));
+        QCOMPARE(avisos, QStringList());
+    }
+
+    void conexaoParaMostrar_data() {
+        QTest::addColumn<QString>("conexao");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("senhas") << "host=db.exemplo password=segredo dbname=vesk sslpassword='outro segredo'"
+                                << "dbname=vesk host=db.exemplo";
+        QTest::newRow("URI") << "postgresql://ponto:segredo@db.exemplo:5433/vesk?sslmode=disable"
+                             << "user=ponto dbname=vesk host=db.exemplo port=5433 sslmode=disable";
+        QTest::newRow("espaço e aspas") << "host=/tmp application_name='ponto d\\'a'" << "host=/tmp application_name='ponto d\\'a'";
+    }
+    void conexaoParaMostrar() {
+        QFETCH(QString, conexao);
+        QFETCH(QString, mostrada);
+        QCOMPARE(ConexaoParaMostrar(conexao.toUtf8()), mostrada);
     }
 
     void servidorConfInvalido() {

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,12 +40,15 @@ private slots:
     void verificarAchaAQuebra();
     void diarioApagadoSoRecomecaComMotivo();
     void verificarContaHashesComSegundos();
+    void verificarSemTabelas_data();
+    void verificarSemTabelas();
     void assinaturaCades();
     void comprovantesEmPdf();
     void importaEmpregados();
 };
 
 void TstRegistroLegal::demoTemRegistroReal() {
+    umask(022);
     BASE_TESTE(base);
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), base.pasta()}));
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta()});
@@ -60,6 +64,8 @@ void TstRegistroLegal::demoTemRegistroReal() {
                                     QStringLiteral("--saida"), saida.path()});
     EXIGE_OK(afd);
     QVERIFY2(afd.saida.contains(QStringLiteral("sem CPF")), qPrintable(afd.saida));
+    QCOMPARE(QFileInfo(saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt"))).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     const QByteArray arquivo = Le(saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt")));
     QVERIFY(arquivo.endsWith("\r\n"));
     QList<QByteArray> linhas = arquivo.split('\n');
@@ -153,7 +159,37 @@ void TstRegistroLegal::verificarContaHashesComSegundos() {
              qPrintable(verificacao.saida));
 }
 
+// The certificate is opened first: a wrong password writes nothing, not even the output
+// folder, and leaves an earlier AFD and its signature as they were.
+void TstRegistroLegal::verificarSemTabelas_data() {
+    QTest::addColumn<bool>("vazio");  // a file of no bytes, or an SQLite database without tables
+    QTest::newRow("arquivo de zero bytes") << true;
+    QTest::newRow("base sem tabelas") << false;
+}
+
+// Nothing is created by a check: the missing tables are named and the file keeps none.
+void TstRegistroLegal::verificarSemTabelas() {
+    QFETCH(bool, vazio);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
+    if (vazio) Grava(arquivo, QByteArray());
+    else EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("PRAGMA user_version = 1")}));
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    QCOMPARE(verificacao.codigo, 1);
+    QVERIFY2(verificacao.erro.contains(QStringLiteral("não tem as tabelas PONTOS, PONTOCONF, USUARIOS, FERIADOS: crie-as com "
+                                                      "\"vesk-admin criar\"")),
+             qPrintable(verificacao.erro));
+    const Execucao tabelas = Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")});
+    QCOMPARE(tabelas.saida.trimmed(), QStringLiteral("0"));
+
+    EXIGE_OK(VeskAdmin({QStringLiteral("criar"), pasta.path()}));  // as the message says
+    const Execucao depois = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
+    EXIGE_OK(depois);
+    QVERIFY2(depois.saida.contains(QStringLiteral("Registro de ponto vazio")), qPrintable(depois.saida));
+}
+
 void TstRegistroLegal::assinaturaCades() {
+    umask(022);
     QTemporaryDir pasta, saida;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString senha = saida.filePath(QStringLiteral("senha.txt")), chave = saida.filePath(QStringLiteral("chave.pem")),
@@ -167,17 +203,32 @@ void TstRegistroLegal::assinaturaCades() {
                                                  QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
                                                  QStringLiteral("-passout"), QStringLiteral("file:") + senha}));
     const QStringList afd{QStringLiteral("afd"), pasta.path(), QStringLiteral("--de"), QStringLiteral("01/01/2000"),
-                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.path(),
+                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.filePath(QStringLiteral("afd")),
                           QStringLiteral("--certificado"), p12, QStringLiteral("--senha-arquivo")};
     const QString errada = saida.filePath(QStringLiteral("errada.txt"));
     Grava(errada, "outra\n");
     const Execucao recusada = VeskAdmin(afd + QStringList{errada});
     QCOMPARE(recusada.codigo, 1);
     QVERIFY2(recusada.erro.contains(QStringLiteral("senha errada")), qPrintable(recusada.erro));
+    QVERIFY(!QFileInfo::exists(saida.filePath(QStringLiteral("afd"))));
 
     EXIGE_OK(VeskAdmin(afd + QStringList{senha}));
-    const QString arquivo = saida.filePath(QStringLiteral("AFD0000000000000000011222333000181REP_P.txt"));
+    const QString arquivo = saida.filePath(QStringLiteral("afd/AFD0000000000000000011222333000181REP_P.txt"));
     QVERIFY(QFile::exists(arquivo + QStringLiteral(".p7s")));
+    for (const QString& gravado : {arquivo, arquivo + QStringLiteral(".p7s")})
+        QCOMPARE(QFileInfo(gravado).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(saida.filePath(QStringLiteral("afd"))).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+
+    const QByteArray afdAntes = Le(arquivo), p7sAntes = Le(arquivo + QStringLiteral(".p7s"));
+    struct stat antes {}, depois {};
+    QCOMPARE(stat(QFile::encodeName(arquivo).constData(), &antes), 0);
+    QCOMPARE(VeskAdmin(afd + QStringList{errada}).codigo, 1);
+    QCOMPARE(Le(arquivo), afdAntes);
+    QCOMPARE(Le(arquivo + QStringLiteral(".p7s")), p7sAntes);
+    QCOMPARE(stat(QFile::encodeName(arquivo).constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);  // not written again, not even the same bytes
+    QCOMPARE(QDir(saida.filePath(QStringLiteral("afd"))).entryList(QDir::Files).size(), 2);  // no temporary file left
     EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-binary"),
                                                  QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"),
                                                  arquivo + QStringLiteral(".p7s"), QStringLiteral("-content"), arquivo,
@@ -190,6 +241,7 @@ void TstRegistroLegal::assinaturaCades() {
 }
 
 void TstRegistroLegal::comprovantesEmPdf() {
+    umask(022);
     QTemporaryDir pasta;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const QString pdf = pasta.filePath(QStringLiteral("comprovantes.pdf"));
@@ -205,6 +257,7 @@ void TstRegistroLegal::comprovantesEmPdf() {
         QVERIFY2(texto.saida.contains(trecho), qPrintable(trecho + QStringLiteral(" em: ") + texto.saida));
     const Execucao paginas = Executa(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(!paginas.saida.contains(QStringLiteral("Pages:          1\n")), qPrintable(paginas.saida));
+    QCOMPARE(QFileInfo(pdf).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void TstRegistroLegal::importaEmpregados() {

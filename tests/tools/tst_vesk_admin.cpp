@@ -9,9 +9,11 @@
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "store/Conexao.h"
+#include "store/ServidorConf.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,7 +131,10 @@ void TstVeskAdmin::linhaDeComando() {
     for (const QString& trecho : trechos) QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" em:\n") + texto));
 }
 
+// The new folders and the database with its journal files are their owner's alone under
+// the usual umask.
 void TstVeskAdmin::criarComLayoutAntigo() {
+    umask(022);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath("nova/Dados");
     EXECUTA_OK({"criar", pasta, "--layout", "sem-dias,sem-turno-usuarios", "--layout", "sem-turno-pontos"});
@@ -139,6 +144,11 @@ void TstVeskAdmin::criarComLayoutAntigo() {
     esperado.pontoconfComDiasUteis = esperado.usuariosComTurno = esperado.pontosComTurno = false;
     QVERIFY(DetectaLayout(banco.conexao()) == esperado);
     QCOMPARE(VersaoDoEsquemaEstacao(banco.conexao()), VersaoEsquemaEstacao);  // the station's own tables too
+    for (const QString& nova : {raiz.filePath("nova"), pasta})
+        QCOMPARE(QFileInfo(nova).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ExeUser);
+    for (const char* arquivo : {"/vesk.sqlite", "/vesk.sqlite-wal", "/vesk.sqlite-shm"})
+        QCOMPARE(QFileInfo(pasta + arquivo).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     banco.Close();
 
     FALHA_COM(VeskAdmin({"criar", pasta}), "já tem");
@@ -153,6 +163,9 @@ void TstVeskAdmin::criarNoServidor() {
     const Execucao criar = EXECUTA_OK({"criar", pasta.path(), "--servidor", base.conexaoServidor()});
     QVERIFY(criar.saida.contains("PostgreSQL"));
     QCOMPARE(base.texto("SELECT COUNT(*) FROM PONTOCONF"), QStringLiteral("0"));
+    const Execucao lista = EXECUTA_OK({"listar", pasta.path()});
+    QVERIFY2(lista.saida.contains("PostgreSQL (" + ConexaoParaMostrar(base.conexaoServidor().toUtf8()) + ")"), qPrintable(lista.saida));
+    QVERIFY2(!lista.saida.contains("Aviso"), qPrintable(lista.saida));
     TDatabase banco;
     AbrePasta(banco, pasta.path());
     QCOMPARE(ColunasDe(banco, "PONTOCONF").size(), 46);

@@ -3,7 +3,6 @@
 #include "settings/Erro.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <memory>
 #include <openssl/bio.h>
@@ -57,9 +56,14 @@ void AcrescentaCertificadoDeAssinatura(CMS_SignerInfo* assinante, X509* certific
 
 }  // namespace
 
-QString AssinaArquivo(const QString& arquivo, const QString& certificadoP12, const QByteArray& senha) {
+struct CertificadoCades::Chaves {
+    Ptr<EVP_PKEY, EVP_PKEY_free> chave;
+    Ptr<X509, X509_free> certificado;
+    Ptr<STACK_OF(X509), LiberaPilha> cadeia;
+};
+
+CertificadoCades::CertificadoCades(const QString& certificadoP12, const QByteArray& senha) : chaves_(std::make_unique<Chaves>()) {
     const QByteArray p12Bytes = LeArquivo(certificadoP12);
-    const QByteArray conteudo = LeArquivo(arquivo);
     const unsigned char* cursor = reinterpret_cast<const unsigned char*>(p12Bytes.constData());
     Ptr<PKCS12, PKCS12_free> p12(d2i_PKCS12(nullptr, &cursor, p12Bytes.size()));
     if (!p12) FalhaOpenSsl(QStringLiteral("O arquivo \"%1\" não é um certificado PKCS#12").arg(certificadoP12));
@@ -68,17 +72,23 @@ QString AssinaArquivo(const QString& arquivo, const QString& certificadoP12, con
     STACK_OF(X509)* cadeiaBruta = nullptr;
     if (PKCS12_parse(p12.get(), senha.constData(), &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
         FalhaOpenSsl(QStringLiteral("Não foi possível abrir o certificado \"%1\" (senha errada?)").arg(certificadoP12));
-    Ptr<EVP_PKEY, EVP_PKEY_free> chave(chaveBruta);
-    Ptr<X509, X509_free> certificado(certificadoBruto);
-    Ptr<STACK_OF(X509), LiberaPilha> cadeia(cadeiaBruta);
-    if (!chave || !certificado) throw Erro(QStringLiteral("O certificado \"%1\" não traz chave e certificado.").arg(certificadoP12));
+    chaves_->chave.reset(chaveBruta);
+    chaves_->certificado.reset(certificadoBruto);
+    chaves_->cadeia.reset(cadeiaBruta);
+    if (!chaves_->chave || !chaves_->certificado)
+        throw Erro(QStringLiteral("O certificado \"%1\" não traz chave e certificado.").arg(certificadoP12));
+}
 
+CertificadoCades::~CertificadoCades() = default;
+
+QByteArray CertificadoCades::Assina(const QByteArray& conteudo) const {
     constexpr unsigned int Opcoes = CMS_DETACHED | CMS_BINARY | CMS_PARTIAL;
-    Ptr<CMS_ContentInfo, CMS_ContentInfo_free> cms(CMS_sign(nullptr, nullptr, cadeia.get(), nullptr, Opcoes));
+    Ptr<CMS_ContentInfo, CMS_ContentInfo_free> cms(CMS_sign(nullptr, nullptr, chaves_->cadeia.get(), nullptr, Opcoes));
     if (!cms) FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
-    CMS_SignerInfo* assinante = CMS_add1_signer(cms.get(), certificado.get(), chave.get(), EVP_sha256(), CMS_BINARY);
+    CMS_SignerInfo* assinante =
+        CMS_add1_signer(cms.get(), chaves_->certificado.get(), chaves_->chave.get(), EVP_sha256(), CMS_BINARY);
     if (!assinante) FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
-    AcrescentaCertificadoDeAssinatura(assinante, certificado.get());
+    AcrescentaCertificadoDeAssinatura(assinante, chaves_->certificado.get());
     Ptr<BIO, BIO_free> entrada(BIO_new_mem_buf(conteudo.constData(), static_cast<int>(conteudo.size())));
     if (CMS_final(cms.get(), entrada.get(), nullptr, CMS_DETACHED | CMS_BINARY) != 1)
         FalhaOpenSsl(QStringLiteral("Não foi possível assinar"));
@@ -86,12 +96,7 @@ QString AssinaArquivo(const QString& arquivo, const QString& certificadoP12, con
     if (i2d_CMS_bio(saida.get(), cms.get()) != 1) FalhaOpenSsl(QStringLiteral("Não foi possível gravar a assinatura"));
     char* dados = nullptr;
     const long tamanho = BIO_get_mem_data(saida.get(), &dados);
-
-    const QString destino = arquivo + QStringLiteral(".p7s");
-    QSaveFile p7s(destino);
-    if (!p7s.open(QIODevice::WriteOnly) || p7s.write(dados, tamanho) != tamanho || !p7s.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, p7s.errorString()));
-    return destino;
+    return QByteArray(dados, static_cast<qsizetype>(tamanho));
 }
 
 QByteArray LeSenhaCertificado(const QString& arquivoSenha) {

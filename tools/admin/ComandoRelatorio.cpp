@@ -12,6 +12,7 @@
 #include "settings/Falhas.h"
 #include "settings/uFormatos.h"
 #include "store/Banco.h"
+#include "store/ArquivoPrivado.h"
 #include "attendance/uUsuario.h"
 
 #include <QDir>
@@ -140,7 +141,7 @@ QString PreparaSaida(const Pedido& pedido) {
         throw Erro(QStringLiteral("%1 é um arquivo: sem --um-arquivo, --saida é a pasta dos relatórios.").arg(pedido.saida));
     if (pedido.umArquivo && saida.isDir())
         throw Erro(QStringLiteral("%1 é uma pasta: com --um-arquivo, --saida é o arquivo PDF.").arg(pedido.saida));
-    if (!QDir().mkpath(destino)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino));
+    if (!CriaPastaPrivada(destino)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino));
     return pedido.umArquivo ? saida.absoluteFilePath() : destino;
 }
 

@@ -4,6 +4,8 @@
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
+#include "PastaVesk.h"
+#include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
@@ -11,8 +13,10 @@
 #include "record/RepositorioEmpregados.h"
 #include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
+#include "store/ArquivoPrivado.h"
 
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 
@@ -41,9 +45,15 @@ protected:
         AbreRegistro(banco, parametros);
         const QDate inicio = DataDaOpcao(parametros, QStringLiteral("de")), fim = DataDaOpcao(parametros, QStringLiteral("ate"));
         if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
-        const bool assina = parametros.Tem(QStringLiteral("certificado"));
-        const QByteArray senha = assina ? LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))) : QByteArray();
-        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")));
+        // The certificate is opened before anything is written: a wrong password writes nothing.
+        std::unique_ptr<CertificadoCades> certificado;
+        if (parametros.Tem(QStringLiteral("certificado")))
+            certificado = std::make_unique<CertificadoCades>(
+                parametros.Valor(QStringLiteral("certificado")),
+                LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))));
+        AssinaturaAfd assina;
+        if (certificado) assina = [&](const QByteArray& conteudo) { return certificado->Assina(conteudo); };
+        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")), assina);
         Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                        .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
         if (!r.semCpf.isEmpty()) {
@@ -51,9 +61,7 @@ protected:
             for (const auto& [codigo, nome] : r.semCpf)
                 Saida() << QStringLiteral("  %1  %2\n").arg(QString::number(codigo).rightJustified(5), nome);
         }
-        if (assina)
-            Saida() << QStringLiteral("Assinatura: %1\n")
-                           .arg(AssinaArquivo(r.arquivo, parametros.Valor(QStringLiteral("certificado")), senha));
+        if (!r.assinatura.isEmpty()) Saida() << QStringLiteral("Assinatura: %1\n").arg(r.assinatura);
     }
 };
 
@@ -66,9 +74,18 @@ public:
                   {ArgumentoPasta()}, {}) {}
 
 protected:
+    // A check fills nothing in: a database without the tables (an empty vesk.sqlite) is
+    // named, not given them.
     void Executa(const LinhaDeComando& parametros) const override {
         TDatabase banco;
-        AbreRegistro(banco, parametros);
+        AbrePasta(banco, parametros.Posicional(0));
+        const QStringList existentes = TabelasExistentes(banco.conexao());
+        QStringList faltam;
+        for (const QString& tabela : TabelasVesk())
+            if (!existentes.contains(tabela)) faltam << tabela;
+        if (!faltam.isEmpty())
+            throw Erro(QStringLiteral("A base de dados de %1 não tem as tabelas %2: crie-as com \"vesk-admin criar\".")
+                           .arg(banco.Pasta(), faltam.join(QStringLiteral(", "))));
         const ResultadoVerificacao r = VerificaDiario(banco.conexao());
         for (const ReinicioDiario& reinicio : r.reinicios)
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
@@ -115,7 +132,7 @@ protected:
         const QList<Comprovante> comprovantes = ComprovantesRecentes(banco.conexao(), codigo, nome, horas);
         QSaveFile arquivo(saida);
         const QByteArray pdf = PdfComprovantes(comprovantes, *empregador);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
+        if (!AbrePrivado(arquivo) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
             throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(saida, arquivo.errorString()));
         Saida() << QStringLiteral("%1 comprovante(s) de %2 gravado(s) em %3.\n").arg(comprovantes.size()).arg(nome, saida);
     }

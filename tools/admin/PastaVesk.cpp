@@ -2,6 +2,7 @@
 
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"
+#include "store/ArquivoPrivado.h"
 #include "store/Banco.h"
 #include "store/ServidorConf.h"
 
@@ -21,7 +22,7 @@ bool PastaTemBase(const QString& pasta) {
 
 QString DescricaoBase(const QString& pasta) {
     if (QFileInfo::exists(ArquivoServidor(pasta)))
-        return QStringLiteral("PostgreSQL (%1)").arg(QString::fromUtf8(LeConexaoDoServidor(pasta)));
+        return QStringLiteral("PostgreSQL (%1)").arg(ConexaoParaMostrar(LeConexaoDoServidor(pasta)));
     return QStringLiteral("SQLite (%1)").arg(ArquivoSqlite(pasta));
 }
 
@@ -38,7 +39,7 @@ void AbrePasta(TDatabase& banco, const QString& pasta) {
 
 void PreparaPasta(TDatabase& banco, const QString& pasta, const QString& conexao) {
     const QString absoluta = QDir(pasta).absolutePath();
-    if (!QDir().mkpath(absoluta)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(absoluta));
+    if (!CriaPastaPrivada(absoluta)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(absoluta));
     if (!conexao.isEmpty()) {
         if (QFileInfo::exists(ArquivoSqlite(absoluta)))
             throw Erro(QStringLiteral("A pasta %1 já tem uma base SQLite (vesk.sqlite); use outra pasta para o "
@@ -48,6 +49,9 @@ void PreparaPasta(TDatabase& banco, const QString& pasta, const QString& conexao
             throw Erro(QStringLiteral("A pasta %1 já aponta para outro servidor (servidor.conf).").arg(absoluta));
         DefineServidor(absoluta, conexao);
     } else if (!PastaTemBase(absoluta)) {
+        // Made 0600 before SQLite opens it: the engine gives its journal files the same mode.
+        if (!CriaArquivoPrivado(ArquivoSqlite(absoluta)))
+            throw Erro(QStringLiteral("Não foi possível criar o arquivo %1.").arg(ArquivoSqlite(absoluta)));
         CriaBaseSqlite(absoluta);
     }
     AbrePasta(banco, absoluta);
