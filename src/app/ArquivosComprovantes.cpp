@@ -1,6 +1,7 @@
 #include "app/ArquivosComprovantes.h"
 
 #include "app/PastaPrivada.h"
+#include "store/ArquivoPrivado.h"
 #include "settings/Erro.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ QString ArquivosComprovantes::Grava(const QByteArray& pdf, int codigo) {
     const QDir pasta(Pasta());
     for (int tentativa = 1;; ++tentativa) {
         const QString caminho = pasta.filePath(NomeAleatorio(codigo));
-        const int descritor = CriaArquivoPrivado(caminho);
+        const int descritor = CriaArquivoNovoPrivado(caminho);
         if (descritor < 0 && errno == EEXIST && tentativa < TentativasDeNome) continue;
         if (descritor < 0) throw Erro(qt_error_string(errno));
         ultimo_ = caminho;  // from here on it is this station's to remove

@@ -4,6 +4,7 @@
 #include "data/EsquemaVesk.h"
 #include "settings/Falhas.h"
 #include "store/AmbienteMotor.h"
+#include "store/ArquivoPrivado.h"
 #include "store/Banco.h"
 
 #include <QDir>
@@ -73,8 +74,8 @@ bool RaizDoSistema(const QString& pasta) {
 // alone.
 void CriaPastasDaBase(const QString& pasta, EscolhaPasta escolha) {
     if (pasta.isEmpty() || RaizDoSistema(pasta)) return;
-    QDir().mkpath(pasta + QStringLiteral("/NETDIR"));
-    QDir().mkpath(pasta + QStringLiteral("/VOZ"));
+    CriaPastaPrivada(pasta + QStringLiteral("/NETDIR"));
+    CriaPastaPrivada(pasta + QStringLiteral("/VOZ"));
     if (escolha == EscolhaPasta::Designada && QFileInfo(pasta).isDir() && !TemBaseDeDados(pasta)) CriaBaseNova(pasta);
 }
 

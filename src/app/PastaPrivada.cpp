@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +14,4 @@ bool PastaSoDoUsuario(const QString& caminho) {
 QString PastaDeExecucao() {
     const QString pasta = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return PastaSoDoUsuario(pasta) ? pasta : QString();
-}
-
-int CriaArquivoPrivado(const QString& caminho) {
-    return open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                S_IRUSR | S_IWUSR);
 }

@@ -10,7 +10,3 @@ bool PastaSoDoUsuario(const QString& caminho);
 
 // $XDG_RUNTIME_DIR when it is such a folder; empty when unset or open to others.
 QString PastaDeExecucao();
-
-// Creates caminho to be written, readable by this user alone, never through a link and
-// never over anything already there; the open descriptor, or -1 with errno set.
-int CriaArquivoPrivado(const QString& caminho);

@@ -23,8 +23,12 @@ bool CriaPastaPrivada(const QString& pasta) {
     return ::mkdir(QFile::encodeName(absoluta).constData(), 0700) == 0 || QFileInfo(absoluta).isDir();
 }
 
+int CriaArquivoNovoPrivado(const QString& caminho) {
+    return ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 bool CriaArquivoPrivado(const QString& caminho) {
-    const int arquivo = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int arquivo = CriaArquivoNovoPrivado(caminho);
     if (arquivo < 0) return errno == EEXIST;
     ::close(arquivo);
     return true;

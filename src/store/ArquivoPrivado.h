@@ -14,6 +14,10 @@ bool AbrePrivado(QSaveFile& arquivo);
 // at the end. Folders already there keep their mode.
 bool CriaPastaPrivada(const QString& pasta);
 
+// Creates caminho to be written, readable by this user alone (0600), never through a link
+// and never over anything already there; the open descriptor, or -1 with errno set.
+int CriaArquivoNovoPrivado(const QString& caminho);
+
 // An empty file of mode 0600 at caminho when there is none there yet; false when it can
 // neither be made nor is there.
 bool CriaArquivoPrivado(const QString& caminho);

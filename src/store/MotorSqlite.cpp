@@ -1,5 +1,6 @@
 #include "store/MotorSqlite.h"
 
+#include "store/ArquivoPrivado.h"
 #include "store/ComandosGuardados.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
@@ -375,6 +376,9 @@ void CriaBaseSqlite(const QString& pasta) {
     if (!QFileInfo(pasta).isDir())
         throw ErroBanco(QStringLiteral("A pasta \"%1\" da base de dados não existe.").arg(pasta));
     const QByteArray arquivo = QFile::encodeName(pasta + QStringLiteral("/vesk.sqlite"));
+    // Made 0600 before SQLite opens it: the engine gives its journal files the same mode.
+    if (!CriaArquivoPrivado(QFile::decodeName(arquivo)))
+        throw ErroBanco(QStringLiteral("Não foi possível criar o arquivo %1.").arg(QFile::decodeName(arquivo)));
     sqlite3* banco = nullptr;
     int rc = sqlite3_open_v2(arquivo.constData(), &banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(banco, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

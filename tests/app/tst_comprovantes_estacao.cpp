@@ -5,6 +5,7 @@
 #include "AmbienteTeste.h"
 #include "Estacao.h"
 #include "app/PastaPrivada.h"
+#include "store/ArquivoPrivado.h"
 #include "record/CadastroDoRegistro.h"
 
 #include <QAction>
@@ -141,7 +142,7 @@ private slots:
         }
         if (plantado.startsWith(QStringLiteral("link"))) QVERIFY(QFile::link(alvo, caminho));
 
-        const int descritor = CriaArquivoPrivado(caminho);
+        const int descritor = CriaArquivoNovoPrivado(caminho);
         const int erro = errno;
         if (descritor >= 0) close(descritor);
         QCOMPARE(descritor, -1);

@@ -49,9 +49,6 @@ void PreparaPasta(TDatabase& banco, const QString& pasta, const QString& conexao
             throw Erro(QStringLiteral("A pasta %1 já aponta para outro servidor (servidor.conf).").arg(absoluta));
         DefineServidor(absoluta, conexao);
     } else if (!PastaTemBase(absoluta)) {
-        // Made 0600 before SQLite opens it: the engine gives its journal files the same mode.
-        if (!CriaArquivoPrivado(ArquivoSqlite(absoluta)))
-            throw Erro(QStringLiteral("Não foi possível criar o arquivo %1.").arg(ArquivoSqlite(absoluta)));
         CriaBaseSqlite(absoluta);
     }
     AbrePasta(banco, absoluta);
