@@ -102,6 +102,7 @@ private:
     void Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)());
     bool FiltraTeclaCodigo(QEvent* evento);
     void DefineAtual(TUsuario* usuario);
+    void HabilitaBotoesDe(const TUsuario& usuario);
     void EsqueceUsuario();
 
     // The controls, by the names they carry as object names (tests find them so).
@@ -140,6 +141,7 @@ private:
     NucleoEstacao& nucleo_;
     Ambiente ambiente_;
     std::optional<int> codigoDoAviso_;
+    std::optional<int> codigoQueRegistrou_;  // the employee of the last punch stored here
     bool destruido_ = false;
     bool encerrado_ = false;
     int codigoFim_ = 0;

@@ -59,8 +59,7 @@ void TfrmPonto::cmbNomeChange() {
     }
     DefineAtual(usuario);
     eCodigo->setText(QString::number(usuario->Codigo));  // looks the user up once more, by code
-    btnRegistrar->setEnabled(true);
-    btnRelatorio->setEnabled(false);
+    HabilitaBotoesDe(*usuario);
 }
 
 void TfrmPonto::eCodigoChange() {
@@ -74,8 +73,14 @@ void TfrmPonto::eCodigoChange() {
     }
     DefineAtual(usuario);
     cmbNome->setEditText(usuario->Nome);
+    HabilitaBotoesDe(*usuario);
+}
+
+// The window hides after a punch and comes back with no one chosen: the report is for the
+// employee whose punch it stored last, once they name themselves again.
+void TfrmPonto::HabilitaBotoesDe(const TUsuario& usuario) {
     btnRegistrar->setEnabled(true);
-    btnRelatorio->setEnabled(false);
+    btnRelatorio->setEnabled(codigoQueRegistrou_ == usuario.Codigo);
 }
 
 bool TfrmPonto::VerificaCamposCompletos() {
@@ -94,6 +99,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
         // A punch that was not stored has had its error box: no confirmation, the window
         // stays up for another try.
         if (!salvo.gravado) return Registro::NaoGravado;
+        codigoQueRegistrou_ = ponto.CodUsuario;
         if (nucleo_.opcoes.Resumo) {
             const FonteResumo fonte = nucleo_.Resumo();
             QString resumo;  // a summary that failed has had its box; the punch is confirmed without it

@@ -248,9 +248,9 @@ private slots:
         estacao.registraAs(HM(8, 0));  // the window goes, and the employee with it
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
         janela.MostraJanela();
-        estacao.digitaCodigo(QStringLiteral("1"));
-        janela.btnOpcoesClick();  // back from the options with an employee chosen
-        janela.btnOpcoesClick();
+        estacao.digitaCodigo(QStringLiteral("2"));  // another employee: not their report
+        QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, false}));
+        estacao.digitaCodigo(QStringLiteral("1"));  // the one who punched, named again
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
         estacao.digitaCodigo(QStringLiteral("98"));  // nobody: unchanged
         QCOMPARE(EstadoDosBotoes(janela), (EstadoBotoes{true, true}));
@@ -392,8 +392,11 @@ private slots:
         TfrmPonto& janela = estacao.abreNaFrente();
         const ControlesPonto tela(janela);
         estacao.escolheNome(1);
-        janela.btnOpcoesClick();
-        janela.btnOpcoesClick();
+        estacao.escolheMarcacao(0);
+        estacao.registraAs(HM(8, 0));
+        janela.MostraJanela();
+        QVERIFY(!tela.btnRelatorio->isEnabled());
+        estacao.escolheNome(1);
         QVERIFY(tela.btnRelatorio->isEnabled());
         bool abriu = false;
         QuandoAbrir([&abriu] {

@@ -65,9 +65,15 @@ clica_registrar
 responde Return  # "Vozer registrado!": a name and a slot were chosen from the lists
 echo "ok: as listas abrem com um clique no texto e ficam abertas até Esc ou uma escolha"
 
-# The report of the chosen employee: the preview, maximised, at the top of page 1.
+# The report of the employee who punched, once named again (the window comes back with no
+# one chosen): the preview, maximised, at the top of page 1.
 clica_icone
 na_frente "relatório"
+clica_nome
+popup "a lista de nomes" 3
+read -r aberta _ _ largura _ <<<"$popup"
+clica "$aberta" $(( largura / 2 )) 8  # the first item, as before the punch
+espera 3 bash -c "! /usr/bin/python3 '$aqui/tela.py' popup 0" || falha "a escolha do nome não fechou a lista"
 clica_relatorio
 filtro=$(tela titulo "Relatório das Marcaçãos de Vozer" 10) || falha "o filtro do relatório não abriu"
 tela frente "$filtro" >/dev/null || falha "o filtro não está à vista: $(tela frente "$filtro" 0)"
