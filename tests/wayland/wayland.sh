@@ -121,7 +121,7 @@ inicia_estacao() {
   saida="$trabalho/estacao-$2.txt"
   rm -f "$trabalho/comandos"
   mkfifo "$trabalho/comandos"
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$(date +%F) $1" \
+  LD_PRELOAD="/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1${VOZER_PRECARGA:+ $VOZER_PRECARGA}" FAKETIME="@$(date +%F) $1" \
     FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     VOZER_PRONTO=1 VOZER_COMANDOS=1 "$vozer" < "$trabalho/comandos" > "$saida" 2> "$trabalho/estacao-$2.log" &
   pids+=($!)
