@@ -90,8 +90,7 @@ void GravaAncora(const QString& arquivo, const RegistroDiario& registro) {
     const int descritor = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descritor < 0) throw Erro(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(arquivo, qt_error_string(errno)));
     const ssize_t escritos = ::write(descritor, linha.constData(), static_cast<size_t>(linha.size()));
-    int falha = escritos < 0 ? errno : (escritos == linha.size() ? 0 : ENOSPC);
-    if (falha == 0 && ::fdatasync(descritor) != 0) falha = errno;
+    const int falha = escritos < 0 ? errno : (escritos == linha.size() ? 0 : ENOSPC);
     ::close(descritor);
     if (falha != 0) throw Erro(QStringLiteral("Não foi possível gravar em \"%1\": %2").arg(arquivo, qt_error_string(falha)));
 }

@@ -34,6 +34,9 @@ std::optional<AncoraDiario> AncoraDaLinha(QByteArrayView linha);
 // data folder: one per data folder, so that two databases never share one.
 QString ArquivoDeAncoras(const QString& pastaDados);
 
-// Appends the row's line to arquivo (made 0600, its folder 0700, when missing) and flushes
-// it to disk. Raises Erro when it cannot.
+// Appends the row's line to arquivo (made 0600, its folder 0700, when missing) in one write
+// to the system, unbuffered: it outlives the station's process at once, and reaches the
+// disk with the system's own writeback. Waiting for the disk here (fdatasync, the file's
+// growing size with it) doubled a punch on SQLite and made it five times as long on a
+// server. Raises Erro when it cannot.
 void GravaAncora(const QString& arquivo, const RegistroDiario& registro);
