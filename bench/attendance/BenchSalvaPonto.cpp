@@ -1,13 +1,15 @@
 // One punch through SalvaPonto (user lookup, analysis against the shift, look for the
 // day's row and insert or update it, and its journal row, in one serialised transaction)
 // against the raw C library running the same SELECT and INSERT/UPDATE in one transaction,
-// without and with the journal's append (lock, last NSR and hash, INSERT).
+// without and with the journal's append (lock, last NSR and hash, INSERT); and the same
+// punch with its anchor line (appended and flushed to disk after the commit).
 
 #include "BaseAtendimento.h"
 #include "BenchAtendimento.h"
 
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
+#include "record/AncorasDiario.h"
 #include "attendance/uUsuario.h"
 
 #include <QCryptographicHash>
@@ -39,9 +41,10 @@ struct Batida {
 
 long proxima = 0;
 
-void PorSalvaPonto(SessaoVozer& sessao, const Batida& b) {
+void PorSalvaPonto(SessaoVozer& sessao, const Batida& b, const QString& ancora = {}) {
     TPonto ponto = PontoEm(b.usuario, b.marcacao, ParaQDateTime(DateOf(b.data) + TimeOf(b.hora)));
-    if (!SalvaPonto(sessao.banco, sessao.escala, sessao.usuarios.lista.get(), ponto).gravado) throw std::runtime_error("SalvaPonto falhou");
+    const PontoSalvo salvo = SalvaPonto(sessao.banco, sessao.escala, sessao.usuarios.lista.get(), ponto, ancora);
+    if (!salvo.gravado || !salvo.falhas.isEmpty()) throw std::runtime_error("SalvaPonto falhou");
 }
 
 // The values the raw versions write: what the station would write for a day punched
@@ -167,11 +170,18 @@ void PostgresBruto(pg_conn* servidor, const Batida& b, bool comDiario) {
     ExecutaPg(servidor, "COMMIT");
 }
 
-void MedeSalvaPonto(benchmark::State& estado, bool postgres) {
+// ancora: the anchor file of the punches, on the disk of the data folder; empty: none.
+void MedeSalvaPontoAncorado(benchmark::State& estado, bool postgres, const QString& ancora) {
     SessaoVozer sessao(postgres);
     CarregaTurnos(sessao.banco, sessao.escala);
     CarregaUsuarios(sessao.banco, sessao.escala, sessao.usuarios);
-    for (auto _ : estado) PorSalvaPonto(sessao, Batida(proxima++));
+    for (auto _ : estado) PorSalvaPonto(sessao, Batida(proxima++), ancora);
+}
+
+void MedeSalvaPonto(benchmark::State& estado, bool postgres) { MedeSalvaPontoAncorado(estado, postgres, {}); }
+
+void MedeSalvaPontoComAncora(benchmark::State& estado, bool postgres) {
+    MedeSalvaPontoAncorado(estado, postgres, BaseDoMotor(postgres).pasta() + QStringLiteral("/Ancoras/diario.txt"));
 }
 
 void MedeBrutoAte(benchmark::State& estado, bool postgres, bool comDiario) {
@@ -198,5 +208,8 @@ void RegistraSalvaPonto(bool postgres) {
     RegistraPar("SalvaPonto", postgres, MedeSalvaPonto, MedeBruto, benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(postgres ? "SalvaPonto/postgresql/bruto-com-diario" : "SalvaPonto/sqlite/bruto-com-diario",
                                  MedeBrutoComDiario, postgres)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(postgres ? "SalvaPonto/postgresql/com-ancora" : "SalvaPonto/sqlite/com-ancora",
+                                 MedeSalvaPontoComAncora, postgres)
         ->Unit(benchmark::kMicrosecond);
 }

@@ -3,6 +3,7 @@
 #include "app/frPonto.h"
 
 #include "attendance/uPontos.h"
+#include "record/AncorasDiario.h"
 #include "windows/frRelPontosPar.h"
 #include "settings/Falhas.h"
 #include "settings/Mensagens.h"
@@ -94,7 +95,8 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
         TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), Now());
-        const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto);
+        const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto,
+                                            ArquivoDeAncoras(nucleo_.banco.Pasta()));
         for (const QString& falha : salvo.falhas) Msg().Erro(falha);
         // A punch that was not stored has had its error box: no confirmation, the window
         // stays up for another try.

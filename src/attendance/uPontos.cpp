@@ -1,5 +1,6 @@
 #include "attendance/uPontos.h"
 
+#include "record/AncorasDiario.h"
 #include "record/DiarioPonto.h"
 #include "data/EsquemaEstacao.h"
 #include "settings/Falhas.h"
@@ -100,11 +101,12 @@ TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
 // The look-then-write runs as one serialised transaction, so two stations punching the
 // same employee on the same day give one row holding both punches. The failures are
 // answered after the transaction, so that no station waits on a box left open.
-PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto) {
+PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                      const QString& ancora) {
     PontoSalvo salvo;
     QString falhaAnalise;
     try {
-        bool enviou = false;
+        std::optional<RegistroDiario> registro;
         const TPonto pedido = ponto;
         int execucoes = 0;
         Conexao& conexao = banco.conexao();
@@ -112,15 +114,19 @@ PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuari
         conexao.Transacao(TipoTransacao::Serializada, ChaveDoDia(ponto), [&] {
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
+            registro.reset();
             GaranteEsquemaEstacao(conexao);  // also in a file put in the place of the one that went
-            enviou = GravaDia(pontos, escala, usuarios, ponto, falhaAnalise);
             // the legal record, in the same transaction
-            if (enviou)
-                RegistraMarcacao(conexao, ponto.CodUsuario, QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),
-                                 ponto.Marcacao, ++execucoes > 1);
+            if (GravaDia(pontos, escala, usuarios, ponto, falhaAnalise))
+                registro = RegistraMarcacao(conexao, ponto.CodUsuario,
+                                            QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),
+                                            ponto.Marcacao, ++execucoes > 1);
         });
-        salvo.gravado = enviou;
+        salvo.gravado = registro.has_value();
         if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
+        if (registro && !ancora.isEmpty())
+            GuardaFalhaComo(salvo.falhas, QStringLiteral("O ponto foi salvo, mas não a sua âncora fora da base de dados."),
+                            [&] { GravaAncora(ancora, *registro); });
     } catch (const std::exception& e) {
         if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
         salvo.falhas.append(TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e));

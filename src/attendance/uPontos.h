@@ -44,15 +44,18 @@ TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento);
 
 // What became of a punch: whether it was stored, and the texts of its failures for the
 // window to show, in order: the judgement's ("Erro ao analizar defazegem do ponto...."),
-// then the recording's ("Erro ao salvar ponto.\r\nErro: ...").
+// then the recording's ("Erro ao salvar ponto.\r\nErro: ...") or, for a punch stored, its
+// anchor's.
 struct PontoSalvo {
     bool gravado = false;
     QStringList falhas;
 };
 
 // Records the punch in the database, judged by the shift that usuarios gives its employee
-// (none: shift 0) in escala.
-PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto);
+// (none: shift 0) in escala. Once committed, its journal row is anchored in the file
+// ancora (ArquivoDeAncoras; empty: not anchored); a failure there leaves the punch stored.
+PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                      const QString& ancora = {});
 // Puts the punch in its slot and judges it; the slot's column, or empty for a slot
 // outside 0..5. A failure raises "Erro ao analizar defazegem do ponto.\r\nErro: ...".
 QString AnalisaDefasagem(const Escala& escala, TPonto& ponto);

@@ -10,7 +10,7 @@ void TransacaoDoDiario(Conexao& conexao, const std::function<void()>& corpo) {
     conexao.Transacao(TipoTransacao::Serializada, RepositorioDiario::ChaveDoDiario, corpo);
 }
 
-void RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida) {
+RegistroDiario RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida) {
     RegistroDiario r;
     r.tipo = 7;
     r.codUsuario = codUsuario;
@@ -18,6 +18,8 @@ void RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento
     r.coletor = QStringLiteral("03");
     r.marcacao = marcacao;
     const RepositorioDiario diario(conexao);
-    if (repetida && diario.TemMarcacao(r)) return;
+    if (repetida)
+        if (auto gravada = diario.MarcacaoGravada(r)) return *gravada;
     diario.Acrescenta(r);
+    return r;
 }

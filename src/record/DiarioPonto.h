@@ -5,6 +5,8 @@
 // the employer (EMPREGADOR) and the employees' documents (EMPREGADOS). The database refuses
 // to change or delete a journal row.
 
+#include "record/RegistroDiario.h"
+
 #include <QDateTime>
 #include <functional>
 
@@ -16,5 +18,6 @@ void TransacaoDoDiario(Conexao& conexao, const std::function<void()>& corpo);
 // The journal row of a punch (employee, moment, slot 0..5) that SalvaPonto has just
 // stored, in its transaction; the moment is kept to the second. A punch run again after a
 // lost connection (repetida) may find its row already there, when the first run's commit
-// went through and only its answer was lost: then nothing is added.
-void RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida = false);
+// went through and only its answer was lost: then nothing is added. Answers the row, as
+// added or as found.
+RegistroDiario RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida = false);

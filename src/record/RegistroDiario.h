@@ -12,6 +12,7 @@ struct RegistroDiario {
     QString cpf;             // the employee's, as known then; empty when unknown
     QString nome;            // employee (5) or employer (2)
     QString dataHora;        // punch (7): "AAAA-MM-DDThh:mm:ss-0300"
+    QString dia;             // "AAAA-MM-DD": the punch's day (7), else the recording's
     QString gravacao;        // when the row was written, same form
     QString estacao;
     QString coletor;         // "03": desktop program

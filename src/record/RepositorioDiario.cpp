@@ -26,6 +26,7 @@ RegistroDiario LeRegistro(const Linha& l) {
     r.codUsuario = static_cast<int>(l.Inteiro(3));
     r.cpf = l.Texto(4);
     r.nome = l.Texto(5);
+    r.dia = l.Texto(6);
     r.dataHora = l.Texto(7);
     r.gravacao = l.Texto(8);
     r.estacao = l.Texto(9);
@@ -79,13 +80,13 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     r.gravacao = Afd::DataHora(agora);  // to the second
     r.estacao = NomeDaEstacao();
     if (r.tipo == 7) r.hash = Afd::HashMarcacao(r, anterior);
-    const QString dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
+    r.dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
 
     static const QString insercao = ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario());
     conexao_.Executa(insercao,
                      {ParamInteiro(r.nsr), ParamInteiro(r.tipo), TextoOuNuloDoRegistro(r.operacao),
                       InteiroSe(r.codUsuario != 0, r.codUsuario), TextoOuNuloDoRegistro(r.cpf),
-                      TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(dia), TextoOuNuloDoRegistro(r.dataHora),
+                      TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(r.dia), TextoOuNuloDoRegistro(r.dataHora),
                       TextoDoRegistro(r.gravacao), TextoOuNuloDoRegistro(r.estacao), TextoOuNuloDoRegistro(r.coletor),
                       ParamInteiro(r.offline ? 1 : 0), InteiroSe(r.tipo == 2, r.tipoDocumento),
                       TextoOuNuloDoRegistro(r.documento), TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
@@ -93,12 +94,13 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
                       TextoOuNuloDoRegistro(r.hash)});
 }
 
-bool RepositorioDiario::TemMarcacao(const RegistroDiario& r) const {
+std::optional<RegistroDiario> RepositorioDiario::MarcacaoGravada(const RegistroDiario& r) const {
     const auto resultado = conexao_.Consulta(
-        QStringLiteral("SELECT NSR FROM DIARIO_PONTO WHERE TIPO = 7 AND COD_USUARIO = $1 AND DATA_HORA = $2 "
-                       "AND MARCACAO = $3 AND ESTACAO = $4 LIMIT 1"),
+        SelecaoDiario() + QStringLiteral("WHERE TIPO = 7 AND COD_USUARIO = $1 AND DATA_HORA = $2 AND MARCACAO = $3 AND "
+                                         "ESTACAO = $4 LIMIT 1"),
         {ParamInteiro(r.codUsuario), TextoDoRegistro(r.dataHora), ParamInteiro(r.marcacao), TextoDoRegistro(NomeDaEstacao())});
-    return resultado->linhas > 0;
+    if (resultado->linhas == 0) return std::nullopt;
+    return LeRegistro(Linha(*resultado, 0));
 }
 
 void RepositorioDiario::Percorre(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,

@@ -25,11 +25,11 @@ public:
     // Appends the row with the next NSR and, for a punch, its chain hash, serialised
     // against every other station; inside a transaction (the punch's) it becomes part of
     // it. A punch (type 7) without cpf takes the employee's CPF as EMPREGADOS holds it
-    // now, if any. Fills in nsr, gravacao, estacao and hash.
+    // now, if any. Fills in nsr, dia, gravacao, estacao and hash.
     void Acrescenta(RegistroDiario& registro) const;
 
-    // Whether the station already journalled this punch (employee, moment and slot).
-    bool TemMarcacao(const RegistroDiario& marcacao) const;
+    // The row of this punch (employee, moment and slot) if the station already journalled it.
+    std::optional<RegistroDiario> MarcacaoGravada(const RegistroDiario& marcacao) const;
 
     // Reads the journal in NSR order from nsrInicial, a block at a time, handing each row
     // to trata; rows whose day (punch day for type 7, recording day otherwise) lies outside

@@ -1,11 +1,13 @@
 #include "record/TextoDoRegistro.h"
 
-Parametro TextoDoRegistro(const QString& texto) {
+QString TextoGravado(const QString& texto) {
     QString saida = texto;
     for (QChar& c : saida)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-    return ParamTexto(saida);
+    return saida;
 }
+
+Parametro TextoDoRegistro(const QString& texto) { return ParamTexto(TextoGravado(texto)); }
 
 Parametro TextoOuNuloDoRegistro(const QString& texto) {
     return texto.isEmpty() ? ParamNulo(TipoCampo::Texto) : TextoDoRegistro(texto);

@@ -5,5 +5,7 @@
 
 #include "store/Parametros.h"
 
+// The text as the table keeps it.
+QString TextoGravado(const QString& texto);
 Parametro TextoDoRegistro(const QString& texto);
 Parametro TextoOuNuloDoRegistro(const QString& texto);  // NULL for the empty text

@@ -1,8 +1,11 @@
 // The punch journal on both back ends: a row per stored punch in the punch's own
 // transaction, numbered without gaps and chained; rows that cannot be changed or deleted;
-// a station killed mid-punch leaves PONTOS and the journal agreeing; tampering found.
+// a station killed mid-punch leaves PONTOS and the journal agreeing; tampering found, by
+// the chain and by the anchors the station keeps outside the database.
 
 #include "CenarioPonto.h"
+#include "ExecucaoPrograma.h"
+#include "record/AncorasDiario.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/ComprovantePdf.h"
 #include "record/DiarioPonto.h"
@@ -10,6 +13,7 @@
 #include "record/RegistrosAfd.h"
 #include "record/RepositorioEmpregados.h"
 #include "record/TabelasDoRegistro.h"
+#include "record/RepositorioDiario.h"
 #include "record/VerificacaoDiario.h"
 #include "store/Conexao.h"
 
@@ -18,6 +22,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +75,45 @@ void PreparaFuncionarios(Conexao& conexao) {
     AdicionaUsuario(conexao, Funcionario(2, 1));
 }
 
+// What lifts the journal's guards against UPDATE and DELETE, on each back end.
+QStringList LiberaDiario(MotorTeste motor) {
+    if (motor == MotorTeste::SQLite)
+        return {QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO"), QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_EXCLUSAO")};
+    return {QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER"),
+            QStringLiteral("GRANT UPDATE, DELETE ON DIARIO_PONTO TO CURRENT_USER")};
+}
+
+// A punch of the station on Dia(), anchored in ancora.
+PontoSalvo BateAncorado(CenarioPonto& c, int codigo, int marcacao, TDateTime hora, const QString& ancora) {
+    TPonto ponto = PontoEm(codigo, marcacao, ParaQDateTime(Dia() + hora));
+    return SalvaPonto(c.base.banco(), c.estacao.escala, c.estacao.usuarios.lista.get(), ponto, ancora);
+}
+
+QList<RegistroDiario> Diario(Conexao& conexao) {
+    QList<RegistroDiario> linhas;
+    RepositorioDiario(conexao).Percorre(1, std::nullopt, std::nullopt, [&](const RegistroDiario& r) {
+        linhas << r;
+        return true;
+    });
+    return linhas;
+}
+
+QByteArray Le(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+// The punch rows' chain computed again from the first, as whoever rewrites the journal would.
+void RefazCadeia(CenarioPonto& c) {
+    QString anterior;
+    for (RegistroDiario r : Diario(c.conexao())) {
+        r.hash = Afd::HashMarcacao(r, anterior);
+        c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET HASH_SHA256 = $1 WHERE NSR = $2"),
+                       {ParamTexto(r.hash), ParamInteiro(r.nsr)});
+        anterior = r.hash;
+    }
+}
+
 }  // namespace
 
 class TstRegistroDiario : public QObject {
@@ -86,6 +130,13 @@ private slots:
     void estacaoMortaNoMeioDaMarcacao();
     void adulteracaoEncontrada_data();
     void adulteracaoEncontrada();
+    void ancorasAcusamAdulteracao_data();
+    void ancorasAcusamAdulteracao();
+    void ancoraSoDepoisDoCommit_data() { AdicionaMotores(); }
+    void ancoraSoDepoisDoCommit();
+    void ancoraQueFalhaNaoPerdeOPonto_data() { AdicionaMotores(); }
+    void ancoraQueFalhaNaoPerdeOPonto();
+    void ancorasDeCadaPastaDeDados();
     void hashesDeAntesEDepoisDoMinuto_data();
     void hashesDeAntesEDepoisDoMinuto();
     void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
@@ -187,12 +238,8 @@ void TstRegistroDiario::adulteracaoEncontrada_data() {
     AdicionaColunaMotor();
     QTest::addColumn<QStringList>("adulteracao");
     QTest::addColumn<QString>("quebra");
-    const QStringList liberaSqlite{QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO"),
-                                   QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_EXCLUSAO")};
-    const QStringList liberaPostgres{QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER"),
-                                     QStringLiteral("GRANT UPDATE, DELETE ON DIARIO_PONTO TO CURRENT_USER")};
     for (MotorTeste m : Motores()) {
-        const QStringList libera = m == MotorTeste::SQLite ? liberaSqlite : liberaPostgres;
+        const QStringList libera = LiberaDiario(m);
         LinhaMotor(m, QStringLiteral("hora mudada"))
             << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DATA_HORA = REPLACE(DATA_HORA, 'T08:', 'T07:') WHERE NSR = 1")}
             << QStringLiteral("NSR 1: o código hash");
@@ -217,6 +264,150 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     c.base.banco().Close();
     for (const QString& sql : adulteracao) c.base.executa(sql);
     QVERIFY2(VerificaDiario(c.conexao()).quebra.startsWith(quebra), qPrintable(VerificaDiario(c.conexao()).quebra));
+}
+
+// Four punches anchored by two stations (NSR 1-2 and 3-4), the journal then rewritten by
+// whoever holds the database's rights: vesk-admin verificar --ancora names every row
+// changed or missing, the chain recomputed or not, and confirms the rows when nothing was.
+void TstRegistroDiario::ancorasAcusamAdulteracao_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QStringList>("adulteracao");
+    QTest::addColumn<bool>("refazCadeia");
+    QTest::addColumn<QStringList>("divergencias");  // the start of each line reported
+    for (MotorTeste m : Motores()) {
+        const QStringList libera = LiberaDiario(m);
+        LinhaMotor(m, QStringLiteral("nada mudado")) << QStringList() << false << QStringList();
+        LinhaMotor(m, QStringLiteral("hora mudada e cadeia refeita"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DATA_HORA = REPLACE(DATA_HORA, 'T08:', 'T07:') WHERE NSR = 1")}
+            << true
+            << QStringList{QStringLiteral("NSR 1 não confere com a âncora"), QStringLiteral("NSR 2 não confere com a âncora"),
+                           QStringLiteral("NSR 3 não confere com a âncora"), QStringLiteral("NSR 4 não confere com a âncora")};
+        LinhaMotor(m, QStringLiteral("duas últimas apagadas"))
+            << libera + QStringList{QStringLiteral("DELETE FROM DIARIO_PONTO WHERE NSR >= 3")} << false
+            << QStringList{QStringLiteral("NSR 3: está na âncora"), QStringLiteral("NSR 4: está na âncora"),
+                           QStringLiteral("O registro termina no NSR 2, antes do NSR 4 da âncora")};
+        LinhaMotor(m, QStringLiteral("DIA trocado"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DIA = '2026-03-03' WHERE NSR = 2")} << false
+            << QStringList{QStringLiteral("NSR 2 não confere com a âncora")};
+        LinhaMotor(m, QStringLiteral("COD_USUARIO trocado"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET COD_USUARIO = 1 WHERE NSR = 3")} << false
+            << QStringList{QStringLiteral("NSR 3 não confere com a âncora")};
+    }
+}
+
+void TstRegistroDiario::ancorasAcusamAdulteracao() {
+    QFETCH(QStringList, adulteracao);
+    QFETCH(bool, refazCadeia);
+    QFETCH(QStringList, divergencias);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    QTemporaryDir estacoes;
+    const QStringList ancoras{estacoes.filePath(QStringLiteral("a.txt")), estacoes.filePath(QStringLiteral("b.txt"))};
+    for (int codigo = 1; codigo <= 2; ++codigo)
+        for (int marcacao = 0; marcacao < 2; ++marcacao) {
+            const PontoSalvo salvo = BateAncorado(c, codigo, marcacao, HM(8 + 4 * marcacao, codigo), ancoras[codigo - 1]);
+            QVERIFY2(salvo.gravado && salvo.falhas.isEmpty(), qPrintable(salvo.falhas.join(u'\n')));
+        }
+    c.base.banco().Close();
+    for (const QString& sql : adulteracao) c.base.executa(sql);
+    if (refazCadeia) RefazCadeia(c);
+    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());  // the chain alone sees nothing
+    c.base.banco().Close();
+
+    const Execucao e = VeskAdmin({QStringLiteral("verificar"), c.base.pasta(), QStringLiteral("--ancora"), ancoras[0],
+                                  QStringLiteral("--ancora"), ancoras[1]});
+    if (divergencias.isEmpty()) {
+        QVERIFY2(e.codigo == 0, qPrintable(e.erro + e.saida));
+        for (const QString& ancora : ancoras)
+            QVERIFY2(e.saida.contains(QStringLiteral("Âncora %1: 2 registro(s) ancorado(s) conferido(s)").arg(ancora)),
+                     qPrintable(e.saida));
+        return;
+    }
+    QCOMPARE(e.codigo, 1);
+    QVERIFY2(e.erro.contains(QStringLiteral("%1 divergência(s)").arg(divergencias.size())), qPrintable(e.erro + e.saida));
+    QStringList linhas = e.saida.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(linhas.size(), divergencias.size());
+    for (int i = 0; i < divergencias.size(); ++i) QVERIFY2(linhas[i].startsWith(divergencias[i]), qPrintable(linhas[i]));
+}
+
+// A punch whose transaction fails after its journal row was written (SQLite: a trigger
+// after the insert; PostgreSQL: a deferred one, at the commit) writes no line; the next
+// one writes its own, in a file and a folder of the user's alone whatever the umask; a
+// transaction run again on a new connection writes its line once.
+void TstRegistroDiario::ancoraSoDepoisDoCommit() {
+    umask(022);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    GaranteEsquemaEstacao(c.conexao());
+    if (c.base.motor() == MotorTeste::SQLite) {
+        c.base.executa(QStringLiteral("CREATE TRIGGER FALHA_TESTE AFTER INSERT ON DIARIO_PONTO WHEN NEW.COD_USUARIO = 2 "
+                                      "BEGIN SELECT RAISE(ABORT, 'falha de teste'); END"));
+    } else {
+        c.base.executa(QStringLiteral("CREATE FUNCTION FALHA_TESTE() RETURNS TRIGGER LANGUAGE plpgsql AS $$BEGIN "
+                                      "IF NEW.COD_USUARIO = 2 THEN RAISE EXCEPTION 'falha de teste'; END IF; RETURN NULL; END$$"));
+        c.base.executa(QStringLiteral("CREATE CONSTRAINT TRIGGER FALHA_TESTE AFTER INSERT ON DIARIO_PONTO DEFERRABLE "
+                                      "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION FALHA_TESTE()"));
+    }
+    QTemporaryDir estacao;
+    const QString pasta = estacao.filePath(QStringLiteral("Ancoras"));
+    const QString ancora = pasta + QStringLiteral("/diario.txt");
+
+    PontoSalvo salvo = BateAncorado(c, 2, 0, HM(8, 0), ancora);
+    QVERIFY(!salvo.gravado);
+    QVERIFY2(salvo.falhas.size() == 1 && salvo.falhas[0].contains(QStringLiteral("falha de teste")), qPrintable(salvo.falhas.join(u'\n')));
+    QVERIFY(!QFileInfo::exists(ancora));
+
+    salvo = BateAncorado(c, 1, 0, HM(8, 0), ancora);
+    QVERIFY2(salvo.gravado && salvo.falhas.isEmpty(), qPrintable(salvo.falhas.join(u'\n')));
+    if (c.base.motor() == MotorTeste::PostgreSQL) {
+        c.base.executa(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                                      "AND pid <> pg_backend_pid()"));
+        salvo = BateAncorado(c, 1, 1, HM(12, 0), ancora);
+        QVERIFY2(salvo.gravado && salvo.falhas.isEmpty(), qPrintable(salvo.falhas.join(u'\n')));
+    }
+    QByteArray esperado;
+    for (const RegistroDiario& r : Diario(c.conexao())) esperado += LinhaDaAncora(AncoraDe(r));
+    QCOMPARE(Le(ancora), esperado);
+    QCOMPARE(esperado.count('\n'), c.base.motor() == MotorTeste::PostgreSQL ? 2 : 1);
+    QCOMPARE(QFileInfo(ancora).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(pasta).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// An anchor that cannot be written (its folder's place taken by a file) neither refuses
+// nor loses the punch: the punch is stored and the failure goes to the window.
+void TstRegistroDiario::ancoraQueFalhaNaoPerdeOPonto() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    QTemporaryDir estacao;
+    const QString ocupada = estacao.filePath(QStringLiteral("Ancoras"));
+    QFile arquivo(ocupada);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const PontoSalvo salvo = BateAncorado(c, 1, 0, HM(8, 0), ocupada + QStringLiteral("/diario.txt"));
+    QVERIFY(salvo.gravado);
+    QCOMPARE(salvo.falhas.size(), 1);
+    QVERIFY2(salvo.falhas[0].startsWith(QStringLiteral("O ponto foi salvo, mas não a sua âncora fora da base de dados.\r\nErro: ")),
+             qPrintable(salvo.falhas[0]));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QStringLiteral("1"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
+}
+
+// One file per data folder, however the folder is named (a link to it, a trailing slash),
+// in the station's own data folder.
+void TstRegistroDiario::ancorasDeCadaPastaDeDados() {
+    QTemporaryDir raiz;
+    QVERIFY(QDir(raiz.path()).mkpath(QStringLiteral("Dados")) && QDir(raiz.path()).mkpath(QStringLiteral("Outra")));
+    const QString dados = raiz.filePath(QStringLiteral("Dados"));
+    QVERIFY(QFile::link(dados, raiz.filePath(QStringLiteral("Atalho"))));
+    const QString ancora = ArquivoDeAncoras(dados);
+    QVERIFY2(ancora.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'), qPrintable(ancora));
+    QCOMPARE(ArquivoDeAncoras(raiz.filePath(QStringLiteral("Atalho"))), ancora);
+    QCOMPARE(ArquivoDeAncoras(dados + u'/'), ancora);
+    QVERIFY(ArquivoDeAncoras(raiz.filePath(QStringLiteral("Outra"))) != ancora);
 }
 
 // Texts go bound: quotes, backslashes and text shaped like SQL are stored as typed; a

@@ -9,6 +9,7 @@
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
+#include "record/ConferenciaAncoras.h"
 #include "record/Comprovantes.h"
 #include "record/RepositorioEmpregados.h"
 #include "record/VerificacaoDiario.h"
@@ -70,8 +71,13 @@ public:
     Verificar()
         : Comando(QStringLiteral("verificar"),
                   QStringLiteral("Confere a sequência dos NSR e recalcula a cadeia de hash; diz onde está a\n"
-                                 "primeira quebra (código de saída 1) ou que o registro está íntegro."),
-                  {ArgumentoPasta()}, {}) {}
+                                 "primeira quebra (código de saída 1) ou que o registro está íntegro. Com --ancora\n"
+                                 "confere também cada linha que as estações ancoraram fora da base de dados e\n"
+                                 "aponta, com seu NSR, toda linha alterada ou que falta (código de saída 1)."),
+                  {ArgumentoPasta()},
+                  {{.nome = QStringLiteral("ancora"), .valor = QStringLiteral("ARQUIVO"),
+                    .descricao = QStringLiteral("um arquivo de âncoras copiado de uma estação (pode repetir)"),
+                    .repetivel = true}}) {}
 
 protected:
     // A check fills nothing in: a database without the tables (an empty vesk.sqlite) is
@@ -87,14 +93,27 @@ protected:
             throw Erro(QStringLiteral("A base de dados de %1 não tem as tabelas %2: crie-as com \"vesk-admin criar\".")
                            .arg(banco.Pasta(), faltam.join(QStringLiteral(", "))));
         const ResultadoVerificacao r = VerificaDiario(banco.conexao());
+        const QStringList arquivos = parametros.Valores(QStringLiteral("ancora"));
+        const ConferenciaAncoras ancoras = ConfereAncoras(banco.conexao(), arquivos);
         for (const ReinicioDiario& reinicio : r.reinicios)
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
                            .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
+        for (const QString& divergencia : ancoras.divergencias) Saida() << divergencia << '\n';
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
-        if (r.registros == 0) {
+        if (!ancoras.divergencias.isEmpty())
+            throw Erro(QStringLiteral("O registro de ponto não confere com as âncoras das estações: %1 divergência(s).")
+                           .arg(ancoras.divergencias.size()));
+        if (r.registros == 0)
             Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
-            return;
-        }
+        else
+            DizIntegro(r);
+        for (int i = 0; i < arquivos.size(); ++i)
+            Saida() << QStringLiteral("Âncora %1: %2 registro(s) ancorado(s) conferido(s) no registro.\n")
+                           .arg(arquivos[i]).arg(ancoras.conferidos[i]);
+    }
+
+private:
+    static void DizIntegro(const ResultadoVerificacao& r) {
         Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
                        .arg(r.registros);
         if (r.hashComSegundos > 0)

@@ -1,0 +1,42 @@
+#pragma once
+
+// The journal's anchors outside the database: whoever holds the database's rights can
+// rewrite DIARIO_PONTO and compute its chain again unseen, but not the files in which each
+// station, on its own disk, appended a line for every row it wrote once that row was
+// committed. vesk-admin verificar --ancora compares the journal against copies of them.
+//
+// One line per row: "NSR GRAVACAO HASH COLUNAS\n", where HASH is the row's HASH_SHA256
+// (for a row without one, COLUNAS) and COLUNAS the SHA-256 of every column as stored, so
+// that a column outside the chain (DIA, COD_USUARIO, MARCACAO ...) cannot change either.
+
+#include "record/RegistroDiario.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct AncoraDiario {
+    qint64 nsr = 0;
+    QString gravacao;
+    QString hash;
+    QString colunas;
+
+    bool operator==(const AncoraDiario&) const = default;
+};
+
+AncoraDiario AncoraDe(const RegistroDiario& registro);
+
+QByteArray LinhaDaAncora(const AncoraDiario& ancora);  // with its line end
+// The anchor of a line (without its line end); none for a line that does not read as one.
+std::optional<AncoraDiario> AncoraDaLinha(QByteArrayView linha);
+
+// The station's file of anchors for the database of a data folder, in the station's own
+// data folder: one per data folder, so that two databases never share one.
+QString ArquivoDeAncoras(const QString& pastaDados);
+
+// Appends the row's line to arquivo (made 0600, its folder 0700, when missing) in one write
+// to the system, unbuffered: it outlives the station's process at once, and reaches the
+// disk with the system's own writeback. Waiting for the disk here (fdatasync, the file's
+// growing size with it) doubled a punch on SQLite and made it five times as long on a
+// server. Raises Erro when it cannot.
+void GravaAncora(const QString& arquivo, const RegistroDiario& registro);
