@@ -462,6 +462,15 @@ void TstRegistroLegal::importaEmpregados() {
     QVERIFY2(recusada.erro.contains(QStringLiteral("linha 3")), qPrintable(recusada.erro));
     QVERIFY(!VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()}).saida.contains(QStringLiteral("111.444")));
 
+    // A cargo whose bytes are not UTF-8, and one with a mark that turns the direction of the text.
+    Grava(csv, "codigo,cpf,admissao,cargo\n7,111.444.777-35,02/01/2024,Caix\xE1\n7,,,\"Ger\xE2\x80\xAE" "ente\"\n");
+    const Execucao cargosRuins = VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv});
+    QCOMPARE(cargosRuins.codigo, 1);
+    for (const QString& trecho : {QStringLiteral("linha 2: a coluna cargo não é texto UTF-8 válido"),
+                                  QStringLiteral("linha 3: O cargo tem um caractere que muda a direção do texto (U+202E)")})
+        QVERIFY2(cargosRuins.erro.contains(trecho), qPrintable(cargosRuins.erro));
+    QVERIFY(!VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()}).saida.contains(QStringLiteral("111.444")));
+
     Grava(csv, "codigo,cpf,admissao,cargo\n7,111.444.777-35,02/01/2024,Caixa\n");
     EXIGE_OK(VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv}));
     const Execucao lista = VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()});
