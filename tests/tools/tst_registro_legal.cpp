@@ -411,7 +411,7 @@ void TstRegistroLegal::arquivoDeSenha() {
                                  QStringList{QStringLiteral("--senha-arquivo"), senha});
     QCOMPARE(e.codigo, codigo);
     QCOMPARE(QFileInfo::exists(saida.filePath(QStringLiteral("afd"))), codigo == 0);
-    const QString saidaDeErros = QString(e.erro).remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
+    const QString saidaDeErros = QString(e.erro).remove(QRegularExpression(QStringLiteral("vesk-admin: aviso da biblioteca Qt: [^\n]*\n")));
     if (erro.isEmpty())
         QVERIFY2(saidaDeErros.isEmpty(), qPrintable(saidaDeErros));
     else

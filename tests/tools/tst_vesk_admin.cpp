@@ -80,6 +80,15 @@ void TstVeskAdmin::ajudaEComandoDesconhecido() {
     FALHA_COM(VeskAdmin({"listar"}), "Falta a pasta de dados");
     QTemporaryDir pasta;
     FALHA_COM(VeskAdmin({"listar", pasta.path()}), "não tem base de dados");
+
+    // Qt warns in English when the session's runtime folder is not set (sudo, cron): every
+    // line of the error output is still the tool's, in Portuguese.
+    QProcessEnvironment semSessao = QProcessEnvironment::systemEnvironment();
+    semSessao.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const Execucao semPastaDaSessao = VeskAdmin({"listar", pasta.path()}, semSessao);
+    QVERIFY2(semPastaDaSessao.erro.contains("vesk-admin: aviso da biblioteca Qt: QStandardPaths"), qPrintable(semPastaDaSessao.erro));
+    for (const QString& linha : semPastaDaSessao.erro.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(linha.startsWith(QStringLiteral("vesk-admin: ")), qPrintable(linha));
 }
 
 // How each command reads its command line and what its help lists, on a folder with the

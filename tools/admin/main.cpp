@@ -9,9 +9,20 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+namespace {
+
+// Qt's own warnings ("QStandardPaths: XDG_RUNTIME_DIR not set..." under sudo) are in
+// English: said to be the library's.
+void MensagemDoQt(QtMsgType, const QMessageLogContext&, const QString& mensagem) {
+    std::fprintf(stderr, "vesk-admin: aviso da biblioteca Qt: %s\n", qPrintable(mensagem));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Reports are drawn with fonts, never on a screen: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(MensagemDoQt);
     QGuiApplication aplicacao(argc, argv);
     try {
         // the station's name in the journal, before the station's first start
