@@ -140,6 +140,18 @@ void TstImportaUsuarios::linhasRuins_data() {
                                                      "linha 6: aspas não fechadas"};
         LinhaMotor(m, "nome vazio e longo") << cabecalho + "2, ,b,4,3,\n3," + QByteArray(61, 'x') + ",c,4,3,\n"
                                            << QStringList{"linha 2: falta o nome", "linha 3: nome com mais de 60 caracteres"};
+        // Found on the bytes of each line, with the column: decoded, they are U+FFFD.
+        LinhaMotor(m, "bytes que não são UTF-8")
+            << cabecalho + boas + "2,Jos\xE9,jose,4,3,\n3,Caio,c\xC3,4,3,\n4,\xEF\xBF\xBD,d,4,3,\n5,Eva\xED\xA0\x80,e,4,3,\n"
+            << QStringList{"linha 3: a coluna nome não é texto UTF-8 válido", "linha 4: a coluna login não é texto UTF-8 válido",
+                           "linha 6: a coluna nome não é texto UTF-8 válido"};
+        LinhaMotor(m, "caracteres de controle e de direção")
+            << cabecalho + "2,\"Ana\x07\",a,4,3,\n3,\"Bia\xE2\x80\xAE\",b,4,3,\n4,Caio\xE2\x81\xA9,c,4,3,\n"
+                           "5,Duda,\xE2\x80\x8F" "d,4,3,\n6,\xD8\xB3\xD9\x84\xD9\x85\xD9\x89,e,4,3,\n"
+            << QStringList{"linha 2: o nome tem um caractere de controle (U+0007)",
+                           "linha 3: o nome tem um caractere que muda a direção do texto (U+202E)",
+                           "linha 4: o nome tem um caractere que muda a direção do texto (U+2069)",
+                           "linha 5: o login tem um caractere que muda a direção do texto (U+200F)"};
         LinhaMotor(m, "repetidos no arquivo e na base")
             << cabecalho + boas + "\n1,Bia,bia,4,3,\n50,Caio,caio,4,3,\n7,Duda,ANA,4,3,\n8,Eva,joana,4,3,9\n"
             << QStringList{"linha 4: o código 1 repetido (já na linha 2)", "linha 5: já existe usuário com o código 50",

@@ -4,11 +4,18 @@
 
 #include "BaseTeste.h"
 #include "ExecucaoPrograma.h"
+#include "ProcessoSemDump.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,12 +36,105 @@ void Grava(const QString& caminho, const QByteArray& conteudo) {
     arquivo.write(conteudo);
 }
 
+// A self-signed certificate in a PKCS#12 file, its password the first line of senha
+// (written under the usual umask: others may read it).
+struct CertificadoTeste {
+    QTemporaryDir pasta;
+    QString senha = pasta.filePath(QStringLiteral("senha.txt")), chave = pasta.filePath(QStringLiteral("chave.pem")),
+            certificado = pasta.filePath(QStringLiteral("cert.pem")), p12 = pasta.filePath(QStringLiteral("empresa.p12"));
+    bool criado = false;
+
+    CertificadoTeste() {
+        umask(022);
+        Grava(senha, "segredo do teste\n");
+        criado = Executa(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
+                                                     QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
+                                                     QStringLiteral("-subj"), QStringLiteral("/CN=Empresa de Teste")}).codigo == 0 &&
+                 Executa(QStringLiteral("openssl"), {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), chave,
+                                                     QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
+                                                     QStringLiteral("-passout"), QStringLiteral("file:") + senha}).codigo == 0;
+    }
+};
+
+QStringList ArgumentosAfd(const QString& pasta, const QString& saida, const QString& p12) {
+    return {QStringLiteral("afd"), pasta, QStringLiteral("--de"), QStringLiteral("01/01/2000"), QStringLiteral("--ate"),
+            QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida, QStringLiteral("--certificado"), p12};
+}
+
+// vesk-admin at a pseudo-terminal of its own, as typed at a shell.
+class NoTerminal {
+public:
+    explicit NoTerminal(const QStringList& argumentos) {
+        QList<QByteArray> bytes{QByteArrayLiteral(VESK_ADMIN)};
+        for (const QString& argumento : argumentos) bytes << argumento.toUtf8();
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes) argv.push_back(b.data());
+        argv.push_back(nullptr);
+        filho_ = forkpty(&mestre_, nullptr, nullptr, nullptr);
+        if (filho_ == 0) {
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~NoTerminal() {
+        if (filho_ > 0) {
+            kill(filho_, SIGKILL);
+            waitpid(filho_, nullptr, 0);
+        }
+        if (mestre_ >= 0) close(mestre_);
+    }
+    NoTerminal(const NoTerminal&) = delete;
+    NoTerminal& operator=(const NoTerminal&) = delete;
+
+    // Reads what the program writes until trecho shows; false when it ends first.
+    bool Espera(const QByteArray& trecho) {
+        const QDeadlineTimer prazo(60000);  // a hung program fails instead of hanging the test
+        while (!escrito_.contains(trecho)) {
+            pollfd p{mestre_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(prazo.remainingTime())) <= 0) return false;
+            char bloco[512];
+            const ssize_t lidos = read(mestre_, bloco, sizeof bloco);
+            if (lidos <= 0) return false;
+            escrito_.append(bloco, lidos);
+        }
+        return true;
+    }
+    void Digita(const QByteArray& texto) const { QCOMPARE(write(mestre_, texto.constData(), texto.size()), texto.size()); }
+    void Sinal(int sinal) const { kill(filho_, sinal); }
+    // Waits for the end of the program; answers its wait status.
+    int Fim() {
+        Espera(QByteArrayLiteral("\n\x01nunca escrito"));
+        int status = 0;
+        waitpid(filho_, &status, 0);
+        filho_ = -1;
+        return status;
+    }
+    const QByteArray& Escrito() const { return escrito_; }
+
+    // What "stty -a" says of the terminal.
+    QString Modo() const {
+        QProcess stty;
+        stty.setStandardInputFile(QString::fromLocal8Bit(ptsname(mestre_)));
+        stty.start(QStringLiteral("stty"), {QStringLiteral("-a")});
+        stty.waitForFinished();
+        return QString::fromLocal8Bit(stty.readAllStandardOutput());
+    }
+    bool Eco() const { return Modo().contains(QRegularExpression(QStringLiteral("(^|\\s)echo(\\s|$)"))); }
+
+private:
+    int mestre_ = -1;
+    pid_t filho_ = -1;
+    QByteArray escrito_;
+};
+
 }  // namespace
 
 class TstRegistroLegal : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void demoTemRegistroReal_data() { AdicionaMotores(); }
     void demoTemRegistroReal();
     void verificarAchaAQuebra();
@@ -43,9 +143,24 @@ private slots:
     void verificarSemTabelas_data();
     void verificarSemTabelas();
     void assinaturaCades();
+    void senhaNoTerminal_data();
+    void senhaNoTerminal();
+    void arquivoDeSenha_data();
+    void arquivoDeSenha();
+    void processoSemDump();
     void comprovantesEmPdf();
     void importaEmpregados();
+
+private:
+    QTemporaryDir demo_;  // the demo's folder, with its employer and punches
+    std::unique_ptr<CertificadoTeste> certificado_;
 };
+
+void TstRegistroLegal::initTestCase() {
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), demo_.path()}));
+    certificado_ = std::make_unique<CertificadoTeste>();
+    QVERIFY(certificado_->criado);
+}
 
 void TstRegistroLegal::demoTemRegistroReal() {
     umask(022);
@@ -192,19 +307,10 @@ void TstRegistroLegal::assinaturaCades() {
     umask(022);
     QTemporaryDir pasta, saida;
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
-    const QString senha = saida.filePath(QStringLiteral("senha.txt")), chave = saida.filePath(QStringLiteral("chave.pem")),
-                  certificado = saida.filePath(QStringLiteral("cert.pem")), p12 = saida.filePath(QStringLiteral("empresa.p12"));
-    Grava(senha, "segredo do teste\n");
-    EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                                                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
-                                                 QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
-                                                 QStringLiteral("-subj"), QStringLiteral("/CN=Empresa de Teste")}));
-    EXIGE_OK(Executa(QStringLiteral("openssl"), {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), chave,
-                                                 QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
-                                                 QStringLiteral("-passout"), QStringLiteral("file:") + senha}));
-    const QStringList afd{QStringLiteral("afd"), pasta.path(), QStringLiteral("--de"), QStringLiteral("01/01/2000"),
-                          QStringLiteral("--ate"), QStringLiteral("31/12/2099"), QStringLiteral("--saida"), saida.filePath(QStringLiteral("afd")),
-                          QStringLiteral("--certificado"), p12, QStringLiteral("--senha-arquivo")};
+    const CertificadoTeste teste;
+    QVERIFY(teste.criado);
+    const QString &senha = teste.senha, &certificado = teste.certificado;
+    const QStringList afd = ArgumentosAfd(pasta.path(), saida.filePath(QStringLiteral("afd")), teste.p12) + QStringList{QStringLiteral("--senha-arquivo")};
     const QString errada = saida.filePath(QStringLiteral("errada.txt"));
     Grava(errada, "outra\n");
     const Execucao recusada = VeskAdmin(afd + QStringList{errada});
@@ -240,6 +346,90 @@ void TstRegistroLegal::assinaturaCades() {
     QVERIFY(estrutura.saida.contains(QStringLiteral("eContent: <ABSENT>")));  // detached
 }
 
+// The password typed at the prompt, or the program ended there by Ctrl-C or a signal: the
+// prompt turns the echo off, and the terminal has it back whatever the end.
+void TstRegistroLegal::senhaNoTerminal_data() {
+    QTest::addColumn<QByteArray>("digitado");
+    QTest::addColumn<int>("sinal");      // sent to the program at the prompt; 0 none
+    QTest::addColumn<int>("terminouPor");  // the signal that ended it; 0 for exit code 0
+    QTest::newRow("senha digitada") << QByteArrayLiteral("segredo do teste\n") << 0 << 0;
+    QTest::newRow("Ctrl-C") << QByteArrayLiteral("\x03") << 0 << int(SIGINT);
+    QTest::newRow("SIGTERM") << QByteArray() << int(SIGTERM) << int(SIGTERM);
+    QTest::newRow("SIGHUP") << QByteArray() << int(SIGHUP) << int(SIGHUP);
+}
+
+void TstRegistroLegal::senhaNoTerminal() {
+    QFETCH(QByteArray, digitado);
+    QFETCH(int, sinal);
+    QFETCH(int, terminouPor);
+    QTemporaryDir saida;
+    NoTerminal terminal(ArgumentosAfd(demo_.path(), saida.filePath(QStringLiteral("afd")), certificado_->p12));
+    QVERIFY2(terminal.Espera(QByteArrayLiteral("Senha do certificado: ")), terminal.Escrito().constData());
+    QVERIFY2(!terminal.Eco(), qPrintable(terminal.Modo()));
+    if (!digitado.isEmpty()) terminal.Digita(digitado);
+    if (sinal) terminal.Sinal(sinal);
+    const int status = terminal.Fim();
+    if (terminouPor) {
+        QVERIFY2(WIFSIGNALED(status), terminal.Escrito().constData());
+        QCOMPARE(WTERMSIG(status), terminouPor);
+    } else {
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, terminal.Escrito().constData());
+        QVERIFY(terminal.Escrito().contains("Assinatura: "));
+    }
+    QVERIFY2(!terminal.Escrito().contains("segredo"), terminal.Escrito().constData());
+    QVERIFY2(terminal.Eco(), qPrintable(terminal.Modo()));
+}
+
+// The first line of the file is the password; a file others than its owner may read is
+// used, with a warning.
+void TstRegistroLegal::arquivoDeSenha_data() {
+    QTest::addColumn<QByteArray>("conteudo");  // empty: the file does not exist
+    QTest::addColumn<int>("permissoes");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("erro");  // in the error output; empty: nothing there
+    const QString aviso = QStringLiteral("Aviso: o arquivo de senha");
+    QTest::newRow("só o dono lê") << QByteArrayLiteral("segredo do teste\nsegunda linha") << 0600 << 0 << QString();
+    QTest::newRow("sem fim de linha, CRLF") << QByteArrayLiteral("segredo do teste\r\n") << 0400 << 0 << QString();
+    QTest::newRow("outros leem") << QByteArrayLiteral("segredo do teste\n") << 0644 << 0 << aviso + QStringLiteral(" \"%1\" pode ser lido por outros usuários (permissões 644)");
+    QTest::newRow("o grupo lê") << QByteArrayLiteral("segredo do teste") << 0640 << 0 << aviso;
+    QTest::newRow("senha errada") << QByteArrayLiteral("outra\n") << 0600 << 1 << QStringLiteral("senha errada");
+    QTest::newRow("não existe") << QByteArray() << 0 << 1 << QStringLiteral("Não foi possível ler \"%1\"");
+}
+
+void TstRegistroLegal::arquivoDeSenha() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, permissoes);
+    QFETCH(int, codigo);
+    QFETCH(QString, erro);
+    QTemporaryDir saida;
+    const QString senha = saida.filePath(QStringLiteral("senha"));
+    if (!conteudo.isEmpty()) {
+        Grava(senha, conteudo);
+        QCOMPARE(chmod(QFile::encodeName(senha).constData(), static_cast<mode_t>(permissoes)), 0);
+    }
+    const Execucao e = VeskAdmin(ArgumentosAfd(demo_.path(), saida.filePath(QStringLiteral("afd")), certificado_->p12) +
+                                 QStringList{QStringLiteral("--senha-arquivo"), senha});
+    QCOMPARE(e.codigo, codigo);
+    QCOMPARE(QFileInfo::exists(saida.filePath(QStringLiteral("afd"))), codigo == 0);
+    const QString saidaDeErros = QString(e.erro).remove(QRegularExpression(QStringLiteral("vesk-admin: aviso da biblioteca Qt: [^\n]*\n")));
+    if (erro.isEmpty())
+        QVERIFY2(saidaDeErros.isEmpty(), qPrintable(saidaDeErros));
+    else
+        QVERIFY2(saidaDeErros.contains(erro.arg(senha)), qPrintable(saidaDeErros));
+}
+
+// Nested guards may end in any order; the last one makes the process dumpable again.
+void TstRegistroLegal::processoSemDump() {
+    QCOMPARE(prctl(PR_GET_DUMPABLE), 1);
+    auto primeiro = std::make_unique<ProcessoSemDump>();
+    QCOMPARE(prctl(PR_GET_DUMPABLE), 0);
+    auto segundo = std::make_unique<ProcessoSemDump>();
+    primeiro.reset();
+    QCOMPARE(prctl(PR_GET_DUMPABLE), 0);
+    segundo.reset();
+    QCOMPARE(prctl(PR_GET_DUMPABLE), 1);
+}
+
 void TstRegistroLegal::comprovantesEmPdf() {
     umask(022);
     QTemporaryDir pasta;
@@ -270,6 +460,15 @@ void TstRegistroLegal::importaEmpregados() {
     const Execucao recusada = VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv});
     QCOMPARE(recusada.codigo, 1);
     QVERIFY2(recusada.erro.contains(QStringLiteral("linha 3")), qPrintable(recusada.erro));
+    QVERIFY(!VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()}).saida.contains(QStringLiteral("111.444")));
+
+    // A cargo whose bytes are not UTF-8, and one with a mark that turns the direction of the text.
+    Grava(csv, "codigo,cpf,admissao,cargo\n7,111.444.777-35,02/01/2024,Caix\xE1\n7,,,\"Ger\xE2\x80\xAE" "ente\"\n");
+    const Execucao cargosRuins = VeskAdmin({QStringLiteral("importar-empregados"), pasta.path(), csv});
+    QCOMPARE(cargosRuins.codigo, 1);
+    for (const QString& trecho : {QStringLiteral("linha 2: a coluna cargo não é texto UTF-8 válido"),
+                                  QStringLiteral("linha 3: O cargo tem um caractere que muda a direção do texto (U+202E)")})
+        QVERIFY2(cargosRuins.erro.contains(trecho), qPrintable(cargosRuins.erro));
     QVERIFY(!VeskAdmin({QStringLiteral("empregado"), QStringLiteral("listar"), pasta.path()}).saida.contains(QStringLiteral("111.444")));
 
     Grava(csv, "codigo,cpf,admissao,cargo\n7,111.444.777-35,02/01/2024,Caixa\n");

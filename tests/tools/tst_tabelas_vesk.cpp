@@ -135,6 +135,10 @@ private slots:
     void textosComAspasGravadosComoSao_data() { AdicionaMotores(); }
     void textosComAspasGravadosComoSao();
     void textoComCaractereDeControleRecusado();
+    void defeitoDoTexto_data();
+    void defeitoDoTexto();
+    void bytesQueNaoSaoUtf8_data();
+    void bytesQueNaoSaoUtf8();
     void remocoesRecusadas_data() { AdicionaMotores(); }
     void remocoesRecusadas();
 };
@@ -240,6 +244,61 @@ void TstTabelasVesk::textoComCaractereDeControleRecusado() {
     QCOMPARE(TextoDigitado(QStringLiteral("D'Arc")), QStringLiteral("D'Arc"));
     QVERIFY_THROWS_EXCEPTION(Erro, TextoDigitado(QStringLiteral("linha\nnova")));
     QVERIFY_THROWS_EXCEPTION(Erro, TextoDigitado(QString(QChar(0)) + QStringLiteral("x")));
+}
+
+// Letters of any script stay, right-to-left ones too; what hides or reorders the text does not.
+void TstTabelasVesk::defeitoDoTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("defeito");
+    const QString controle = QStringLiteral("tem um caractere de controle (%1)");
+    const QString direcao = QStringLiteral("tem um caractere que muda a direção do texto (%1)");
+    QTest::newRow("acentos e apóstrofo") << QStringLiteral("João D'Ávila") << QString();
+    QTest::newRow("letras árabes") << QStringLiteral("سلمى") << QString();
+    QTest::newRow("U+FFFD digitado") << QStringLiteral("Ana \uFFFD") << QString();
+    QTest::newRow("tabulação") << QStringLiteral("Ana\tSouza") << controle.arg("U+0009");
+    QTest::newRow("ESC") << QStringLiteral("Ana\x1b[31m") << controle.arg("U+001B");
+    QTest::newRow("NEL") << QStringLiteral("Ana\u0085") << controle.arg("U+0085");
+    QTest::newRow("separador de linha") << QStringLiteral("Ana\u2028") << controle.arg("U+2028");
+    for (const char16_t c : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067', u'\u2068',
+                             u'\u2069', u'\u200E', u'\u200F', u'\u061C'}) {
+        const QString codigo = QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper();
+        QTest::addRow("%s", qPrintable(codigo)) << QStringLiteral("Ana") + QChar(c) + QStringLiteral("anA") << direcao.arg(codigo);
+    }
+}
+
+void TstTabelasVesk::defeitoDoTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QString, defeito);
+    QCOMPARE(DefeitoDoTexto(texto), defeito);
+    if (defeito.isEmpty()) {
+        QCOMPARE(TextoDigitado(texto, QStringLiteral("o nome")), texto);
+    } else {
+        try {
+            TextoDigitado(texto, QStringLiteral("o nome"));
+            QFAIL("aceito");
+        } catch (const Erro& e) {
+            QCOMPARE(MensagemDe(e), QStringLiteral("O nome ") + defeito + QLatin1Char('.'));
+        }
+    }
+}
+
+void TstTabelasVesk::bytesQueNaoSaoUtf8_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("UTF-8") << QByteArray("Jo\xC3\xA3o \xF0\x9F\x98\x80") << true;
+    QTest::newRow("U+FFFD escrito") << QByteArray("\xEF\xBF\xBD") << true;
+    QTest::newRow("Latin-1") << QByteArray("Jos\xE9") << false;
+    QTest::newRow("continuação solta") << QByteArray("a\x80") << false;
+    QTest::newRow("sequência cortada") << QByteArray("Jo\xC3") << false;
+    QTest::newRow("forma longa de /") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("além de U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+}
+
+void TstTabelasVesk::bytesQueNaoSaoUtf8() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valido);
+    QCOMPARE(DeUtf8(bytes).utf8Valido, valido);
 }
 
 void TstTabelasVesk::remocoesRecusadas() {

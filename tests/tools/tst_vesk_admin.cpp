@@ -40,6 +40,15 @@ QStringList ColunasDe(TDatabase& banco, const QString& tabela) {
     return colunas;
 }
 
+// vesk-admin with one more argument given as bytes (octal escapes of printf), which
+// QProcess cannot pass as they are: through the shell's printf.
+Execucao VeskAdminComBytes(const QStringList& argumentos, const QString& bytes) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("BYTES"), bytes);
+    return Executa(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), QStringLiteral("ultimo=$(printf \"x$BYTES\"); exec \"$0\" \"$@\" \"${ultimo#x}\""),
+                                                     QStringLiteral(VESK_ADMIN)} + argumentos, ambiente);
+}
+
 }  // namespace
 
 class TstVeskAdmin : public QObject {
@@ -53,6 +62,8 @@ private slots:
     void criarNoServidor();
     void servidorComSenhaRecusado();
     void usuarios();
+    void nomesRecusados_data();
+    void nomesRecusados();
     void turnos();
     void feriados();
     void importarArquivoRuim();
@@ -69,6 +80,15 @@ void TstVeskAdmin::ajudaEComandoDesconhecido() {
     FALHA_COM(VeskAdmin({"listar"}), "Falta a pasta de dados");
     QTemporaryDir pasta;
     FALHA_COM(VeskAdmin({"listar", pasta.path()}), "não tem base de dados");
+
+    // Qt warns in English when the session's runtime folder is not set (sudo, cron): every
+    // line of the error output is still the tool's, in Portuguese.
+    QProcessEnvironment semSessao = QProcessEnvironment::systemEnvironment();
+    semSessao.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const Execucao semPastaDaSessao = VeskAdmin({"listar", pasta.path()}, semSessao);
+    QVERIFY2(semPastaDaSessao.erro.contains("vesk-admin: aviso da biblioteca Qt: QStandardPaths"), qPrintable(semPastaDaSessao.erro));
+    for (const QString& linha : semPastaDaSessao.erro.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(linha.startsWith(QStringLiteral("vesk-admin: ")), qPrintable(linha));
 }
 
 // How each command reads its command line and what its help lists, on a folder with the
@@ -221,6 +241,59 @@ void TstVeskAdmin::usuarios() {
     EXECUTA_OK({"usuario", "remover", pasta.path(), "9"});
     EXECUTA_OK({"usuario", "remover", pasta.path(), "7"});
     FALHA_COM(VeskAdmin({"usuario", "remover", pasta.path(), "7"}), "Não existe usuário com o código 7");
+}
+
+// Names and texts written through the command line: refused, with the field, when their
+// bytes are not UTF-8 or they hold a control character or a mark that turns the direction
+// of the text; nothing is written.
+void TstVeskAdmin::nomesRecusados_data() {
+    QTest::addColumn<QStringList>("argumentos");  // "PASTA" stands for the folder
+    QTest::addColumn<QString>("bytes");          // the last argument
+    QTest::addColumn<QString>("erro");
+    QTest::addColumn<QStringList>("conferencia");  // a command whose output shows nothing was written
+    QTest::addColumn<QString>("nadaGravado");      // in its output
+
+    const QStringList usuario{"usuario", "adicionar", "PASTA", "--codigo", "7"};
+    const QStringList listaUsuarios{"usuario", "listar", "PASTA"};
+    QTest::newRow("nome em Latin-1") << usuario + QStringList{"--nome"} << "Jos\\351"
+                                     << "O argumento depois de --nome não é texto UTF-8 válido" << listaUsuarios << "0 usuário(s)";
+    QTest::newRow("--nome=valor cortado") << usuario << "--nome=Jo\\303"
+                                          << "O valor de --nome não é texto UTF-8 válido" << listaUsuarios << "0 usuário(s)";
+    QTest::newRow("login em Latin-1") << QStringList{"usuario", "adicionar", "PASTA", "--nome", "Ana", "--codigo", "7", "--login"}
+                                      << "jos\\351" << "O argumento depois de --login não é texto UTF-8 válido" << listaUsuarios
+                                      << "0 usuário(s)";
+    QTest::newRow("nome com RLO") << usuario + QStringList{"--nome"} << "Ana \\342\\200\\256anA"
+                                  << "o nome tem um caractere que muda a direção do texto (U+202E)" << listaUsuarios << "0 usuário(s)";
+    QTest::newRow("nome com BEL") << usuario + QStringList{"--nome"} << "Ana\\007"
+                                  << "o nome tem um caractere de controle (U+0007)" << listaUsuarios << "0 usuário(s)";
+
+    const QStringList empregador{"empregador", "definir", "PASTA", "--cnpj", "11.222.333/0001-81"};
+    const QStringList mostraEmpregador{"empregador", "mostrar", "PASTA"};
+    QTest::newRow("razão social em Latin-1") << empregador + QStringList{"--nome"} << "Padaria S\\343o Jo\\343o"
+                                             << "O argumento depois de --nome não é texto UTF-8 válido" << mostraEmpregador
+                                             << "Empregador não cadastrado.";
+    QTest::newRow("razão social com LRI") << empregador + QStringList{"--nome"} << "Padaria \\342\\201\\246X"
+                                          << "A razão social tem um caractere que muda a direção do texto (U+2066)."
+                                          << mostraEmpregador << "Empregador não cadastrado.";
+    QTest::newRow("local com LRE") << empregador + QStringList{"--nome", "Padaria", "--local"} << "Rua \\342\\200\\252A"
+                                   << "O local tem um caractere que muda a direção do texto (U+202A)." << mostraEmpregador
+                                   << "Empregador não cadastrado.";
+    QTest::newRow("cargo com ESC") << QStringList{"empregado", "definir", "PASTA", "--codigo", "7", "--cargo"} << "Caixa\\033[31m"
+                                   << "O cargo tem um caractere de controle (U+001B)." << QStringList{"empregado", "listar", "PASTA"}
+                                   << "";
+}
+
+void TstVeskAdmin::nomesRecusados() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, bytes);
+    QFETCH(QString, erro);
+    QFETCH(QStringList, conferencia);
+    QFETCH(QString, nadaGravado);
+    QTemporaryDir pasta;
+    EXECUTA_OK({"criar", pasta.path()});
+    const QRegularExpression marca(QStringLiteral("^PASTA$"));
+    FALHA_COM(VeskAdminComBytes(argumentos.replaceInStrings(marca, pasta.path()), bytes), erro);
+    QVERIFY(EXECUTA_OK(conferencia.replaceInStrings(marca, pasta.path())).saida.contains(nadaGravado));
 }
 
 void TstVeskAdmin::turnos() {

@@ -3,7 +3,6 @@
 #include "settings/Erro.h"
 
 #include <QFile>
-#include <cstdio>
 #include <memory>
 #include <openssl/bio.h>
 #include <openssl/cms.h>
@@ -12,8 +11,6 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -62,7 +59,7 @@ struct CertificadoCades::Chaves {
     Ptr<STACK_OF(X509), LiberaPilha> cadeia;
 };
 
-CertificadoCades::CertificadoCades(const QString& certificadoP12, const QByteArray& senha) : chaves_(std::make_unique<Chaves>()) {
+CertificadoCades::CertificadoCades(const QString& certificadoP12, const SenhaCertificado& senha) : chaves_(std::make_unique<Chaves>()) {
     const QByteArray p12Bytes = LeArquivo(certificadoP12);
     const unsigned char* cursor = reinterpret_cast<const unsigned char*>(p12Bytes.constData());
     Ptr<PKCS12, PKCS12_free> p12(d2i_PKCS12(nullptr, &cursor, p12Bytes.size()));
@@ -70,7 +67,7 @@ CertificadoCades::CertificadoCades(const QString& certificadoP12, const QByteArr
     EVP_PKEY* chaveBruta = nullptr;
     X509* certificadoBruto = nullptr;
     STACK_OF(X509)* cadeiaBruta = nullptr;
-    if (PKCS12_parse(p12.get(), senha.constData(), &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
+    if (PKCS12_parse(p12.get(), senha.Texto(), &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
         FalhaOpenSsl(QStringLiteral("Não foi possível abrir o certificado \"%1\" (senha errada?)").arg(certificadoP12));
     chaves_->chave.reset(chaveBruta);
     chaves_->certificado.reset(certificadoBruto);
@@ -97,35 +94,4 @@ QByteArray CertificadoCades::Assina(const QByteArray& conteudo) const {
     char* dados = nullptr;
     const long tamanho = BIO_get_mem_data(saida.get(), &dados);
     return QByteArray(dados, static_cast<qsizetype>(tamanho));
-}
-
-QByteArray LeSenhaCertificado(const QString& arquivoSenha) {
-    if (!arquivoSenha.isEmpty()) {
-        QByteArray senha = LeArquivo(arquivoSenha);
-        const qsizetype fim = senha.indexOf('\n');
-        if (fim >= 0) senha.truncate(fim);
-        if (senha.endsWith('\r')) senha.chop(1);
-        return senha;
-    }
-    std::FILE* terminal = std::fopen("/dev/tty", "r+");
-    if (!terminal) throw Erro(QStringLiteral("Sem terminal para digitar a senha: use --senha-arquivo ARQUIVO."));
-    std::fputs("Senha do certificado: ", terminal);
-    std::fflush(terminal);
-    termios antes {};
-    const int fd = fileno(terminal);
-    const bool temModo = tcgetattr(fd, &antes) == 0;
-    if (temModo) {
-        termios semEco = antes;
-        semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(fd, TCSAFLUSH, &semEco);
-    }
-    char linha[1024] = "";
-    const bool leu = std::fgets(linha, sizeof linha, terminal) != nullptr;
-    if (temModo) tcsetattr(fd, TCSAFLUSH, &antes);
-    std::fputs("\n", terminal);
-    std::fclose(terminal);
-    QByteArray senha = leu ? QByteArray(linha) : QByteArray();
-    while (senha.endsWith('\n') || senha.endsWith('\r')) senha.chop(1);
-    OPENSSL_cleanse(linha, sizeof linha);
-    return senha;
 }

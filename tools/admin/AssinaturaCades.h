@@ -3,15 +3,19 @@
 // Detached CAdES-BES signature (DER, for a ".p7s" beside the file) with the key and
 // certificate of a PKCS#12 file, through OpenSSL.
 
+#include "ProcessoSemDump.h"
+#include "SenhaCertificado.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
-// The key and certificate of a PKCS#12 file, opened with its password.
+// The key and certificate of a PKCS#12 file, opened with its password. The process cannot
+// be dumped while the key is in memory.
 class CertificadoCades {
 public:
     // Raises Erro with OpenSSL's reason when the file cannot be opened (wrong password).
-    CertificadoCades(const QString& certificadoP12, const QByteArray& senha);
+    CertificadoCades(const QString& certificadoP12, const SenhaCertificado& senha);
     ~CertificadoCades();
     CertificadoCades(const CertificadoCades&) = delete;
     CertificadoCades& operator=(const CertificadoCades&) = delete;
@@ -21,9 +25,6 @@ public:
 
 private:
     struct Chaves;
+    ProcessoSemDump semDump_;  // before chaves_: given back only after the key is freed
     std::unique_ptr<Chaves> chaves_;
 };
-
-// The password of the certificate: the first line of arquivoSenha when given, else typed
-// at the terminal without echo. Raises Erro when neither is possible.
-QByteArray LeSenhaCertificado(const QString& arquivoSenha);

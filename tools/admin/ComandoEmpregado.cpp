@@ -2,6 +2,7 @@
 // the legal punch record.
 
 #include "Comandos.h"
+#include "Conversoes.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "store/Banco.h"
@@ -38,7 +39,8 @@ protected:
         if (parametros.Tem(QStringLiteral("cpf")))
             e.cpf = CpfConferido(parametros.Valor(QStringLiteral("cpf")), QStringLiteral("do empregado"));
         if (parametros.Tem(QStringLiteral("admissao"))) e.admissao = DataDaOpcao(parametros, QStringLiteral("admissao"));
-        if (parametros.Tem(QStringLiteral("cargo"))) e.cargo = parametros.Valor(QStringLiteral("cargo")).trimmed();
+        if (parametros.Tem(QStringLiteral("cargo")))
+            e.cargo = TextoDigitado(parametros.Valor(QStringLiteral("cargo")).trimmed(), QStringLiteral("o cargo"));
         DefineEmpregado(banco.conexao(), e, parametros.Valor(QStringLiteral("responsavel")));
         Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(RepositorioEmpregados(banco.conexao()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
     }

@@ -1,6 +1,7 @@
 // vesk-admin empregador definir|mostrar: the employer of the legal punch record.
 
 #include "Comandos.h"
+#include "Conversoes.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "store/Banco.h"
@@ -72,8 +73,10 @@ protected:
                 parametros.Valor(parametros.Tem(QStringLiteral("cno")) ? QStringLiteral("cno") : QStringLiteral("caepf")));
             if (e.cnoCaepf.isEmpty() || e.cnoCaepf.size() > 14) throw Erro(QStringLiteral("O CNO ou CAEPF tem até 14 dígitos."));
         }
-        if (parametros.Tem(QStringLiteral("nome"))) e.nome = parametros.Valor(QStringLiteral("nome")).trimmed();
-        if (parametros.Tem(QStringLiteral("local"))) e.local = parametros.Valor(QStringLiteral("local")).trimmed();
+        if (parametros.Tem(QStringLiteral("nome")))
+            e.nome = TextoDigitado(parametros.Valor(QStringLiteral("nome")).trimmed(), QStringLiteral("a razão social"));
+        if (parametros.Tem(QStringLiteral("local")))
+            e.local = TextoDigitado(parametros.Valor(QStringLiteral("local")).trimmed(), QStringLiteral("o local"));
         if (parametros.Tem(QStringLiteral("registro"))) e.registroPrograma = parametros.Valor(QStringLiteral("registro")).trimmed();
         LeDocumento(parametros, QStringLiteral("desenvolvedor-cnpj"), QStringLiteral("desenvolvedor-cpf"),
                     e.tipoDocumentoDesenvolvedor, e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));

@@ -1,11 +1,11 @@
 #include "ImportaEmpregados.h"
 
+#include "Conversoes.h"
 #include "Csv.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
 #include "settings/Erro.h"
 
-#include <QFile>
 #include <QMap>
 
 namespace {
@@ -21,35 +21,34 @@ Empregado EmpregadoDaLinha(const QStringList& campos, const QMap<QString, int>& 
         e.admissao = QDate::fromString(campo("admissao"), QStringLiteral("dd/MM/yyyy"));
         if (!e.admissao.isValid()) throw Erro(QStringLiteral("data de admissão \"%1\" inválida").arg(campo("admissao")));
     }
-    e.cargo = campo("cargo");
+    e.cargo = TextoDigitado(campo("cargo"), QStringLiteral("o cargo"));
     return e;
 }
 
 }  // namespace
 
 int ImportaEmpregados(Conexao& conexao, const QString& caminho, const QString& responsavel) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Erro(QStringLiteral("Não foi possível ler \"%1\": %2").arg(caminho, arquivo.errorString()));
-    const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'));
-    if (linhas.isEmpty() || linhas.front().trimmed().isEmpty()) throw Erro(QStringLiteral("O arquivo \"%1\" está vazio.").arg(caminho));
-    QString cabecalho = linhas.front().trimmed();
-    if (cabecalho.startsWith(QChar(0xFEFF))) cabecalho.remove(0, 1);
+    const QList<LinhaCsv> linhas = LinhasCsv(caminho);
+    if (linhas.isEmpty() || linhas.front().lido.texto.trimmed().isEmpty())
+        throw Erro(QStringLiteral("O arquivo \"%1\" está vazio.").arg(caminho));
+    const QString cabecalho = linhas.front().lido.texto.trimmed();
     const QChar separador = SeparadorCsv(cabecalho);
-    QMap<QString, int> colunas;
+    if (!linhas.front().lido.utf8Valido)
+        throw Erro(QStringLiteral("O cabeçalho do arquivo \"%1\" não é texto UTF-8 válido: salve-o como \"CSV UTF-8\".").arg(caminho));
     const QStringList nomes = DivideLinhaCsv(cabecalho, separador);
+    QMap<QString, int> colunas;
     for (int i = 0; i < nomes.size(); ++i) colunas.insert(nomes[i].toLower(), i);
     if (!colunas.contains(QStringLiteral("codigo")))
         throw Erro(QStringLiteral("O cabeçalho do arquivo precisa da coluna \"codigo\" (e cpf, admissao, cargo)."));
 
     QList<Empregado> empregados;
     QStringList erros;
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (linhas[i].trimmed().isEmpty()) continue;
+    for (const LinhaCsv& linha : linhas.mid(1)) {
+        if (linha.lido.texto.trimmed().isEmpty()) continue;
         try {
-            empregados << EmpregadoDaLinha(DivideLinhaCsv(linhas[i].trimmed(), separador), colunas);
+            empregados << EmpregadoDaLinha(CamposCsv(linha, separador, nomes), colunas);
         } catch (const std::exception& e) {
-            erros << QStringLiteral("linha %1: %2").arg(i + 1).arg(MensagemDe(e));
+            erros << QStringLiteral("linha %1: %2").arg(linha.numero).arg(MensagemDe(e));
         }
     }
     if (!erros.isEmpty()) throw Erro(QStringLiteral("Nenhum empregado importado:\n") + erros.join(QLatin1Char('\n')));

@@ -9,10 +9,8 @@
 #include "data/RepositorioUsuarios.h"
 #include "settings/Erro.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <climits>
 
 namespace {
@@ -49,26 +47,11 @@ void VerificaCampos(const LinhaUsuario& l, Problemas& problemas) {
     };
     tamanho(u.Nome, QStringLiteral("nome"), TamanhoNome);
     tamanho(u.Login, QStringLiteral("login"), TamanhoLogin);
-    for (const QString& texto : {u.Nome, u.Login})
-        for (const QChar c : texto)
-            if (c.category() == QChar::Other_Control) {
-                problemas.Adiciona(l.linha, QStringLiteral("caractere de controle em \"%1\"").arg(texto.simplified()));
-                break;
-            }
+    for (const auto& [texto, campo] : {std::pair{u.Nome, QStringLiteral("o nome")}, std::pair{u.Login, QStringLiteral("o login")}})
+        if (const QString defeito = DefeitoDoTexto(texto); !defeito.isEmpty())
+            problemas.Adiciona(l.linha, QStringLiteral("%1 %2").arg(campo, defeito));
 }
 
-QStringList LinhasDoArquivo(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Erro(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(arquivo.readAll());
-    if (utf8.hasError())
-        throw Erro(QStringLiteral("O arquivo %1 não está em UTF-8: salve-o como \"CSV UTF-8\".").arg(caminho));
-    QString semBom = texto;
-    if (semBom.startsWith(QChar(0xFEFF))) semBom.remove(0, 1);
-    return semBom.split(QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -101,45 +84,44 @@ void PreencheCampoUsuario(TUsuario& u, const QString& campo, const QString& text
 }
 
 QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
-    const QStringList linhas = LinhasDoArquivo(caminho);
+    const QList<LinhaCsv> linhas = LinhasCsv(caminho);
     const QString titulo = QStringLiteral("O arquivo %1 tem erros; nenhum usuário foi importado:").arg(caminho);
     Problemas problemas;
 
-    int i = 0;
-    auto semFimDeLinha = [&](int indice) { QString l = linhas[indice]; l.remove(QLatin1Char('\r')); return l; };
-    while (i < linhas.size() && semFimDeLinha(i).trimmed().isEmpty()) ++i;
-    if (i == linhas.size()) throw Erro(QStringLiteral("O arquivo %1 está vazio.").arg(caminho));
+    auto linha = linhas.begin();
+    const auto vazia = [](const LinhaCsv& l) { return l.lido.texto.trimmed().isEmpty(); };
+    while (linha != linhas.end() && vazia(*linha)) ++linha;
+    if (linha == linhas.end()) throw Erro(QStringLiteral("O arquivo %1 está vazio.").arg(caminho));
 
-    const QString cabecalho = semFimDeLinha(i);
-    const QChar separador = SeparadorCsv(cabecalho);
+    const QChar separador = SeparadorCsv(linha->lido.texto);
     QStringList colunas;
     try {
-        colunas = DivideLinhaCsv(cabecalho, separador);
+        if (!linha->lido.utf8Valido) throw Erro(QStringLiteral("o cabeçalho não é texto UTF-8 válido: salve o arquivo como \"CSV UTF-8\""));
+        colunas = DivideLinhaCsv(linha->lido.texto, separador);
     } catch (const Erro& e) {
-        problemas.Adiciona(i + 1, MensagemDe(e));
+        problemas.Adiciona(linha->numero, MensagemDe(e));
     }
     QSet<QString> vistas;
     for (QString& coluna : colunas) {
         coluna = coluna.toLower();
         if (!CamposUsuario().contains(coluna))
-            problemas.Adiciona(i + 1, QStringLiteral("coluna desconhecida \"%1\" (as colunas são: %2)")
-                                          .arg(coluna, CamposUsuario().join(QStringLiteral(", "))));
+            problemas.Adiciona(linha->numero, QStringLiteral("coluna desconhecida \"%1\" (as colunas são: %2)")
+                                                  .arg(coluna, CamposUsuario().join(QStringLiteral(", "))));
         else if (vistas.contains(coluna))
-            problemas.Adiciona(i + 1, QStringLiteral("coluna \"%1\" repetida").arg(coluna));
+            problemas.Adiciona(linha->numero, QStringLiteral("coluna \"%1\" repetida").arg(coluna));
         vistas.insert(coluna);
     }
     for (const QString& obrigatoria : {QStringLiteral("codigo"), QStringLiteral("nome")})
         if (!colunas.isEmpty() && !vistas.contains(obrigatoria))
-            problemas.Adiciona(i + 1, QStringLiteral("falta a coluna \"%1\"").arg(obrigatoria));
+            problemas.Adiciona(linha->numero, QStringLiteral("falta a coluna \"%1\"").arg(obrigatoria));
     problemas.Lanca(titulo);
 
     QList<LinhaUsuario> usuarios;
-    for (++i; i < linhas.size(); ++i) {
-        const QString linha = semFimDeLinha(i);
-        if (linha.trimmed().isEmpty()) continue;
-        LinhaUsuario lido{i + 1, UsuarioPadrao()};
+    for (++linha; linha != linhas.end(); ++linha) {
+        if (vazia(*linha)) continue;
+        LinhaUsuario lido{linha->numero, UsuarioPadrao()};
         try {
-            const QStringList campos = DivideLinhaCsv(linha, separador);
+            const QStringList campos = CamposCsv(*linha, separador, colunas);
             if (campos.size() != colunas.size())
                 throw Erro(QStringLiteral("%1 campo(s), mas o cabeçalho tem %2").arg(campos.size()).arg(colunas.size()));
             for (int c = 0; c < colunas.size(); ++c) PreencheCampoUsuario(lido.usuario, colunas[c], campos[c]);

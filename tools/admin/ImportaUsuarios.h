@@ -29,7 +29,7 @@ struct LinhaUsuario {
 const QStringList& CamposUsuario();
 // Sets the field named campo from its text; an empty text keeps the default. Raises
 // Erro for a value that is not valid. Names and logins are kept as typed: the checks of
-// LeUsuariosCsv and AdicionaUsuarios refuse control characters.
+// LeUsuariosCsv and AdicionaUsuarios refuse what DefeitoDoTexto finds.
 void PreencheCampoUsuario(TUsuario& usuario, const QString& campo, const QString& texto);
 
 // Raises Erro listing every bad line ("linha 4: ...").

@@ -1,6 +1,7 @@
 #include "LinhaDeComando.h"
 
 #include "Comando.h"
+#include "Conversoes.h"
 #include "settings/Erro.h"
 
 namespace {
@@ -65,4 +66,21 @@ void LinhaDeComando::Confere(const Comando& comando, const QStringList& argument
     for (const Opcao& opcao : comando.Opcoes())
         if (opcao.exigida && Valor(opcao.nome).isEmpty())
             throw Erro(QStringLiteral("Falta a opção --%1 %2.").arg(opcao.nome, opcao.valor));
+}
+
+QStringList ArgumentosDoPrograma(int argc, const char* const* argv) {
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) {
+        const TextoLido argumento = DeUtf8(argv[i]);
+        if (!argumento.utf8Valido) {
+            const QString anterior = argumentos.value(i - 2);
+            const QString qual = argumento.texto.startsWith(QLatin1Char('-')) && argumento.texto.contains(QLatin1Char('='))
+                                     ? QStringLiteral("O valor de %1").arg(argumento.texto.section(QLatin1Char('='), 0, 0))
+                                 : anterior.startsWith(QLatin1Char('-')) ? QStringLiteral("O argumento depois de %1").arg(anterior)
+                                                                        : QStringLiteral("O argumento %1").arg(i);
+            throw Erro(QStringLiteral("%1 não é texto UTF-8 válido: confira a codificação do terminal ou do script.").arg(qual));
+        }
+        argumentos << argumento.texto;
+    }
+    return argumentos;
 }

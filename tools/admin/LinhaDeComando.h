@@ -37,3 +37,8 @@ private:
     QStringList posicionais_;
     bool leu_ = false;
 };
+
+// The program's arguments, less the program, from the bytes the system gave. Raises Erro
+// naming an argument that is not UTF-8: as a QString it would hold U+FFFD in the place of
+// its bytes, and a name would be stored so.
+QStringList ArgumentosDoPrograma(int argc, const char* const* argv);
