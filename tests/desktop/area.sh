@@ -46,7 +46,10 @@ inicia_tela() {
 }
 
 inicia_gerenciador() {
-  [ -z "${pid_gerenciador:-}" ] || { kill "$pid_gerenciador" 2>/dev/null; wait "$pid_gerenciador" 2>/dev/null || true; }
+  if [ -n "${pid_gerenciador:-}" ]; then  # one that failed is gone already: kill may fail
+    kill "$pid_gerenciador" 2>/dev/null || true
+    wait "$pid_gerenciador" 2>/dev/null || true
+  fi
   case $gerenciador in
     openbox) openbox >>"$trabalho/gerenciador.log" 2>&1 & ;;
     icewm)  # its task bar would be the tray host: trayer is the one under test
