@@ -8,10 +8,6 @@ namespace {
 
 void AvisaAtualizacaoConcluida() { Msg().Informacao(TextoAtualizacaoConcluida); }
 
-void MostraFalhas(const QStringList& falhas) {
-    for (const QString& falha : falhas) Msg().Erro(falha);
-}
-
 }  // namespace
 
 NucleoEstacao::NucleoEstacao(AmbienteInicio ambiente) : ambiente(std::move(ambiente)) {

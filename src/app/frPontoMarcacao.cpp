@@ -97,7 +97,7 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
         TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), Now());
         const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto,
                                             ArquivoDeAncoras(nucleo_.banco.Pasta()));
-        for (const QString& falha : salvo.falhas) Msg().Erro(falha);
+        MostraFalhas(salvo.falhas);
         // A punch that was not stored has had its error box: no confirmation, the window
         // stays up for another try.
         if (!salvo.gravado) return Registro::NaoGravado;

@@ -84,10 +84,15 @@ QString ArquivoDeAncoras(const QString& pastaDados) {
 }
 
 void GravaAncora(const QString& arquivo, const RegistroDiario& registro) {
-    const QString pasta = QFileInfo(arquivo).path();
-    if (!CriaPastaPrivada(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
     const QByteArray linha = LinhaDaAncora(AncoraDe(registro));
-    const int descritor = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray caminho = QFile::encodeName(arquivo);
+    const auto abre = [&] { return ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
+    int descritor = abre();
+    if (descritor < 0 && errno == ENOENT) {  // the first line: its folder is made once, not at every punch
+        const QString pasta = QFileInfo(arquivo).path();
+        if (!CriaPastaPrivada(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
+        descritor = abre();
+    }
     if (descritor < 0) throw Erro(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(arquivo, qt_error_string(errno)));
     const ssize_t escritos = ::write(descritor, linha.constData(), static_cast<size_t>(linha.size()));
     const int falha = escritos < 0 ? errno : (escritos == linha.size() ? 0 : ENOSPC);

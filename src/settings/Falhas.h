@@ -1,8 +1,9 @@
 #pragma once
 
 // The ways a routine answers a failure: raise a new error in its own words, keep it for
-// the window in a list and go on, or (the windows) show it in an error box and go on. The usual words are a sentence, "\r\nErro: " and the
-// cause; a few start-up texts glue the cause to words of their own ("...Colada").
+// the window in a list and go on, or (the windows) show it in an error box and go on. The
+// usual words are a sentence, "\r\nErro: " and the cause; a few start-up texts glue the
+// cause to words of their own ("...Colada").
 
 #include "settings/Erro.h"
 #include "settings/Mensagens.h"
@@ -73,6 +74,11 @@ bool GuardaFalhaDe(QStringList& falhas, Corpo&& corpo) {
 template <class Corpo>
 bool GuardaFalhaComo(QStringList& falhas, const QString& frase, Corpo&& corpo) {
     return GuardaFalhaDe(falhas, [&] { RelancaComo(frase, std::forward<Corpo>(corpo)); });
+}
+
+// Each failure a lower layer answered, in an error box of its own, in order.
+inline void MostraFalhas(const QStringList& falhas) {
+    for (const QString& falha : falhas) Msg().Erro(falha);
 }
 
 // Runs corpo; any error is shown in an error box with its own message (a lower layer's

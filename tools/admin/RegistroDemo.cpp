@@ -5,7 +5,7 @@
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
 #include "attendance/uUsuario.h"
@@ -67,7 +67,7 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
         relogio.relogio.Define(m.momento);
         TPonto ponto = PontoEm(m.codUsuario, m.marcacao, m.momento);
         const PontoSalvo salvo = SalvaPonto(banco, escala, usuarios.lista.get(), ponto);
-        for (const QString& falha : salvo.falhas) Msg().Erro(falha);
+        MostraFalhas(salvo.falhas);
         if (!salvo.gravado)
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
                            .arg(m.codUsuario).arg(m.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));

@@ -4,7 +4,7 @@
 #include "LinhaDeComando.h"
 #include "attendance/ImportaRegistro.h"
 #include "settings/Erro.h"
-#include "settings/Mensagens.h"
+#include "settings/Falhas.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     QGuiApplication aplicacao(argc, argv);
     try {
         // the station's name in the journal, before the station's first start
-        for (const QString& falha : ImportaRegistroAntigo()) Msg().Erro(falha);
+        MostraFalhas(ImportaRegistroAntigo());
         return ExecutaComando(ArgumentosDoPrograma(argc, argv));  // argc and argv without what Qt took
     } catch (const std::exception& e) {
         Saida().flush();
