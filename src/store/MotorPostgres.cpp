@@ -80,8 +80,8 @@ constexpr const char* ParametrosPadrao[][2] = {
 constexpr const char* ConfiguraSessao =
     "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
 
-// sslmode, when given, comes after the string and wins over it.
-PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
+// sslmode and target_session_attrs, when given, come after the string and win over it.
+PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode, const QByteArray& sessao) {
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : ParametrosPadrao) {
         chaves.push_back(chave);
@@ -89,10 +89,11 @@ PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
     }
     chaves.push_back("dbname");  // the string of servidor.conf, expanded after the defaults: its values win
     valores.push_back(conexao.constData());
-    if (!sslmode.isEmpty()) {
-        chaves.push_back("sslmode");
-        valores.push_back(sslmode.constData());
-    }
+    for (const auto& [chave, valor] : {std::pair{"sslmode", &sslmode}, std::pair{"target_session_attrs", &sessao}})
+        if (!valor->isEmpty()) {
+            chaves.push_back(chave);
+            valores.push_back(valor->constData());
+        }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
     return PQconnectdbParams(chaves.data(), valores.data(), 1);
@@ -113,7 +114,7 @@ class MotorPostgres : public Conexao {
 public:
     MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta) {
         const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao);
-        servidor_ = Conecta(conexao, seguranca.sslmode);
+        servidor_ = Conecta(conexao, seguranca.sslmode, SessaoDaConexao(conexao));
         if (PQstatus(servidor_) != CONNECTION_OK) {
             const QString mensagem = MensagemDoServidor();
             PQfinish(servidor_);

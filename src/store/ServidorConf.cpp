@@ -83,6 +83,13 @@ SegurancaDoServidor SegurancaDaConexao(const QByteArray& conexao) {
                 .arg(QString::fromUtf8(modo))};
 }
 
+QByteArray SessaoDaConexao(const QByteArray& conexao) {
+    const QMap<QByteArray, QByteArray> opcoes = MapaDaConexao(conexao);
+    if (opcoes.contains("target_session_attrs")) return {};
+    const QByteArray servidores = opcoes.value("hostaddr").isEmpty() ? opcoes.value("host") : opcoes.value("hostaddr");
+    return servidores.contains(',') ? QByteArrayLiteral("read-write") : QByteArray();
+}
+
 QString ConexaoParaMostrar(const QByteArray& conexao) {
     QByteArrayList partes;
     for (const auto& [chave, valor] : OpcoesDaConexao(conexao))

@@ -23,5 +23,11 @@ struct SegurancaDoServidor {
 };
 SegurancaDoServidor SegurancaDaConexao(const QByteArray& conexao);
 
+// A string that names several servers (a primary and its standbys) is served by the one that
+// accepts writes now, so that a station follows a promoted standby by itself: answers
+// "read-write" to add as target_session_attrs, or empty when the string names one server or
+// sets its own choice.
+QByteArray SessaoDaConexao(const QByteArray& conexao);
+
 // The connection string as it may be shown: its options without password and sslpassword.
 QString ConexaoParaMostrar(const QByteArray& conexao);

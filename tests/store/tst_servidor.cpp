@@ -192,6 +192,23 @@ private slots:
         else QVERIFY2(seguranca.aviso.contains(aviso) && seguranca.aviso.contains("verify-full"), qPrintable(seguranca.aviso));
     }
 
+    void sessaoDaConexao_data() {
+        QTest::addColumn<QString>("conexao");
+        QTest::addColumn<QString>("sessao");
+        QTest::newRow("um servidor") << "host=db.exemplo dbname=vesk" << "";
+        QTest::newRow("um socket") << "host=/tmp dbname=vesk" << "";
+        QTest::newRow("dois servidores") << "host=db1.exemplo,db2.exemplo dbname=vesk" << "read-write";
+        QTest::newRow("dois sockets") << "host=/run/a,/run/b port=5432,5433" << "read-write";
+        QTest::newRow("dois hostaddr") << "hostaddr=10.0.0.5,10.0.0.6 dbname=vesk" << "read-write";
+        QTest::newRow("URI com dois servidores") << "postgresql://db1.exemplo,db2.exemplo:5433/vesk" << "read-write";
+        QTest::newRow("escolha do arquivo") << "host=db1.exemplo,db2.exemplo target_session_attrs=any" << "";
+    }
+    void sessaoDaConexao() {
+        QFETCH(QString, conexao);
+        QFETCH(QString, sessao);
+        QCOMPARE(QString::fromUtf8(SessaoDaConexao(conexao.toUtf8())), sessao);
+    }
+
     // The real server through a TCP port that speaks no SSL: without sslmode the station
     // refuses it; with a weak mode set in servidor.conf it connects and the user is warned.
     void conexaoPorTcp_data() {

@@ -69,17 +69,20 @@ QString PrimeiroErro(MensagensRoteiro& caixas) {
     return texto;
 }
 
-EstacaoFalhas::EstacaoFalhas(const QString& pastaDados) : pasta(pastaDados), banco(pastaDados) {
-    CriaTabelasVesk(banco.conexao());
-    AdicionaTurnoComercial(banco.conexao());
-    TUsuario funcionario;
-    funcionario.Codigo = 1;
-    funcionario.Login = "u1";
-    funcionario.Nome = "FUNCIONARIO 1";
-    funcionario.Categoria = 0;
-    funcionario.Tipo = 1;
-    funcionario.Turno = 1;
-    AdicionaUsuario(banco.conexao(), funcionario);
+EstacaoFalhas::EstacaoFalhas(const QString& pastaDados, Cadastro cadastro) : pasta(pastaDados), banco(pastaDados) {
+    banco.Open();
+    if (cadastro == Cadastro::Cria) {
+        CriaTabelasVesk(banco.conexao());
+        AdicionaTurnoComercial(banco.conexao());
+        TUsuario funcionario;
+        funcionario.Codigo = 1;
+        funcionario.Login = "u1";
+        funcionario.Nome = "FUNCIONARIO 1";
+        funcionario.Categoria = 0;
+        funcionario.Tipo = 1;
+        funcionario.Turno = 1;
+        AdicionaUsuario(banco.conexao(), funcionario);
+    }
     CarregaTurnos(banco, escala);
     CarregaUsuarios(banco, escala, usuarios);
 }

@@ -19,8 +19,10 @@
 
 class EstacaoFalhas {
 public:
-    // Makes the tables in the folder (its vesk.sqlite or servidor.conf must be there).
-    explicit EstacaoFalhas(const QString& pasta);
+    // Makes the tables in the folder (its vesk.sqlite or servidor.conf must be there), unless
+    // another station of the test has made them.
+    enum class Cadastro { Cria, Existente };
+    explicit EstacaoFalhas(const QString& pasta, Cadastro cadastro = Cadastro::Cria);
 
     // Punches Entrada1 at 08:00 on day n (from 1 March 2024); answers SalvaPonto's answer.
     bool Bate(int dia);

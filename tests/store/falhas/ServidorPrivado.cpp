@@ -1,7 +1,11 @@
 #include "ServidorPrivado.h"
 
+#include "SessaoPostgres.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <unistd.h>
 
 namespace {
@@ -27,13 +31,39 @@ bool Roda(const QString& programa, const QStringList& argumentos) {
 }  // namespace
 
 ServidorPrivado::ServidorPrivado() {
-    if (!pasta_.isValid() || !QFile::exists(PgBin + "initdb")) return;
+    pronto_ = PreparaPasta() &&
+              Roda("initdb", {"-D", pasta_.path() + "/dados", "-A", "trust", "-U", "postgres", "-E", "UTF8", "--no-sync"}) &&
+              PgCtl({"start"});
+}
+
+// The standby's settings are copied before the primary is told to wait for it, so that once
+// promoted it waits for no one.
+ServidorPrivado::ServidorPrivado(ReservaDe reserva) {
+    ServidorPrivado& primario = reserva.primario;
+    pronto_ = primario.Pronto() && PreparaPasta() &&
+              Roda("pg_basebackup", {"-D", pasta_.path() + "/dados", "-h", primario.Pasta(), "-p", "5432", "-U",
+                                     "postgres", "-X", "stream", "-R", "--no-sync"}) &&
+              PgCtl({"start"});
+    if (!pronto_) return;
+    SessaoPostgres sessao(primario.Conexao());
+    sessao.Executa("ALTER SYSTEM SET synchronous_standby_names = '*'");
+    sessao.Executa("SELECT pg_reload_conf()");
+    const QDeadlineTimer prazo(60000);
+    while (sessao.Executa("SELECT count(*) FROM pg_stat_replication WHERE sync_state = 'sync'") != "1") {
+        if (prazo.hasExpired()) {
+            pronto_ = false;
+            return;
+        }
+        QThread::msleep(100);
+    }
+}
+
+bool ServidorPrivado::PreparaPasta() {
+    if (!pasta_.isValid() || !QFile::exists(PgBin + "initdb")) return false;
     QFile::setPermissions(pasta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                              QFileDevice::ExeOther);
-    if (::geteuid() == 0 && QProcess::execute("chown", {"postgres:postgres", pasta_.path()}) != 0) return;
-    pronto_ = Roda("initdb", {"-D", pasta_.path() + "/dados", "-A", "trust", "-U", "postgres", "-E", "UTF8", "--no-sync"}) &&
-              PgCtl({"start"});
+    return ::geteuid() != 0 || QProcess::execute("chown", {"postgres:postgres", pasta_.path()}) == 0;
 }
 
 ServidorPrivado::~ServidorPrivado() {
@@ -45,6 +75,13 @@ QString ServidorPrivado::Conexao() const {
 }
 
 bool ServidorPrivado::Reinicia() { return PgCtl({"restart", "-m", "fast"}); }
+
+bool ServidorPrivado::Derruba() {
+    pronto_ = !Roda("pg_ctl", {"-D", pasta_.path() + "/dados", "-m", "immediate", "stop"});
+    return !pronto_;
+}
+
+bool ServidorPrivado::Promove() { return Roda("pg_ctl", {"-D", pasta_.path() + "/dados", "-w", "promote"}); }
 
 bool ServidorPrivado::PgCtl(const QStringList& argumentos) {
     return Roda("pg_ctl", QStringList{"-D", pasta_.path() + "/dados", "-l", pasta_.path() + "/servidor.log", "-w", "-o",

@@ -5,6 +5,7 @@
 #include "BaseTeste.h"
 #include "EstacaoFalhas.h"
 #include "ServidorPrivado.h"
+#include "SessaoPostgres.h"
 #include "settings/Erro.h"
 #include "store/ErroBanco.h"
 
@@ -18,24 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Another session: a plain libpq connection of the test.
-class Sessao {
-public:
-    explicit Sessao(const QString& conexao) : servidor_(PQconnectdb(conexao.toUtf8().constData())) {}
-    ~Sessao() { PQfinish(servidor_); }
-    QString Executa(const QString& sql) {
-        PGresult* resultado = PQexec(servidor_, sql.toUtf8().constData());
-        const QString valor = PQresultStatus(resultado) == PGRES_TUPLES_OK && PQntuples(resultado) > 0
-                                  ? QString::fromUtf8(PQgetvalue(resultado, 0, 0))
-                                  : QString();
-        PQclear(resultado);
-        return valor;
-    }
-
-private:
-    PGconn* servidor_;
-};
 
 // The lock SalvaPonto takes for employee 1 on day n (from 1 March 2024).
 QString BloqueioDoDia(int dia) {
@@ -110,11 +93,11 @@ private slots:
         BaseTeste base(MotorTeste::PostgreSQL);
         EstacaoFalhas estacao(base.pasta());
         QVERIFY(estacao.Bate(1));
-        Sessao outra(base.conexaoServidor());
+        SessaoPostgres outra(base.conexaoServidor());
         outra.Executa("BEGIN");
         outra.Executa("SELECT pg_advisory_xact_lock(" + BloqueioDoDia(2) + ")");
         std::thread derruba([&] {
-            Sessao vigia(base.conexaoServidor());
+            SessaoPostgres vigia(base.conexaoServidor());
             QElapsedTimer tempo;
             tempo.start();
             while (tempo.elapsed() < 20000 &&
@@ -137,7 +120,7 @@ private slots:
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         EstacaoFalhas estacao(base.pasta());
-        Sessao outra(base.conexaoServidor());
+        SessaoPostgres outra(base.conexaoServidor());
 
         outra.Executa("BEGIN");
         outra.Executa("SELECT pg_advisory_xact_lock(" + BloqueioDoDia(1) + ")");
