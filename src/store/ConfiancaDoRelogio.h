@@ -1,0 +1,27 @@
+#pragma once
+
+// Whether the station's clock can be trusted: the law wants it within 30 s of the official
+// time. On a PostgreSQL server the station compares its clock with the server's; an
+// embedded database has no clock of its own, so the station asks the system whether its
+// time is synchronised. A punch always keeps the station's time: only a warning is given.
+
+#include <QString>
+#include <optional>
+
+class Conexao;
+
+constexpr qint64 LimiteDoRelogioMs = 30000;
+
+// The station's clock (RelogioAtual) minus the server's, in milliseconds, measured around
+// one query; none on an embedded database.
+std::optional<qint64> DiferencaDoServidorMs(Conexao& conexao);
+
+// The system's own answer (timedatectl) on whether its time is synchronised; none where the
+// system does not say (no systemd, a container).
+std::optional<bool> SistemaSincronizado();
+
+// The warning to show, or empty when the clock is within the limit or nothing is known.
+QString TextoDoAvisoDoRelogio(std::optional<qint64> diferencaMs, std::optional<bool> sincronizado);
+
+// The check on this connection: the server's clock when there is one, else the system's.
+QString AvisoDoRelogio(Conexao& conexao);
