@@ -13,6 +13,8 @@ const QString Danificada = QStringLiteral("A base de dados está danificada");
 const QString EsperaEsgotada =
     QStringLiteral("O tempo de espera pelo bloqueio de outra estação ou programa se esgotou (30 segundos)");
 
+const QString Restricao = QStringLiteral("A gravação foi recusada por violar uma regra da tabela");
+
 QString Com(const QString& frase, const QString& textoDoMotor) {
     return textoDoMotor.isEmpty() ? frase + QLatin1Char('.') : frase + QStringLiteral(": ") + textoDoMotor;
 }
@@ -28,7 +30,10 @@ QString MensagemSqlite(int codigo, const QString& textoDoMotor) {
     case SQLITE_CORRUPT: return Com(Danificada, textoDoMotor);
     case SQLITE_IOERR: return Com(QStringLiteral("Erro de leitura ou gravação no disco da base de dados"), textoDoMotor);
     case SQLITE_CANTOPEN: return Com(QStringLiteral("O arquivo da base de dados não pode ser aberto"), textoDoMotor);
-    default: return textoDoMotor;
+    case SQLITE_CONSTRAINT:
+        // The station's own guards already speak Portuguese.
+        return codigo == SQLITE_CONSTRAINT_TRIGGER ? textoDoMotor : Com(Restricao, textoDoMotor);
+    default: return Com(QStringLiteral("Erro da base de dados"), textoDoMotor);
     }
 }
 
@@ -39,7 +44,12 @@ QString MensagemPostgres(const QByteArray& sqlstate, const QString& textoDoMotor
     if (sqlstate == "40P01") return Com(QStringLiteral("Duas estações bloquearam uma à outra; a operação foi desfeita"), textoDoMotor);
     if (sqlstate == "XX001" || sqlstate == "XX002") return Com(Danificada, textoDoMotor);
     if (sqlstate.startsWith("08") || sqlstate.startsWith("57P")) return MensagemConexaoPerdida(textoDoMotor);
-    return textoDoMotor;
+    if (sqlstate == "P0001") return textoDoMotor;  // raised by the station's own guards, in Portuguese
+    if (sqlstate == "42501")
+        return Com(QStringLiteral("O usuário da conexão não tem permissão para esta operação no servidor PostgreSQL"),
+                   textoDoMotor);
+    if (sqlstate.startsWith("23")) return Com(Restricao, textoDoMotor);
+    return Com(QStringLiteral("Erro do servidor PostgreSQL"), textoDoMotor);
 }
 
 QString MensagemConexaoPerdida(const QString& textoDoMotor) {

@@ -330,15 +330,31 @@ private slots:
         QTest::newRow("somente leitura") << int(SQLITE_READONLY) << "A base de dados só pode ser lida";
         QTest::newRow("não é base") << int(SQLITE_NOTADB) << "O arquivo não é uma base de dados: ";
         QTest::newRow("danificada") << int(SQLITE_CORRUPT) << "A base de dados está danificada: ";
-        QTest::newRow("outra causa") << int(SQLITE_CONSTRAINT) << "texto do motor";
+        QTest::newRow("restrição") << int(SQLITE_CONSTRAINT_UNIQUE) << "A gravação foi recusada por violar uma regra da tabela: ";
+        QTest::newRow("guarda da estação") << int(SQLITE_CONSTRAINT_TRIGGER) << "texto do motor";
+        QTest::newRow("outra causa") << int(SQLITE_ERROR) << "Erro da base de dados: ";
     }
     void errosDoMotorEmPortugues() {
         QFETCH(int, codigo);
         QFETCH(QString, inicio);
         const QString mensagem = MensagemSqlite(codigo, "texto do motor");
         QVERIFY2(mensagem.startsWith(inicio) && mensagem.endsWith("texto do motor"), qPrintable(mensagem));
-        QVERIFY(MensagemPostgres("55P03", "canceling statement due to lock timeout").startsWith("O tempo de espera pelo bloqueio"));
-        QVERIFY(MensagemPostgres("57P01", "terminating connection").startsWith("A conexão com o servidor PostgreSQL foi perdida: "));
+    }
+    void errosDoServidorEmPortugues_data() {
+        QTest::addColumn<QByteArray>("sqlstate");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("espera de bloqueio") << QByteArray("55P03") << "O tempo de espera pelo bloqueio";
+        QTest::newRow("conexão encerrada") << QByteArray("57P01") << "A conexão com o servidor PostgreSQL foi perdida: ";
+        QTest::newRow("sem permissão") << QByteArray("42501") << "O usuário da conexão não tem permissão para esta operação";
+        QTest::newRow("chave repetida") << QByteArray("23505") << "A gravação foi recusada por violar uma regra da tabela: ";
+        QTest::newRow("guarda da estação") << QByteArray("P0001") << "texto do servidor";
+        QTest::newRow("outra causa") << QByteArray("42P01") << "Erro do servidor PostgreSQL: ";
+    }
+    void errosDoServidorEmPortugues() {
+        QFETCH(QByteArray, sqlstate);
+        QFETCH(QString, inicio);
+        const QString mensagem = MensagemPostgres(sqlstate, "texto do servidor");
+        QVERIFY2(mensagem.startsWith(inicio) && mensagem.endsWith("texto do servidor"), qPrintable(mensagem));
     }
 
     void arquivoQueNaoEBaseDeDados() {
