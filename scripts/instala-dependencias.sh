@@ -23,6 +23,8 @@ PACOTES+=(openbox icewm xdotool x11-utils python3-xlib desktop-file-utils binuti
 # benchmarks: the station's start-up with a printer, on a print scheduler of their own
 # (the packages' service is not needed and the benchmark never reaches the system's one)
 PACOTES+=(cups-daemon cups-client)
+# the Debian package: its dependencies from the shared libraries, and its check
+PACOTES+=(dpkg-dev lintian)
 
 faltando=()
 for pacote in "${PACOTES[@]}"; do

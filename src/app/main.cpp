@@ -12,6 +12,7 @@
 #include "app/frPonto.h"
 #include "windows/frRelPontos.h"
 #include "windows/frRelPontosPar.h"
+#include "settings/Versao.h"
 #include "settings/uUtil.h"
 #include "windows/frPasta.h"
 #include "windows/frSobre.h"
@@ -85,6 +86,7 @@ void FechaBaseDados(TDatabase& banco) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (MostrouVersao(argc, argv, "vozer")) return 0;
     if (!TemTelaGrafica()) {
         std::fputs("Vozer: nenhuma tela gráfica encontrada (DISPLAY e WAYLAND_DISPLAY vazias).\n"
                    "Inicie o Vozer numa sessão gráfica do desktop.\n",

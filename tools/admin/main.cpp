@@ -5,6 +5,7 @@
 #include "attendance/ImportaRegistro.h"
 #include "settings/Erro.h"
 #include "settings/Falhas.h"
+#include "settings/Versao.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -20,6 +21,7 @@ void MensagemDoQt(QtMsgType, const QMessageLogContext&, const QString& mensagem)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (MostrouVersao(argc, argv, "vesk-admin")) return 0;
     // Reports are drawn with fonts, never on a screen: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(MensagemDoQt);
