@@ -4,6 +4,8 @@
 // of art. 66 and the period's totals.
 
 #include "attendance/ApuracaoJornada.h"
+#include "attendance/JornadaNoAej.h"
+#include "record/RegistrosAej.h"
 
 #include <QtTest>
 
@@ -106,6 +108,7 @@ private slots:
     void descansoEntreJornadas();
 
     void totaisDoPeriodo();
+    void registrosDoAej();
 };
 
 void TstJornadaRegras::classificacao_data() {
@@ -309,6 +312,28 @@ void TstJornadaRegras::totaisDoPeriodo() {
     QCOMPARE(a.totais.bancoCompensacao, 120);
     QCOMPARE(a.totais.noturno.diurno, 855);
     QCOMPARE(a.totais.descansoFaltante, 0);  // 38 h 55 min across Sunday's rest
+}
+
+void TstJornadaRegras::registrosDoAej() {
+    Fixture f = Marcas(QStringLiteral("07:55 07:56d 12:00p 13:00p 17:05i / 08:00 12:00"));
+    f.tratamentos.ausencias << AusenciaTratada{Inicio(), TipoAusencia::CreditoBancoHoras, 10, QStringLiteral("Acordo")};
+    QMap<QDate, HorarioContratual> horarios;
+    horarios.insert(Inicio(), Horario(QStringLiteral("08:00-12:00 13:00-17:00")));
+    QStringList linhas;
+    for (const MarcacaoAej& m : MarcacoesAej(MontaJornadas(f.feitas, f.tratamentos, {}), 7, 2, horarios))
+        linhas << QString::fromLatin1(Aej::Marcacao(m));
+    for (const AusenciaAej& a : AusenciasAej(f.tratamentos.ausencias, 7)) linhas << QString::fromLatin1(Aej::Ausencia(a));
+    const QStringList esperado{
+        QStringLiteral("05|7|2026-12-05T07:55:00-0300|2|E|1|O|H1|"),
+        QStringLiteral("05|7|2026-12-05T07:56:00-0300|2|D||O||Marcação em duplicidade"),
+        QStringLiteral("05|7|2026-12-05T12:00:00-0300|2|S|1|P||"),
+        QStringLiteral("05|7|2026-12-05T13:00:00-0300|2|E|2|P|H1|"),
+        QStringLiteral("05|7|2026-12-05T17:05:00-0300|2|S|2|I||Esqueceu de marcar"),
+        QStringLiteral("05|7|2026-12-06T08:00:00-0300|2|E|1|O||"),  // Sunday: no schedule
+        QStringLiteral("05|7|2026-12-06T12:00:00-0300|2|S|1|O||"),
+        QStringLiteral("07|7|3|2026-12-05|10|1"),
+    };
+    QCOMPARE(linhas, esperado);
 }
 
 QTEST_GUILESS_MAIN(TstJornadaRegras)
