@@ -7,7 +7,7 @@ PACOTES=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-  libsqlite3-dev libpq-dev libxlsxwriter-dev libbenchmark-dev libssl-dev openssl
+  libsqlite3-dev libpq-dev libxlsxwriter-dev libbenchmark-dev libssl-dev openssl libsodium-dev
   # tests: LibreOffice, to read the spreadsheet and RTF exports as a clerk opens them
   libreoffice-calc-nogui libreoffice-writer-nogui
   # run

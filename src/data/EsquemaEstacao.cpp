@@ -107,8 +107,17 @@ void Migracao3(Conexao& conexao) {
     conexao.Executa(CriaReinicios);
 }
 
+void Migracao4(Conexao& conexao) {
+    conexao.Executa(QStringLiteral("CREATE TABLE GESTAO_SENHA (COD_USUARIO INTEGER NOT NULL PRIMARY KEY, "
+                                   "HASH VARCHAR(128) NOT NULL, ALTERADA_EM VARCHAR(32) NOT NULL)"));
+    conexao.Executa(QStringLiteral("CREATE TABLE GESTAO_ALTERACOES (MOMENTO VARCHAR(32) NOT NULL, COD_RESPONSAVEL INTEGER, "
+                                   "TABELA VARCHAR(30) NOT NULL, CHAVE VARCHAR(30), DESCRICAO VARCHAR(200))"));
+    conexao.Executa(QStringLiteral("CREATE TABLE GESTAO_DESLIGAMENTOS (COD_USUARIO INTEGER NOT NULL PRIMARY KEY, "
+                                   "DATA DATE NOT NULL)"));
+}
+
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4};
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.

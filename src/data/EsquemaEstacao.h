@@ -10,13 +10,15 @@
 //   2  the guards' refusal text written right (earlier ones hold it double-encoded)
 //   3  the journal takes only the NSR after its last; DIARIO_REINICIO, where a new
 //      journal made after the old one was lost records when, why and by whom
+//   4  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
+//      what) and GESTAO_DESLIGAMENTOS (the dismissal date of a user)
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 3;
+constexpr int VersaoEsquemaEstacao = 4;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");

@@ -68,6 +68,16 @@ void RepositorioUsuarios::Insere(const TUsuario& u) const {
     conexao_.Executa(ComandoInsert(QStringLiteral("USUARIOS"), Nomes(layout_)), valores);
 }
 
+void RepositorioUsuarios::Atualiza(const TUsuario& u) const {
+    if (layout_.usuariosComTurno)
+        conexao_.Executa(QStringLiteral("UPDATE USUARIOS SET NOME = $1, TIPO = $2, TURNO = $3 WHERE CODIGO = $4"),
+                         {ParamTexto(u.Nome), ParamInteiro(u.Tipo), ParamOuNulo(u.Turno, ParamInteiro, TipoCampo::Inteiro),
+                          ParamInteiro(u.Codigo)});
+    else
+        conexao_.Executa(QStringLiteral("UPDATE USUARIOS SET NOME = $1, TIPO = $2 WHERE CODIGO = $3"),
+                         {ParamTexto(u.Nome), ParamInteiro(u.Tipo), ParamInteiro(u.Codigo)});
+}
+
 void RepositorioUsuarios::Remove(int codigo) const {
     conexao_.Executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODIGO = $1"), {ParamInteiro(codigo)});
 }

@@ -23,6 +23,8 @@ public:
     int ContaNoTurno(int turno) const;  // 0 on a layout without TURNO
 
     void Insere(const TUsuario& usuario) const;
+    // Name, type and shift of the row of the user's code; the other columns stay as they are.
+    void Atualiza(const TUsuario& usuario) const;
     void Remove(int codigo) const;
 
 private:

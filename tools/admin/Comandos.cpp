@@ -25,7 +25,7 @@ const QList<SecaoDeComandos>& SecoesDeComandos() {
     static const QList<SecaoDeComandos> secoes{
         {QStringLiteral("Comandos:"),
          QList<const Comando*>{&ComandoAjuda(), &ComandoCriar()} + ComandosUsuario() + ComandosTurno() + ComandosFeriado() +
-             QList<const Comando*>{&ComandoImportarUsuarios(), &ComandoDemo(), &ComandoListar(), &ComandoRelatorio()}},
+             QList<const Comando*>{&ComandoImportarUsuarios(), &ComandoDemo(), &ComandoListar(), &ComandoRelatorio(), &ComandoSenha()}},
         {QStringLiteral("Registro de ponto (cada alteração fica no registro, com NSR e cadeia de hash):"),
          ComandosEmpregador() + ComandosEmpregado() +
              QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes(),

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -137,51 +138,62 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho) {
     return usuarios;
 }
 
+namespace {
+
+// Checks the users against each other and against the tables, inside the transaction; the
+// row of the code alterado, when given, is the one being changed and not counted against it.
+void ConfereContraTabelas(Conexao& conexao, const LayoutVesk& layout, const QList<LinhaUsuario>& linhas,
+                          std::optional<int> alterado, const QString& titulo) {
+    QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
+    QHash<QString, int> logins;   // lower-case login -> line
+    NomesNaEstacao nomes;
+    for (const TUsuario& u : RepositorioUsuarios(conexao, layout).LeTodos()) {
+        if (alterado == u.Codigo) continue;
+        codigos.insert(u.Codigo, 0);
+        if (!u.Login.isEmpty()) logins.insert(u.Login.toLower(), 0);
+        nomes.Adiciona(u);
+    }
+    QSet<int> turnos;
+    for (const TPontoConf& t : RepositorioTurnos(conexao, layout).LeTodos()) turnos.insert(t.Turno);
+
+    Problemas problemas;
+    const auto repetido = [&](int linha, int anterior, const QString& oque) {
+        problemas.Adiciona(linha, anterior == 0 ? QStringLiteral("já existe usuário com %1").arg(oque)
+                                                : QStringLiteral("%1 repetido (já na linha %2)").arg(oque, QString::number(anterior)));
+    };
+    for (const LinhaUsuario& l : linhas) {
+        const TUsuario& u = l.usuario;
+        VerificaCampos(l, problemas);
+        if (u.Codigo > 0 && codigos.contains(u.Codigo))
+            repetido(l.linha, codigos.value(u.Codigo), QStringLiteral("o código %1").arg(u.Codigo));
+        else if (u.Codigo > 0) codigos.insert(u.Codigo, l.linha);
+        const QString login = u.Login.toLower();
+        if (!login.isEmpty() && logins.contains(login))
+            repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.Login));
+        else if (!login.isEmpty()) logins.insert(login, l.linha);
+        if (const NomesNaEstacao::Dono* outro = nomes.Confundido(u))
+            problemas.Adiciona(l.linha, QStringLiteral("a estação não distingue o nome \"%1\" do nome \"%2\" %3")
+                                            .arg(u.Nome, outro->usuario.Nome,
+                                                 outro->linha == 0
+                                                     ? QStringLiteral("do usuário %1").arg(outro->usuario.Codigo)
+                                                     : QStringLiteral("da linha %1").arg(outro->linha)));
+        nomes.Adiciona(u, l.linha);
+        if (u.Turno && !layout.usuariosComTurno)
+            problemas.Adiciona(l.linha, QStringLiteral("a tabela USUARIOS tem o layout antigo, sem TURNO: deixe o turno vazio"));
+        else if (u.Turno && *u.Turno != 0 && !turnos.contains(*u.Turno))
+            problemas.Adiciona(l.linha, QStringLiteral("o turno %1 não existe em PONTOCONF").arg(*u.Turno));
+    }
+    problemas.Lanca(titulo);
+}
+
+}  // namespace
+
 QStringList AdicionaUsuarios(Conexao& conexao, const QList<LinhaUsuario>& linhas) {
     const LayoutVesk layout = DetectaLayout(conexao);
     TransacaoCadastro(conexao, [&] {
-        const std::vector<TUsuario> existentes = RepositorioUsuarios(conexao, layout).LeTodos();
-        QHash<int, int> codigos;      // code -> line (0 = already in USUARIOS)
-        QHash<QString, int> logins;   // lower-case login -> line
-        NomesNaEstacao nomes;
-        for (const TUsuario& u : existentes) {
-            codigos.insert(u.Codigo, 0);
-            if (!u.Login.isEmpty()) logins.insert(u.Login.toLower(), 0);
-            nomes.Adiciona(u);
-        }
-        QSet<int> turnos;
-        for (const TPontoConf& t : RepositorioTurnos(conexao, layout).LeTodos()) turnos.insert(t.Turno);
-
-        Problemas problemas;
-        const auto repetido = [&](int linha, int anterior, const QString& oque) {
-            problemas.Adiciona(linha, anterior == 0 ? QStringLiteral("já existe usuário com %1").arg(oque)
-                                                    : QStringLiteral("%1 repetido (já na linha %2)").arg(oque, QString::number(anterior)));
-        };
-        for (const LinhaUsuario& l : linhas) {
-            const TUsuario& u = l.usuario;
-            VerificaCampos(l, problemas);
-            if (u.Codigo > 0 && codigos.contains(u.Codigo))
-                repetido(l.linha, codigos.value(u.Codigo), QStringLiteral("o código %1").arg(u.Codigo));
-            else if (u.Codigo > 0) codigos.insert(u.Codigo, l.linha);
-            const QString login = u.Login.toLower();
-            if (!login.isEmpty() && logins.contains(login))
-                repetido(l.linha, logins.value(login), QStringLiteral("o login \"%1\"").arg(u.Login));
-            else if (!login.isEmpty()) logins.insert(login, l.linha);
-            if (const NomesNaEstacao::Dono* outro = nomes.Confundido(u))
-                problemas.Adiciona(l.linha, QStringLiteral("a estação não distingue o nome \"%1\" do nome \"%2\" %3")
-                                                .arg(u.Nome, outro->usuario.Nome,
-                                                     outro->linha == 0
-                                                         ? QStringLiteral("do usuário %1").arg(outro->usuario.Codigo)
-                                                         : QStringLiteral("da linha %1").arg(outro->linha)));
-            nomes.Adiciona(u, l.linha);
-            if (u.Turno && !layout.usuariosComTurno)
-                problemas.Adiciona(l.linha, QStringLiteral("a tabela USUARIOS tem o layout antigo, sem TURNO: deixe o turno vazio"));
-            else if (u.Turno && *u.Turno != 0 && !turnos.contains(*u.Turno))
-                problemas.Adiciona(l.linha, QStringLiteral("o turno %1 não existe em PONTOCONF").arg(*u.Turno));
-        }
-        problemas.Lanca(linhas.size() == 1 && linhas.first().linha == 0
-                            ? QStringLiteral("O usuário não foi adicionado:")
-                            : QStringLiteral("Nenhum usuário foi adicionado:"));
+        ConfereContraTabelas(conexao, layout, linhas, std::nullopt,
+                             linhas.size() == 1 && linhas.first().linha == 0 ? QStringLiteral("O usuário não foi adicionado:")
+                                                                             : QStringLiteral("Nenhum usuário foi adicionado:"));
         const RepositorioUsuarios usuarios(conexao, layout);
         for (const LinhaUsuario& l : linhas) usuarios.Insere(l.usuario);
     });
@@ -189,4 +201,14 @@ QStringList AdicionaUsuarios(Conexao& conexao, const QList<LinhaUsuario>& linhas
     for (const LinhaUsuario& l : linhas)
         if (const QString aviso = AvisoDeCodigo(l.usuario); !aviso.isEmpty()) avisos << aviso;
     return avisos;
+}
+
+void AlteraUsuario(Conexao& conexao, const TUsuario& usuario) {
+    const LayoutVesk layout = DetectaLayout(conexao);
+    TransacaoCadastro(conexao, [&] {
+        const RepositorioUsuarios usuarios(conexao, layout);
+        if (!usuarios.Existe(usuario.Codigo)) throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(usuario.Codigo));
+        ConfereContraTabelas(conexao, layout, {LinhaUsuario{0, usuario}}, usuario.Codigo, QStringLiteral("O usuário não foi alterado:"));
+        usuarios.Atualiza(usuario);
+    });
 }

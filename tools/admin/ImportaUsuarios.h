@@ -40,3 +40,7 @@ QList<LinhaUsuario> LeUsuariosCsv(const QString& caminho);
 // adds them all in one transaction. Raises Erro listing every problem, and then adds
 // none. Answers the warnings about codes the station's code field cannot take.
 QStringList AdicionaUsuarios(Conexao& conexao, const QList<LinhaUsuario>& linhas);
+
+// The name, type and shift of an existing user, under the same checks (its own row set
+// aside). Raises Erro listing every problem, and then changes nothing.
+void AlteraUsuario(Conexao& conexao, const TUsuario& usuario);

@@ -102,15 +102,8 @@ private:
 };
 
 void LeDoTerminal(std::array<char, 1024>& bytes) {
-    const Descritor terminal(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (terminal.fd() < 0) throw Erro(QStringLiteral("Sem terminal para digitar a senha: use --senha-arquivo ARQUIVO."));
-    {
-        const TerminalSemEco semEco(terminal.fd());
-        constexpr char Pergunta[] = "Senha do certificado: ";
-        [[maybe_unused]] const ssize_t escritos = write(terminal.fd(), Pergunta, sizeof Pergunta - 1);
-        LeLinha(terminal.fd(), bytes);
-    }
-    [[maybe_unused]] const ssize_t escritos = write(terminal.fd(), "\n", 1);
+    if (!LeSenhaDoTerminal("Senha do certificado: ", bytes))
+        throw Erro(QStringLiteral("Sem terminal para digitar a senha: use --senha-arquivo ARQUIVO."));
 }
 
 }  // namespace
@@ -125,3 +118,15 @@ SenhaCertificado::SenhaCertificado(const QString& arquivoSenha) {
 SenhaCertificado::~SenhaCertificado() { explicit_bzero(bytes_.data(), bytes_.size()); }
 
 SenhaCertificado LeSenhaCertificado(const QString& arquivoSenha) { return SenhaCertificado(arquivoSenha); }
+
+bool LeSenhaDoTerminal(const char* pergunta, std::array<char, 1024>& bytes) {
+    const Descritor terminal(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (terminal.fd() < 0) return false;
+    {
+        const TerminalSemEco semEco(terminal.fd());
+        [[maybe_unused]] const ssize_t escritos = write(terminal.fd(), pergunta, std::strlen(pergunta));
+        LeLinha(terminal.fd(), bytes);
+    }
+    [[maybe_unused]] const ssize_t escritos = write(terminal.fd(), "\n", 1);
+    return true;
+}

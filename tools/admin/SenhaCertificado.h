@@ -21,6 +21,10 @@ private:
     explicit SenhaCertificado(const QString& arquivoSenha);
     friend SenhaCertificado LeSenhaCertificado(const QString& arquivoSenha);
 
+// One line typed at the terminal without echo after pergunta, with the same care for the
+// echo; false when there is no terminal.
+bool LeSenhaDoTerminal(const char* pergunta, std::array<char, 1024>& bytes);
+
     ProcessoSemDump semDump_;
     std::array<char, 1024> bytes_{};
 };
@@ -30,3 +34,7 @@ private:
 // even when SIGINT, SIGTERM or SIGHUP ends the program at the prompt. Raises Erro when
 // neither is possible.
 SenhaCertificado LeSenhaCertificado(const QString& arquivoSenha);
+
+// One line typed at the terminal without echo after pergunta, with the same care for the
+// echo; false when there is no terminal.
+bool LeSenhaDoTerminal(const char* pergunta, std::array<char, 1024>& bytes);

@@ -1,0 +1,96 @@
+#include "office/CadastroFuncionarios.h"
+
+#include "ImportaUsuarios.h"
+#include "data/AcessoGestao.h"
+#include "data/EsquemaEstacao.h"
+#include "data/EsquemaVesk.h"
+#include "data/RepositorioAlteracoesGestao.h"
+#include "data/RepositorioDesligamentos.h"
+#include "data/RepositorioUsuarios.h"
+#include "record/CadastroDoRegistro.h"
+#include "record/DiarioPonto.h"
+#include "record/Documentos.h"
+#include "record/RepositorioEmpregados.h"
+#include "settings/Erro.h"
+
+#include <QHash>
+
+namespace {
+
+void Registra(Conexao& conexao, int responsavel, const QString& tabela, int codigo, const QString& descricao) {
+    RepositorioAlteracoesGestao(conexao).Acrescenta({MomentoDaGestao(), responsavel, tabela, QString::number(codigo), descricao});
+}
+
+// The CPF of who signs in, when that user is an employee with one: the legal record names
+// who made each change; else the employer's responsible person.
+QString CpfDoResponsavel(Conexao& conexao, int responsavel) {
+    const auto empregado = RepositorioEmpregados(conexao).LeEmpregado(responsavel);
+    return empregado ? empregado->cpf : QString();
+}
+
+TUsuario UsuarioDaFicha(Conexao& conexao, const FichaFuncionario& ficha, bool novo) {
+    TUsuario u = UsuarioPadrao();
+    if (!novo)
+        for (const TUsuario& existente : RepositorioUsuarios(conexao, DetectaLayout(conexao)).LeTodos())
+            if (existente.Codigo == ficha.codigo) u = existente;
+    u.Codigo = ficha.codigo;
+    u.Nome = ficha.nome.trimmed();
+    u.Tipo = ficha.tipo;
+    u.Turno = ficha.turno;
+    return u;
+}
+
+void ConfereFicha(const FichaFuncionario& ficha) {
+    if (ficha.tipo < 0 || ficha.tipo > 4) throw Erro(QStringLiteral("O tipo %1 não existe: o tipo vai de 0 a 4.").arg(ficha.tipo));
+    if (!ficha.cpf.trimmed().isEmpty()) CpfConferido(ficha.cpf.trimmed(), QStringLiteral("do funcionário"));
+}
+
+}  // namespace
+
+QList<Funcionario> LeFuncionarios(Conexao& conexao) {
+    GaranteEsquemaEstacao(conexao);
+    QHash<int, Empregado> empregados;
+    for (const Empregado& e : RepositorioEmpregados(conexao).LeEmpregados()) empregados.insert(e.codUsuario, e);
+    const QHash<int, QDate> desligamentos = RepositorioDesligamentos(conexao).LeTodos();
+    QList<Funcionario> funcionarios;
+    for (TUsuario& u : RepositorioUsuarios(conexao, DetectaLayout(conexao)).LeTodos()) {
+        Funcionario f{u, std::nullopt, desligamentos.value(u.Codigo)};
+        if (const auto e = empregados.constFind(u.Codigo); e != empregados.cend()) f.empregado = *e;
+        funcionarios.append(f);
+    }
+    return funcionarios;
+}
+
+void GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo, int responsavel) {
+    ConfereFicha(ficha);
+    TransacaoDoDiario(conexao, [&] {
+        const TUsuario usuario = UsuarioDaFicha(conexao, ficha, novo);
+        if (novo) AdicionaUsuarios(conexao, {LinhaUsuario{0, usuario}});
+        else AlteraUsuario(conexao, usuario);
+        Registra(conexao, responsavel, QStringLiteral("USUARIOS"), ficha.codigo,
+                 QStringLiteral("%1 \"%2\", tipo %3, turno %4")
+                     .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), usuario.Nome, QString::number(usuario.Tipo),
+                          usuario.Turno ? QString::number(*usuario.Turno) : QStringLiteral("nenhum")));
+        const RepositorioEmpregados cadastro(conexao);
+        const bool noRegistro = cadastro.LeEmpregado(ficha.codigo).has_value();
+        const QString cpf = SoDigitos(ficha.cpf.trimmed());
+        if (!noRegistro && cpf.isEmpty() && !ficha.admissao.isValid() && ficha.cargo.trimmed().isEmpty()) return;
+        DefineEmpregado(conexao, {ficha.codigo, cpf, ficha.admissao, ficha.cargo.trimmed()}, CpfDoResponsavel(conexao, responsavel));
+        Registra(conexao, responsavel, QStringLiteral("EMPREGADOS"), ficha.codigo,
+                 QStringLiteral("CPF %1, admissão %2, cargo \"%3\"")
+                     .arg(CpfFormatado(cpf), ficha.admissao.toString(QStringLiteral("dd/MM/yyyy")), ficha.cargo.trimmed()));
+    });
+}
+
+void DesligaFuncionario(Conexao& conexao, int codigo, const QDate& data, int responsavel) {
+    if (!data.isValid()) throw Erro(QStringLiteral("Informe a data do desligamento."));
+    TransacaoDoDiario(conexao, [&] {
+        if (!RepositorioUsuarios(conexao, DetectaLayout(conexao)).Existe(codigo))
+            throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(codigo));
+        RepositorioDesligamentos(conexao).Grava(codigo, data);
+        Registra(conexao, responsavel, QStringLiteral("GESTAO_DESLIGAMENTOS"), codigo,
+                 QStringLiteral("desligado em %1").arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
+        if (RepositorioEmpregados(conexao).LeEmpregado(codigo))
+            RemoveEmpregado(conexao, codigo, CpfDoResponsavel(conexao, responsavel));
+    });
+}

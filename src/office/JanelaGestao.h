@@ -1,0 +1,28 @@
+#pragma once
+
+// The office's main window for the user who signed in: the menu bar (Arquivo: Encerrar
+// sessão, Sair; Ajuda: Sobre) and one tab per subject.
+
+#include <QMainWindow>
+
+class Conexao;
+
+class JanelaGestao : public QMainWindow {
+    Q_OBJECT
+public:
+    JanelaGestao(Conexao& conexao, int usuario, QWidget* parent = nullptr);
+
+    bool SessaoEncerrada() const { return sessaoEncerrada_; }
+
+signals:
+    void Fechada();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void MontaMenus();
+    void EncerraSessao();
+
+    bool sessaoEncerrada_ = false;
+};

@@ -1,0 +1,25 @@
+#include "office/SessaoGestao.h"
+
+#include "data/AcessoGestao.h"
+#include "office/JanelaEntrada.h"
+#include "office/JanelaGestao.h"
+#include "office/JanelaPrimeiroAdministrador.h"
+#include "settings/Falhas.h"
+
+#include <QEventLoop>
+
+int ExecutaSessoes(Conexao& conexao, const AtrasoDeEntrada& atraso) {
+    for (;;) {
+        bool semSenhas = false;
+        if (!MostraErroDe([&] { semSenhas = GestaoSemSenhas(conexao); })) return 1;
+        if (semSenhas && JanelaPrimeiroAdministrador(conexao).exec() != QDialog::Accepted) return 0;
+        JanelaEntrada entrada(conexao, atraso);
+        if (entrada.exec() != QDialog::Accepted) return 0;
+        JanelaGestao janela(conexao, entrada.UsuarioQueEntrou());
+        QEventLoop laco;
+        QObject::connect(&janela, &JanelaGestao::Fechada, &laco, &QEventLoop::quit);
+        janela.show();
+        laco.exec();
+        if (!janela.SessaoEncerrada()) return 0;
+    }
+}

@@ -1,0 +1,27 @@
+// vozer-gestao [PASTA]: the clerk's office program on a data folder, by default the one the
+// station is configured with.
+
+#include "PastaVesk.h"
+#include "attendance/PontoOpcoes.h"
+#include "office/MensagensGestao.h"
+#include "office/SessaoGestao.h"
+#include "settings/Falhas.h"
+#include "store/Banco.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(TituloGestao);
+    MensagensGestao mensagens;
+    const UsaMensagens usaMensagens(mensagens);
+    QString pasta = QApplication::arguments().value(1);
+    if (pasta.isEmpty()) {
+        TPontoOpcoes opcoes;
+        for (const QString& falha : CarregaOpcoes(opcoes)) Msg().Aviso(falha);
+        pasta = opcoes.BaseDados;
+    }
+    TDatabase banco;
+    if (!MostraErroDe([&] { AbrePasta(banco, pasta); })) return 1;
+    return ExecutaSessoes(banco.conexao(), AtrasoDeEntrada());
+}
