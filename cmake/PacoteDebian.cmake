@@ -1,4 +1,4 @@
-# One Debian package with the station, vesk-admin and what the desktop needs of them:
+# One Debian package with the station, the office, vesk-admin and what the desktop needs of them:
 # `cpack -G DEB` in the build folder writes vozer_<versão>-<revisão>_<arquitetura>.deb.
 # Its dependencies come from the shared libraries the programs load (dpkg-shlibdeps);
 # the toolkit's platform plugins are loaded by name, so they are named here.
@@ -22,8 +22,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Os funcionários registram o ponto numa estação que fica na bandeja do\n"
   "sistema; a estação avalia cada marcação pelo turno, guarda o registro\n"
   "legal (NSR, cadeia de hashes, AFD, comprovantes) e imprime e exporta o\n"
-  "relatório de pontos. O vesk-admin prepara e mantém a base de dados, numa\n"
-  "pasta local ou num servidor PostgreSQL compartilhado.")
+  "relatório de pontos. O Vozer Gestão cadastra funcionários, turnos, feriados\n"
+  "e o empregador e fecha o mês; o vesk-admin prepara e mantém a base de\n"
+  "dados, numa pasta local ou num servidor PostgreSQL compartilhado.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

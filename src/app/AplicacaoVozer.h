@@ -3,6 +3,8 @@
 // The application object of the station: its title, the Portuguese texts of the
 // toolkit's own dialogs, and the default error box for an error that leaves a handler.
 
+#include "settings/Traducao.h"
+
 #include <QApplication>
 #include <exception>
 
@@ -16,10 +18,6 @@ public:
     // Delivers the event; an error leaving its handler is shown and the program goes on.
     bool notify(QObject* destino, QEvent* evento) override;
 };
-
-// Loads the toolkit's Brazilian Portuguese catalogue ("Sim", "Não", "Cancelar" on the
-// standard buttons); answers whether it was found.
-bool InstalaTraducao(QCoreApplication& aplicacao);
 
 // The default error box: the error's message, captioned with the application title.
 void MostraExcecao(const std::exception& erro);

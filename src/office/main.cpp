@@ -6,12 +6,16 @@
 #include "office/MensagensGestao.h"
 #include "office/SessaoGestao.h"
 #include "settings/Falhas.h"
+#include "settings/Traducao.h"
+#include "settings/Versao.h"
 #include "store/Banco.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (MostrouVersao(argc, argv, "vozer-gestao")) return 0;
     QApplication app(argc, argv);
+    InstalaTraducao(app);
     QApplication::setApplicationDisplayName(TituloGestao);
     MensagensGestao mensagens;
     const UsaMensagens usaMensagens(mensagens);

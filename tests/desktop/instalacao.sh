@@ -9,12 +9,13 @@ trap 'rm -rf "$prefixo"' EXIT
 falha() { echo "FALHA: $*" >&2; exit 1; }
 
 cmake --install "$1" --prefix "$prefixo" >/dev/null
-for arquivo in bin/vozer bin/vesk-admin share/applications/vozer.desktop \
+for arquivo in bin/vozer bin/vozer-gestao bin/vesk-admin share/applications/vozer.desktop share/applications/vozer-gestao.desktop \
                share/icons/hicolor/scalable/apps/vozer.svg share/doc/vozer/autostart/vozer.desktop \
                share/vozer/translations/qtbase_pt_BR.qm; do
   [ -e "$prefixo/$arquivo" ] || falha "$arquivo não foi instalado"
 done
-desktop-file-validate "$prefixo/share/applications/vozer.desktop" "$prefixo/share/doc/vozer/autostart/vozer.desktop" \
+desktop-file-validate "$prefixo/share/applications/vozer.desktop" "$prefixo/share/applications/vozer-gestao.desktop" \
+  "$prefixo/share/doc/vozer/autostart/vozer.desktop" \
   || falha "entrada de desktop inválida"
 grep -q '^Exec=vozer -iconic$' "$prefixo/share/doc/vozer/autostart/vozer.desktop" || falha "o autostart não inicia escondido"
 grep -q '^Icon=vozer$' "$prefixo/share/applications/vozer.desktop" || falha "a entrada não usa o ícone vozer"

@@ -14,7 +14,7 @@ pacote=$(ls "$saida"/vozer_*.deb)
 echo "pacote: $(basename "$pacote")"
 
 dependencias=$(dpkg-deb -f "$pacote" Depends)
-for biblioteca in libqt6widgets6 libqt6printsupport6 libpq5 libsqlite3-0 libxlsxwriter libssl3 qt6-qpa-plugins; do
+for biblioteca in libsodium23 libqt6widgets6 libqt6printsupport6 libpq5 libsqlite3-0 libxlsxwriter libssl3 qt6-qpa-plugins; do
   grep -q "$biblioteca" <<<"$dependencias" || falha "$biblioteca falta nas dependências: $dependencias"
 done
 
@@ -28,11 +28,12 @@ touch "$raiz/var/lib/dpkg/status"
 dpkg --root="$raiz" --force-depends --force-not-root --log=/dev/null -i "$pacote" >"$saida/dpkg.log" 2>&1 \
   || { cat "$saida/dpkg.log"; falha "o dpkg não instalou o pacote"; }
 versao=$(dpkg-deb -f "$pacote" Version)
-for programa in vozer vesk-admin; do
+for programa in vozer vozer-gestao vesk-admin; do
   resposta=$(env -u DISPLAY -u WAYLAND_DISPLAY "$raiz/usr/bin/$programa" --version)
   [ "$resposta" = "$programa ${versao%-*}" ] || falha "$programa --version respondeu \"$resposta\""
 done
 for arquivo in usr/share/applications/vozer.desktop usr/share/icons/hicolor/scalable/apps/vozer.svg \
+               usr/share/applications/vozer-gestao.desktop usr/share/icons/hicolor/scalable/apps/vozer-gestao.svg \
                usr/share/doc/vozer/README.md usr/share/doc/vozer/copyright usr/share/doc/vozer/changelog.Debian.gz \
                usr/share/doc/vozer/autostart/vozer.desktop usr/share/vozer/translations/qtbase_pt_BR.qm; do
   [ -e "$raiz/$arquivo" ] || falha "$arquivo não está no pacote"
