@@ -1,4 +1,4 @@
-// The AFD of a journal of 1,000,000 punches (SQLite): EscreveAfd against the raw C
+// The AFD of a journal of 1,000,000 punches on each back end: EscreveAfd against the raw C
 // library reading the same rows in NSR order and writing the same fixed-width lines.
 
 #include "ConexaoBruta.h"
@@ -10,10 +10,11 @@
 #include "store/Banco.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -21,15 +22,17 @@ namespace {
 
 constexpr int Marcacoes = 1000000;
 
+const char* const LeituraBruta =
+    "SELECT NSR,DATA_HORA,CPF,GRAVACAO,COLETOR,OFFLINE,HASH_SHA256 FROM DIARIO_PONTO WHERE "
+    "DIA >= '2025-01-01' AND DIA <= '2026-12-31' ORDER BY NSR";
+
+QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
+
 // 1,000 employees punching four times a day from 1 January 2025, chained as the station
-// chains them; written straight with the C library in one transaction.
-void EncheDiario(sqlite3* banco) {
-    ExecutaSqlite(banco, "BEGIN");
-    sqlite3_stmt* insercao = nullptr;
-    sqlite3_prepare_v2(banco,
-                       "INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,CPF,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,"
-                       "MARCACAO,HASH_SHA256) VALUES (?,7,?,?,?,?,?,'bench','03',0,?,?)",
-                       -1, &insercao, nullptr);
+// chains them; each row handed to grava as its columns in text, in the table's order
+// from NSR to HASH_SHA256 (TIPO, ESTACAO, COLETOR and OFFLINE fixed, the others NULL).
+template <class Grava>
+void FazDiario(Grava grava) {
     QByteArray anterior;
     const QDate inicio(2025, 1, 1);
     for (int n = 0; n < Marcacoes; ++n) {
@@ -43,84 +46,184 @@ void EncheDiario(sqlite3* banco) {
         r.coletor = QStringLiteral("03");
         r.hash = Afd::HashMarcacao(r, QString::fromLatin1(anterior));
         anterior = r.hash.toLatin1();
-        const QByteArray cpf = r.cpf.toLatin1(), dia = r.dataHora.left(10).toLatin1(), dataHora = r.dataHora.toLatin1();
-        sqlite3_bind_int64(insercao, 1, r.nsr);
-        sqlite3_bind_int(insercao, 2, r.codUsuario);
+        grava(r.nsr, r.codUsuario, r.cpf.toLatin1(), r.dataHora.left(10).toLatin1(), r.dataHora.toLatin1(), n % 4, anterior);
+    }
+}
+
+// Written straight with the C library in one transaction.
+void EncheSqlite(sqlite3* banco) {
+    ExecutaSqlite(banco, "BEGIN");
+    sqlite3_stmt* insercao = nullptr;
+    sqlite3_prepare_v2(banco,
+                       "INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,CPF,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,"
+                       "MARCACAO,HASH_SHA256) VALUES (?,7,?,?,?,?,?,'bench','03',0,?,?)",
+                       -1, &insercao, nullptr);
+    FazDiario([&](qint64 nsr, int codigo, const QByteArray& cpf, const QByteArray& dia, const QByteArray& dataHora,
+                  int marcacao, const QByteArray& hash) {
+        sqlite3_bind_int64(insercao, 1, nsr);
+        sqlite3_bind_int(insercao, 2, codigo);
         sqlite3_bind_text(insercao, 3, cpf.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insercao, 4, dia.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insercao, 5, dataHora.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insercao, 6, dataHora.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insercao, 7, n % 4);
-        sqlite3_bind_text(insercao, 8, anterior.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insercao, 7, marcacao);
+        sqlite3_bind_text(insercao, 8, hash.constData(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(insercao) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(banco));
         sqlite3_reset(insercao);
-    }
+    });
     sqlite3_finalize(insercao);
     ExecutaSqlite(banco, "COMMIT");
 }
 
-struct BaseAfd {
-    QTemporaryDir pasta;
-    TDatabase banco{pasta.path()};
-    BaseAfd() {
-        CriaBaseSqlite(pasta.path());
-        CriaTabelasVesk(banco.conexao());
-        GaranteEsquemaEstacao(banco.conexao());
-        Empregador e;
-        e.documento = QStringLiteral("11222333000181");
-        e.nome = QStringLiteral("Empresa de Medida");
-        DefineEmpregador(banco.conexao(), e);
-        banco.Close();
-        sqlite3* banco = AbreSqliteDaEstacao(pasta.path());
-        EncheDiario(banco);
-        sqlite3_close(banco);
-    }
-};
-
-BaseAfd& Base() {
-    static BaseAfd base;
-    return base;
+// Copied in bulk; the journal's own triggers (one NSR check a row) are off meanwhile.
+void EnchePostgres(pg_conn* servidor) {
+    ExecutaPg(servidor, "ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER");
+    PGresult* copia = PQexec(servidor, "COPY DIARIO_PONTO (NSR,TIPO,COD_USUARIO,CPF,DIA,DATA_HORA,GRAVACAO,ESTACAO,"
+                                       "COLETOR,OFFLINE,MARCACAO,HASH_SHA256) FROM STDIN");
+    const bool copiando = PQresultStatus(copia) == PGRES_COPY_IN;
+    PQclear(copia);
+    if (!copiando) throw std::runtime_error(PQerrorMessage(servidor));
+    QByteArray bloco;
+    const auto envia = [&] {
+        if (PQputCopyData(servidor, bloco.constData(), static_cast<int>(bloco.size())) != 1)
+            throw std::runtime_error(PQerrorMessage(servidor));
+        bloco.clear();
+    };
+    FazDiario([&](qint64 nsr, int codigo, const QByteArray& cpf, const QByteArray& dia, const QByteArray& dataHora,
+                  int marcacao, const QByteArray& hash) {
+        bloco += QByteArray::number(nsr) + "\t7\t" + QByteArray::number(codigo) + '\t' + cpf + '\t' + dia + '\t' + dataHora +
+                 '\t' + dataHora + "\tbench\t03\t0\t" + QByteArray::number(marcacao) + '\t' + hash + '\n';
+        if (bloco.size() > (1 << 20)) envia();
+    });
+    envia();
+    if (PQputCopyEnd(servidor, nullptr) != 1) throw std::runtime_error(PQerrorMessage(servidor));
+    PGresult* fim = PQgetResult(servidor);
+    const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
+    PQclear(fim);
+    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
+    ExecutaPg(servidor, "ALTER TABLE DIARIO_PONTO ENABLE TRIGGER USER");
+    ExecutaPg(servidor, "ANALYZE DIARIO_PONTO");
 }
 
-void AfdVozer(benchmark::State& estado) {
-    TDatabase& banco = Base().banco;
+// The data folder of one back end, for the whole run.
+class BaseAfd {
+public:
+    explicit BaseAfd(bool postgres) {
+        if (postgres) {
+            banco_ = QByteArrayLiteral("vozer_afd_") + QByteArray::number(QCoreApplication::applicationPid());
+            pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+            ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_);
+            ExecutaPg(admin, "CREATE DATABASE " + banco_);
+            PQfinish(admin);
+            DefineServidor(pasta.path(), QString::fromUtf8(Conexao()));
+        } else {
+            CriaBaseSqlite(pasta.path());
+        }
+        {
+            TDatabase banco(pasta.path());
+            CriaTabelasVesk(banco.conexao());
+            GaranteEsquemaEstacao(banco.conexao());
+            Empregador e;
+            e.documento = QStringLiteral("11222333000181");
+            e.nome = QStringLiteral("Empresa de Medida");
+            DefineEmpregador(banco.conexao(), e);
+        }
+        if (postgres) {
+            pg_conn* servidor = ConectaPg(Conexao());
+            EnchePostgres(servidor);
+            PQfinish(servidor);
+        } else {
+            sqlite3* banco = AbreSqliteDaEstacao(pasta.path());
+            EncheSqlite(banco);
+            sqlite3_close(banco);
+        }
+    }
+    ~BaseAfd() {
+        if (banco_.isEmpty()) return;
+        pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+        ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_ + " WITH (FORCE)");
+        PQfinish(admin);
+    }
+    BaseAfd(const BaseAfd&) = delete;
+    BaseAfd& operator=(const BaseAfd&) = delete;
+
+    bool postgres() const { return !banco_.isEmpty(); }
+    QByteArray Conexao() const { return ConexaoAdministrativa() + " dbname=" + banco_; }
+
+    QTemporaryDir pasta;
+
+private:
+    QByteArray banco_;
+};
+
+std::unique_ptr<BaseAfd> bases[2];
+
+BaseAfd& Base(bool postgres) {
+    auto& base = bases[postgres ? 1 : 0];
+    if (!base) base = std::make_unique<BaseAfd>(postgres);
+    return *base;
+}
+
+void AfdVozer(benchmark::State& estado, bool postgres) {
+    TDatabase banco(Base(postgres).pasta.path());
     QTemporaryDir saida;
     for (auto _ : estado) {
         const ResultadoAfd r = EscreveAfd(banco.conexao(), QDate(2025, 1, 1), QDate(2026, 12, 31), saida.path());
         estado.counters["marcacoes"] = static_cast<double>(r.contagem.tipo7);
     }
-    banco.Close();
 }
 
-void AfdBruto(benchmark::State& estado) {
-    Base();
-    QTemporaryDir saida;
-    sqlite3* banco = AbreSqliteDaEstacao(Base().pasta.path());
-    for (auto _ : estado) {
-        QFile arquivo(saida.filePath(QStringLiteral("bruto.txt")));
-        if (!arquivo.open(QIODevice::WriteOnly)) throw std::runtime_error("saida");
-        sqlite3_stmt* leitura = nullptr;
-        sqlite3_prepare_v2(banco,
-                           "SELECT NSR,DATA_HORA,CPF,GRAVACAO,COLETOR,OFFLINE,HASH_SHA256 FROM DIARIO_PONTO WHERE "
-                           "DIA >= '2025-01-01' AND DIA <= '2026-12-31' ORDER BY NSR",
-                           -1, &leitura, nullptr);
-        QByteArray bloco;
+// The same lines, from the values as the library gives them.
+class LinhasBrutas {
+public:
+    explicit LinhasBrutas(const QString& caminho) : arquivo_(caminho) {
+        if (!arquivo_.open(QIODevice::WriteOnly)) throw std::runtime_error("saida");
+    }
+    ~LinhasBrutas() { arquivo_.write(bloco_); }
+
+    void Escreve(long long nsr, const char* dataHora, long long cpf, const char* gravacao, const char* coletor, int offline,
+                 const char* hash) {
         char linha[160];
-        while (sqlite3_step(leitura) == SQLITE_ROW) {
-            snprintf(linha, sizeof linha, "%09lld7%-24s%012lld%-24s%-2s%d%-64s\r\n",
-                     static_cast<long long>(sqlite3_column_int64(leitura, 0)), sqlite3_column_text(leitura, 1),
-                     static_cast<long long>(sqlite3_column_int64(leitura, 2)), sqlite3_column_text(leitura, 3),
-                     sqlite3_column_text(leitura, 4), sqlite3_column_int(leitura, 5), sqlite3_column_text(leitura, 6));
-            bloco += linha;
-            if (bloco.size() > (1 << 20)) {
-                arquivo.write(bloco);
-                bloco.clear();
-            }
+        snprintf(linha, sizeof linha, "%09lld7%-24s%012lld%-24s%-2s%d%-64s\r\n", nsr, dataHora, cpf, gravacao, coletor,
+                 offline, hash);
+        bloco_ += linha;
+        if (bloco_.size() > (1 << 20)) {
+            arquivo_.write(bloco_);
+            bloco_.clear();
         }
+    }
+
+private:
+    QFile arquivo_;
+    QByteArray bloco_;
+};
+
+void AfdBruto(benchmark::State& estado, bool postgres) {
+    BaseAfd& base = Base(postgres);
+    QTemporaryDir saida;
+    sqlite3* banco = postgres ? nullptr : AbreSqliteDaEstacao(base.pasta.path());
+    pg_conn* servidor = postgres ? ConectaPg(base.Conexao()) : nullptr;
+    for (auto _ : estado) {
+        LinhasBrutas linhas(saida.filePath(QStringLiteral("bruto.txt")));
+        if (postgres) {
+            PGresult* r = PQexec(servidor, LeituraBruta);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(servidor));
+            for (int l = 0; l < PQntuples(r); ++l)
+                linhas.Escreve(std::atoll(PQgetvalue(r, l, 0)), PQgetvalue(r, l, 1), std::atoll(PQgetvalue(r, l, 2)),
+                               PQgetvalue(r, l, 3), PQgetvalue(r, l, 4), std::atoi(PQgetvalue(r, l, 5)), PQgetvalue(r, l, 6));
+            PQclear(r);
+            continue;
+        }
+        sqlite3_stmt* leitura = nullptr;
+        sqlite3_prepare_v2(banco, LeituraBruta, -1, &leitura, nullptr);
+        const auto texto = [leitura](int coluna) { return reinterpret_cast<const char*>(sqlite3_column_text(leitura, coluna)); };
+        while (sqlite3_step(leitura) == SQLITE_ROW)
+            linhas.Escreve(sqlite3_column_int64(leitura, 0), texto(1), sqlite3_column_int64(leitura, 2), texto(3), texto(4),
+                           sqlite3_column_int(leitura, 5), texto(6));
         sqlite3_finalize(leitura);
-        arquivo.write(bloco);
     }
     sqlite3_close(banco);
+    PQfinish(servidor);
 }
 
 }  // namespace
@@ -128,9 +231,17 @@ void AfdBruto(benchmark::State& estado) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("Afd/sqlite/vozer", AfdVozer)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Afd/sqlite/bruto", AfdBruto)->Unit(benchmark::kMillisecond)->Iterations(1);
+    const bool comPostgres = !qEnvironmentVariableIsEmpty("VOZER_PG_TESTE");
+    if (!comPostgres) fprintf(stderr, "VOZER_PG_TESTE não definida: só o SQLite será medido.\n");
+    for (bool postgres : {false, true}) {
+        if (postgres && !comPostgres) continue;
+        const std::string prefixo = postgres ? "Afd/postgresql/" : "Afd/sqlite/";
+        benchmark::RegisterBenchmark((prefixo + "vozer").c_str(), AfdVozer, postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark((prefixo + "bruto").c_str(), AfdBruto, postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bases[0].reset();
+    bases[1].reset();
     return 0;
 }

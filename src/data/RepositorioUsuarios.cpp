@@ -3,6 +3,7 @@
 #include "store/Conexao.h"
 #include "store/Insercao.h"
 #include "store/Linha.h"
+#include "store/LinhaCorrente.h"
 
 #include <algorithm>
 
@@ -17,12 +18,13 @@ QStringList Nomes(const LayoutVesk& layout) {
     return nomes;
 }
 
-TUsuario LeUsuario(const Linha& linha, bool comTurno) {
+// Read straight from the engine's buffers: the station loads every user at start.
+TUsuario LeUsuario(const LinhaCorrente& linha, bool comTurno) {
     TUsuario u;
     u.Codigo = static_cast<int>(linha.Inteiro(Codigo));
-    u.Login = linha.Texto(Login);
-    u.SenhaCry = linha.Texto(SenhaCry);
-    u.Nome = linha.Texto(Nome);
+    u.Login = QString::fromUtf8(linha.Texto(Login));
+    u.SenhaCry = QString::fromUtf8(linha.Texto(SenhaCry));
+    u.Nome = QString::fromUtf8(linha.Texto(Nome));
     u.Categoria = static_cast<int>(linha.Inteiro(Categoria));
     u.Tipo = static_cast<int>(linha.Inteiro(Tipo));
     u.Ramal = static_cast<int>(linha.Inteiro(Ramal));
@@ -35,9 +37,11 @@ TUsuario LeUsuario(const Linha& linha, bool comTurno) {
 }  // namespace
 
 void RepositorioUsuarios::Percorre(const std::function<void(TUsuario&&)>& trata) const {
-    const auto resultado = conexao_.Consulta(
-        QStringLiteral("SELECT %1 FROM USUARIOS").arg(Nomes(layout_).join(QStringLiteral(", "))));
-    for (int l = 0; l < resultado->linhas; ++l) trata(LeUsuario(Linha(*resultado, l), layout_.usuariosComTurno));
+    conexao_.Percorre(QStringLiteral("SELECT %1 FROM USUARIOS").arg(Nomes(layout_).join(QStringLiteral(", "))), {},
+                      [&](const LinhaCorrente& linha) {
+                          trata(LeUsuario(linha, layout_.usuariosComTurno));
+                          return true;
+                      });
 }
 
 std::vector<TUsuario> RepositorioUsuarios::LeTodos() const {

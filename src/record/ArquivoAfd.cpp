@@ -30,6 +30,20 @@ CabecalhoAfd CabecalhoDe(const Empregador& empregador, const QDate& inicio, cons
     return cabecalho;
 }
 
+// Without a signature the lines go to the file a block of this size at a time.
+constexpr qsizetype TamanhoBloco = 1 << 20;
+
+// Appends the record of the row and its line end, written in place.
+void AcrescentaLinha(QByteArray& bloco, const VistaDiario& r) {
+    const qsizetype inicio = bloco.size();
+    bloco.resize(inicio + Afd::TamanhoMaximo + 2);
+    char* linha = bloco.data() + inicio;
+    const qsizetype tamanho = Afd::EscreveLinha(r, linha);
+    linha[tamanho] = '\r';
+    linha[tamanho + 1] = '\n';
+    bloco.resize(inicio + tamanho + 2);
+}
+
 [[noreturn]] void FalhaAoGravar(const QSaveFile& arquivo) {
     throw Erro(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(arquivo.fileName(), arquivo.errorString()));
 }
@@ -50,18 +64,19 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
     QSaveFile arquivo(resultado.arquivo);
     if (!AbrePrivado(arquivo)) FalhaAoGravar(arquivo);
     // The signature needs the whole content: it is kept whole when signing.
-    QByteArray bloco = Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
+    QByteArray bloco;
+    bloco.reserve(TamanhoBloco + Afd::TamanhoMaximo + 2);
+    bloco += Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
     QMap<int, QString> semCpf;
-    RepositorioDiario(conexao).Percorre(1, inicio, fim, [&](const RegistroDiario& r) {
-        bloco += Afd::Linha(r);
-        bloco += "\r\n";
+    RepositorioDiario(conexao).PercorreLinhas(1, inicio, fim, [&](const VistaDiario& r) {
+        AcrescentaLinha(bloco, r);
         if (r.tipo == 2) ++resultado.contagem.tipo2;
         else if (r.tipo == 5) ++resultado.contagem.tipo5;
         else ++resultado.contagem.tipo7;
         if (r.tipo == 7 && r.cpf.isEmpty()) semCpf.insert(r.codUsuario, QString());
-        if (!assina && bloco.size() > (1 << 20)) {
+        if (!assina && bloco.size() > TamanhoBloco) {
             arquivo.write(bloco);
-            bloco.clear();
+            bloco.resize(0);
         }
         return true;
     });

@@ -2,6 +2,7 @@
 
 // A row of the punch journal (DIARIO_PONTO): the model shared by the station and vesk-admin.
 
+#include <QByteArrayView>
 #include <QString>
 
 struct RegistroDiario {
@@ -24,4 +25,19 @@ struct RegistroDiario {
     QString cpfResponsavel;  // types 2 and 5
     QString hash;            // type 7: SHA-256 of fields 1-7 as the AFD writes them and the previous punch's hash
     int marcacao = -1;       // type 7: the slot punched (0..5), not part of the AFD
+};
+
+// The same row as the engine hands it over, its texts the engine's UTF-8 bytes (empty for
+// NULL): valid only while that row is being read. The AFD of a million punches is written
+// from these without a copy of any value.
+struct VistaDiario {
+    qint64 nsr = 0;
+    int tipo = 0;
+    QByteArrayView operacao;
+    int codUsuario = 0;
+    QByteArrayView cpf, nome, dataHora, dia, gravacao, estacao, coletor;
+    bool offline = false;
+    int tipoDocumento = 0;
+    QByteArrayView documento, cnoCaepf, local, cpfResponsavel, hash;
+    int marcacao = -1;
 };

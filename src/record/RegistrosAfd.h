@@ -31,6 +31,7 @@ namespace Afd {
 
 constexpr int TamanhoCabecalho = 302, TamanhoEmpregador = 331, TamanhoEmpregado = 118, TamanhoMarcacao = 137,
               TamanhoTrailer = 64;
+constexpr int TamanhoMaximo = TamanhoEmpregador;  // of the records of a journal row
 extern const char* const LinhaAssinatura;  // the last line: the signature goes in a .p7s file
 
 quint16 Crc16Kermit(QByteArrayView dados);
@@ -51,6 +52,8 @@ QByteArray Marcacao(const RegistroDiario& r);
 QByteArray Trailer(const ContagemAfd& contagem);
 // The record of a journal row of any type (without line end).
 QByteArray Linha(const RegistroDiario& r);
+// The same written at destino, which has room for TamanhoMaximo bytes; answers its length.
+qsizetype EscreveLinha(const VistaDiario& r, char* destino);
 
 // Lower-case hex SHA-256 of fields 1-7 followed by the previous punch record's hash.
 QString HashMarcacao(const RegistroDiario& r, const QString& hashAnterior);

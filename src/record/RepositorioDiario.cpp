@@ -9,6 +9,7 @@
 #include "store/Conexao.h"
 #include "store/Insercao.h"
 #include "store/Linha.h"
+#include "store/LinhaCorrente.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ Parametro InteiroSe(bool presente, qint64 valor) { return presente ? ParamInteir
 
 // A row of SelecaoDiario, read by position (the columns of NomesDoDiario, in order): an
 // AFD reads a million of them.
-RegistroDiario LeRegistro(const Linha& l) {
-    RegistroDiario r;
+VistaDiario VistaDe(const LinhaCorrente& l) {
+    VistaDiario r;
     r.nsr = l.Inteiro(0);
     r.tipo = static_cast<int>(l.Inteiro(1));
     r.operacao = l.Texto(2);
@@ -41,6 +42,32 @@ RegistroDiario LeRegistro(const Linha& l) {
     r.hash = l.Texto(18);
     return r;
 }
+
+RegistroDiario RegistroDe(const VistaDiario& v) {
+    RegistroDiario r;
+    r.nsr = v.nsr;
+    r.tipo = v.tipo;
+    r.operacao = QString::fromUtf8(v.operacao);
+    r.codUsuario = v.codUsuario;
+    r.cpf = QString::fromUtf8(v.cpf);
+    r.nome = QString::fromUtf8(v.nome);
+    r.dia = QString::fromUtf8(v.dia);
+    r.dataHora = QString::fromUtf8(v.dataHora);
+    r.gravacao = QString::fromUtf8(v.gravacao);
+    r.estacao = QString::fromUtf8(v.estacao);
+    r.coletor = QString::fromUtf8(v.coletor);
+    r.offline = v.offline;
+    r.tipoDocumento = v.tipoDocumento;
+    r.documento = QString::fromUtf8(v.documento);
+    r.cnoCaepf = QString::fromUtf8(v.cnoCaepf);
+    r.local = QString::fromUtf8(v.local);
+    r.cpfResponsavel = QString::fromUtf8(v.cpfResponsavel);
+    r.marcacao = v.marcacao;
+    r.hash = QString::fromUtf8(v.hash);
+    return r;
+}
+
+RegistroDiario LeRegistro(const LinhaCorrente& l) { return RegistroDe(VistaDe(l)); }
 
 const QString& SelecaoDiario() {
     static const QString selecao = QStringLiteral("SELECT %1 FROM DIARIO_PONTO ").arg(NomesDoDiario().join(QLatin1Char(',')));
@@ -95,16 +122,25 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
 }
 
 std::optional<RegistroDiario> RepositorioDiario::MarcacaoGravada(const RegistroDiario& r) const {
-    const auto resultado = conexao_.Consulta(
+    std::optional<RegistroDiario> gravada;
+    conexao_.Percorre(
         SelecaoDiario() + QStringLiteral("WHERE TIPO = 7 AND COD_USUARIO = $1 AND DATA_HORA = $2 AND MARCACAO = $3 AND "
                                          "ESTACAO = $4 LIMIT 1"),
-        {ParamInteiro(r.codUsuario), TextoDoRegistro(r.dataHora), ParamInteiro(r.marcacao), TextoDoRegistro(NomeDaEstacao())});
-    if (resultado->linhas == 0) return std::nullopt;
-    return LeRegistro(Linha(*resultado, 0));
+        {ParamInteiro(r.codUsuario), TextoDoRegistro(r.dataHora), ParamInteiro(r.marcacao), TextoDoRegistro(NomeDaEstacao())},
+        [&gravada](const LinhaCorrente& linha) {
+            gravada = LeRegistro(linha);
+            return false;
+        });
+    return gravada;
 }
 
 void RepositorioDiario::Percorre(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                                  const std::function<bool(const RegistroDiario&)>& trata) const {
+    PercorreLinhas(nsrInicial, inicio, fim, [&trata](const VistaDiario& linha) { return trata(RegistroDe(linha)); });
+}
+
+void RepositorioDiario::PercorreLinhas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
+                                       const std::function<bool(const VistaDiario&)>& trata) const {
     constexpr int Bloco = 50000;
     qint64 depoisDe = nsrInicial - 1;
     Parametros parametros{ParamInteiro(depoisDe)};  // $1, the NSR to start after; then the days
@@ -118,13 +154,16 @@ void RepositorioDiario::Percorre(qint64 nsrInicial, const std::optional<QDate>& 
     const QString sql = SelecaoDiario() + QStringLiteral("WHERE NSR > $1%1 ORDER BY NSR LIMIT %2").arg(filtro).arg(Bloco);
     for (;;) {
         parametros[0] = ParamInteiro(depoisDe);
-        const auto resultado = conexao_.Consulta(sql, parametros);
-        for (int l = 0; l < resultado->linhas; ++l) {
-            const RegistroDiario r = LeRegistro(Linha(*resultado, l));
+        int lidas = 0;
+        bool parou = false;
+        conexao_.Percorre(sql, parametros, [&](const LinhaCorrente& linha) {
+            const VistaDiario r = VistaDe(linha);
             depoisDe = r.nsr;
-            if (!trata(r)) return;
-        }
-        if (resultado->linhas < Bloco) return;
+            ++lidas;
+            parou = !trata(r);
+            return !parou;
+        });
+        if (parou || lidas < Bloco) return;
     }
 }
 
@@ -136,13 +175,12 @@ QString RepositorioDiario::HashAnterior(qint64 nsr) const {
 }
 
 QList<RegistroDiario> RepositorioDiario::MarcacoesDesde(int codUsuario, const QDateTime& desde) const {
-    const auto resultado =
-        conexao_.Consulta(SelecaoDiario() + QStringLiteral("WHERE COD_USUARIO = $1 AND TIPO = 7 AND DIA >= $2 ORDER BY NSR"),
-                          {ParamInteiro(codUsuario), TextoDoRegistro(Dia(desde.addDays(-1)))});
     QList<RegistroDiario> marcacoes;
-    for (int l = 0; l < resultado->linhas; ++l) {
-        RegistroDiario r = LeRegistro(Linha(*resultado, l));
-        if (Afd::Momento(r.dataHora) >= desde) marcacoes << r;
-    }
+    conexao_.Percorre(SelecaoDiario() + QStringLiteral("WHERE COD_USUARIO = $1 AND TIPO = 7 AND DIA >= $2 ORDER BY NSR"),
+                      {ParamInteiro(codUsuario), TextoDoRegistro(Dia(desde.addDays(-1)))}, [&](const LinhaCorrente& linha) {
+                          RegistroDiario r = LeRegistro(linha);
+                          if (Afd::Momento(r.dataHora) >= desde) marcacoes << r;
+                          return true;
+                      });
     return marcacoes;
 }

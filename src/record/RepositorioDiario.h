@@ -36,6 +36,9 @@ public:
     // [inicio, fim] are skipped when the dates are given. Stops when trata answers false.
     void Percorre(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                   const std::function<bool(const RegistroDiario&)>& trata) const;
+    // The same, each row handed as the engine holds it (the AFD's read).
+    void PercorreLinhas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
+                        const std::function<bool(const VistaDiario&)>& trata) const;
     // The punches of one employee recorded from desde on, in NSR order.
     QList<RegistroDiario> MarcacoesDesde(int codUsuario, const QDateTime& desde) const;
 

@@ -38,6 +38,21 @@ std::shared_ptr<const ResultadoConsulta> Conexao::Consulta(const QString& sql, c
     }
 }
 
+void Conexao::Percorre(const QString& sql, const Parametros& parametros, const TrataLinha& trata) {
+    if (DentroDeTransacao()) return PercorreMotor(sql, parametros, trata);
+    bool entregue = false;
+    try {
+        PercorreMotor(sql, parametros, [&](const LinhaCorrente& linha) {
+            entregue = true;
+            return trata(linha);
+        });
+    } catch (const ErroConexaoPerdida&) {
+        if (entregue) throw;
+        Reconecta();
+        PercorreMotor(sql, parametros, trata);
+    }
+}
+
 int Conexao::Executa(const QString& sql, const Parametros& parametros) {
     return ExecutaMotor(sql, parametros);
 }

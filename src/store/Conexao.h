@@ -36,6 +36,10 @@ struct ResultadoConsulta {
 
 enum class TipoTransacao { Serializada, Esquema };
 
+class LinhaCorrente;
+// Takes one row of a read; answers false to end the read there.
+using TrataLinha = std::function<bool(const LinhaCorrente&)>;
+
 
 class Conexao {
 public:
@@ -54,6 +58,12 @@ public:
     // new one; a write outside a transaction does not (its outcome is unknown).
     std::shared_ptr<const ResultadoConsulta> Consulta(const QString& sql, const Parametros& parametros = {});
     int Executa(const QString& sql, const Parametros& parametros = {});  // rows affected
+    // A read of a single statement handed to trata row by row, each value read from the
+    // engine's own buffers: for reads of many rows, where a value made of each one would cost
+    // more than the read. SQLite hands each row as it steps to it; PostgreSQL receives the
+    // result whole first (bound it with LIMIT). A lost connection is made again, as for
+    // Consulta, only while no row has been handed over.
+    void Percorre(const QString& sql, const Parametros& parametros, const TrataLinha& trata);
 
     // Runs corpo as one transaction of that kind; inside another transaction it becomes
     // a savepoint of it. Commits when corpo returns; rolls back and rethrows otherwise.
@@ -71,6 +81,7 @@ public:
 protected:
     virtual std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) = 0;
     virtual int ExecutaMotor(const QString& sql, const Parametros& parametros) = 0;
+    virtual void PercorreMotor(const QString& sql, const Parametros& parametros, const TrataLinha& trata) = 0;
     virtual void ComecaTransacao(TipoTransacao tipo, qint64 chave) = 0;
     virtual void ComandoInterno(const QByteArray& sql) = 0;  // transaction control of the engine
     virtual void DesfazTransacao() noexcept = 0;

@@ -2,7 +2,6 @@
 
 #include "settings/uFormatos.h"
 #include "store/Conexao.h"
-#include "store/ErroBanco.h"
 #include "store/HoraDoDia.h"
 #include "store/ValoresLidos.h"
 
@@ -11,8 +10,7 @@
 const QVariant& Linha::Valor(int coluna) const { return *resultado_.Valor(linha_, coluna); }
 
 void Linha::Recusa(int coluna, const QString& oque) const {
-    throw ErroBanco(QStringLiteral("O valor \"%1\" do campo %2 não é %3.")
-                        .arg(Valor(coluna).toString(), resultado_.colunas[static_cast<size_t>(coluna)].nome, oque));
+    RecusaValor(Valor(coluna).toString(), resultado_.colunas[static_cast<size_t>(coluna)].nome, oque);
 }
 
 bool Linha::Nulo(int coluna) const { return !Valor(coluna).isValid(); }

@@ -2,6 +2,7 @@
 
 #include "store/NomesDeColunas.h"
 #include "store/ErroBanco.h"
+#include "store/LinhaCorrente.h"
 #include "store/MensagensMotor.h"
 #include "store/ParametrosMotor.h"
 #include "store/ServidorConf.h"
@@ -64,6 +65,41 @@ QVariant ValorDoServidor(QByteArrayView texto, TipoCampo tipo) {
     const QVariant lido = ValorDoTexto(texto, tipo);
     return lido.isValid() ? lido : QVariant(QString::fromUtf8(texto));
 }
+
+// A row of a result received whole; the kinds of its columns taken once.
+class LinhaPostgres final : public LinhaCorrente {
+public:
+    explicit LinhaPostgres(const PGresult* resultado) : resultado_(resultado) {
+        for (int c = 0; c < PQnfields(resultado); ++c) tipos_.push_back(TipoDoOid(PQftype(resultado, c)));
+    }
+    void Vai(int linha) { linha_ = linha; }
+
+protected:
+    FormaValor Forma(int coluna) const override {
+        if (PQgetisnull(resultado_, linha_, coluna)) return FormaValor::Nulo;
+        switch (tipos_[static_cast<size_t>(coluna)]) {
+        case TipoCampo::Inteiro: return FormaValor::Inteiro;
+        case TipoCampo::Real: return FormaValor::Real;
+        case TipoCampo::Logico: return FormaValor::Logico;
+        default: return FormaValor::Texto;
+        }
+    }
+    qint64 InteiroDoMotor(int coluna) const override {
+        const char* texto = PQgetvalue(resultado_, linha_, coluna);
+        if (tipos_[static_cast<size_t>(coluna)] == TipoCampo::Logico) return texto[0] == 't' ? 1 : 0;
+        return std::strtoll(texto, nullptr, 10);
+    }
+    double RealDoMotor(int coluna) const override { return std::strtod(PQgetvalue(resultado_, linha_, coluna), nullptr); }
+    QByteArrayView TextoDoMotor(int coluna) const override {
+        return QByteArrayView(PQgetvalue(resultado_, linha_, coluna), PQgetlength(resultado_, linha_, coluna));
+    }
+    QString NomeDaColuna(int coluna) const override { return ::NomeDaColuna(PQfname(resultado_, coluna)); }
+
+private:
+    const PGresult* resultado_;
+    std::vector<TipoCampo> tipos_;
+    int linha_ = 0;
+};
 
 struct LiberaResultado {
     void operator()(PGresult* resultado) const { PQclear(resultado); }
@@ -141,6 +177,15 @@ protected:
     int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
         const Resultado resultado = ExecutaComando(sql, parametros);
         return QByteArray(PQcmdTuples(resultado.get())).toInt();
+    }
+
+    void PercorreMotor(const QString& sql, const Parametros& parametros, const TrataLinha& trata) override {
+        const Resultado resultado = ExecutaComando(sql, parametros);
+        LinhaPostgres linha(resultado.get());
+        for (int l = 0; l < PQntuples(resultado.get()); ++l) {
+            linha.Vai(l);
+            if (!trata(linha)) return;
+        }
     }
 
     // The start and its lock go with the transaction's first statement.

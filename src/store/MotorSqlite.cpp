@@ -3,6 +3,7 @@
 #include "store/ArquivoPrivado.h"
 #include "store/ComandosGuardados.h"
 #include "store/ErroBanco.h"
+#include "store/LinhaCorrente.h"
 #include "store/MensagensMotor.h"
 #include "store/NomesDeColunas.h"
 #include "store/ParametrosMotor.h"
@@ -111,6 +112,36 @@ QVariant ValorDeclarado(sqlite3_stmt* comando, int coluna, TipoCampo tipo) {
     }
 }
 
+// The row the statement is on.
+class LinhaSqlite final : public LinhaCorrente {
+public:
+    explicit LinhaSqlite(sqlite3_stmt* comando) : comando_(comando) {}
+
+protected:
+    FormaValor Forma(int coluna) const override {
+        switch (sqlite3_column_type(comando_, coluna)) {
+        case SQLITE_NULL: return FormaValor::Nulo;
+        case SQLITE_INTEGER: return FormaValor::Inteiro;
+        case SQLITE_FLOAT: return FormaValor::Real;
+        default: return FormaValor::Texto;
+        }
+    }
+    qint64 InteiroDoMotor(int coluna) const override { return sqlite3_column_int64(comando_, coluna); }
+    double RealDoMotor(int coluna) const override { return sqlite3_column_double(comando_, coluna); }
+    QByteArrayView TextoDoMotor(int coluna) const override { return TextoDaColuna(comando_, coluna); }
+    QString NomeDaColuna(int coluna) const override { return QString::fromUtf8(sqlite3_column_name(comando_, coluna)); }
+
+private:
+    sqlite3_stmt* comando_;
+};
+
+// Where the rows of a statement go: into a result read whole, to trata one by one, or
+// nowhere (neither given).
+struct Destino {
+    ResultadoConsulta* resultado = nullptr;
+    const TrataLinha* trata = nullptr;
+};
+
 class MotorSqlite : public Conexao {
 public:
     explicit MotorSqlite(const QString& pasta)
@@ -129,15 +160,20 @@ protected:
     std::shared_ptr<const ResultadoConsulta> ConsultaMotor(const QString& sql, const Parametros& parametros) override {
         auto resultado = std::make_shared<ResultadoConsulta>();
         if (!DentroDeTransacao()) GaranteArquivo();
-        Roda(sql, parametros, resultado.get());
+        Roda(sql, parametros, {.resultado = resultado.get()});
         return resultado;
     }
 
     int ExecutaMotor(const QString& sql, const Parametros& parametros) override {
         if (!DentroDeTransacao()) GaranteArquivo();
         const qint64 antes = sqlite3_total_changes64(banco_);
-        Roda(sql, parametros, nullptr);
+        Roda(sql, parametros, {});
         return static_cast<int>(sqlite3_total_changes64(banco_) - antes);
+    }
+
+    void PercorreMotor(const QString& sql, const Parametros& parametros, const TrataLinha& trata) override {
+        if (!DentroDeTransacao()) GaranteArquivo();
+        Roda(sql, parametros, {.trata = &trata});
     }
 
     void ComecaTransacao(TipoTransacao, qint64) override {
@@ -235,25 +271,27 @@ private:
         return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
     }
 
-    // The rows of the statement go to resultado (when given). A statement with bound values
-    // (the repositories' reads and writes, run again and again) is prepared once and kept;
-    // the others (schema changes, probes, pragmas) are prepared at each run.
-    void Roda(const QString& sql, const Parametros& parametros, ResultadoConsulta* resultado) {
+    // The rows of the statement go to destino. A statement with bound values (the
+    // repositories' reads and writes, run again and again) is prepared once and kept; the
+    // others (schema changes, probes, pragmas) are prepared at each run, and so is a kept
+    // one run again while its rows are still being handed over (from inside that trata).
+    void Roda(const QString& sql, const Parametros& parametros, const Destino& destino) {
         if (DentroDeTransacao() && sqlite3_get_autocommit(banco_))
             throw ErroBanco(QStringLiteral("A transação em andamento foi desfeita pelo SQLite; "
                                            "a operação não foi feita."));
         EnviaAdiados();
         const bool guarda = !parametros.empty();
-        if (const auto* preparado = guarda ? preparados_.Acha(sql) : nullptr) {
-            Usa(*preparado, parametros, resultado);
+        const auto* preparado = guarda ? preparados_.Acha(sql) : nullptr;
+        if (preparado && !sqlite3_stmt_busy(*preparado)) {
+            Usa(*preparado, parametros, destino);
             return;
         }
-        RodaTexto(sql, parametros, resultado, guarda ? &sql : nullptr);
+        RodaTexto(sql, parametros, destino, guarda && !preparado ? &sql : nullptr);
     }
 
     // Runs every statement of the text; the rows of the last one that gives columns go to
-    // resultado (when given). A text of a single statement is kept under chave (when given).
-    void RodaTexto(const QString& sql, const Parametros& parametros, ResultadoConsulta* resultado, const QString* chave) {
+    // destino. A text of a single statement is kept under chave (when given).
+    void RodaTexto(const QString& sql, const Parametros& parametros, const Destino& destino, const QString* chave) {
         EnviaAdiados();
         const QByteArray texto = sql.toUtf8();
         const char* resto = texto.constData();
@@ -266,16 +304,16 @@ private:
                 break;  // only blanks or comments were left
             }
             if (chave && primeiro && SoBrancos(resto, fim)) {
-                Usa(preparados_.Guarda(*chave, comando.Solta()), parametros, resultado);
+                Usa(preparados_.Guarda(*chave, comando.Solta()), parametros, destino);
                 return;
             }
             Liga(*comando, parametros);
-            Passa(*comando, resultado);
+            Passa(*comando, destino);
         }
     }
 
     // A kept statement, made ready for its next run whatever happens in this one.
-    void Usa(sqlite3_stmt* comando, const Parametros& parametros, ResultadoConsulta* resultado) {
+    void Usa(sqlite3_stmt* comando, const Parametros& parametros, const Destino& destino) {
         struct Reinicia {
             sqlite3_stmt* comando;
             ~Reinicia() {
@@ -284,7 +322,7 @@ private:
             }
         } reinicia{comando};
         Liga(comando, parametros);
-        Passa(comando, resultado);
+        Passa(comando, destino);
     }
 
     static bool SoBrancos(const char* resto, const char* fim) {
@@ -313,10 +351,22 @@ private:
         }
     }
 
+    void Passa(sqlite3_stmt* comando, const Destino& destino) {
+        const int rc = sqlite3_step(comando);
+        if (destino.trata && sqlite3_column_count(comando) > 0) Entrega(comando, rc, *destino.trata);
+        else Junta(comando, rc, destino.resultado);
+    }
+
+    void Entrega(sqlite3_stmt* comando, int rc, const TrataLinha& trata) {
+        const LinhaSqlite linha(comando);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(comando))
+            if (!trata(linha)) return;
+        if (rc != SQLITE_DONE) throw ErroAtual();
+    }
+
     // The columns are taken after the first step: a kept statement that the library
     // prepares again there (the table changed since it was kept) has the new ones.
-    void Passa(sqlite3_stmt* comando, ResultadoConsulta* resultado) {
-        int rc = sqlite3_step(comando);
+    void Junta(sqlite3_stmt* comando, int rc, ResultadoConsulta* resultado) {
         const int colunas = sqlite3_column_count(comando);
         const bool guarda = resultado && colunas > 0;
         std::vector<bool> declarada;

@@ -1,6 +1,7 @@
 #include "store/ValoresLidos.h"
 
 #include "settings/uFormatos.h"
+#include "store/ErroBanco.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,10 @@ std::optional<bool> LogicoDe(QByteArrayView texto) {
     default:
         return {};
     }
+}
+
+void RecusaValor(const QString& valor, const QString& campo, const QString& oque) {
+    throw ErroBanco(QStringLiteral("O valor \"%1\" do campo %2 não é %3.").arg(valor, campo, oque));
 }
 
 QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo) {

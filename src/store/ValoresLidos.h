@@ -16,6 +16,9 @@ std::optional<HoraDoDia> HoraDe(QByteArrayView texto);          // "H[H]:MM[:SS[
 std::optional<QDateTime> DataHoraIsoDe(QByteArrayView texto);   // "YYYY-MM-DD[ T]HH:MM:SS", or a date
 std::optional<bool> LogicoDe(QByteArrayView texto);             // true/false, t/f, 1/0, yes/no
 
+// Raises ErroBanco: the value of the column campo does not read as oque ("uma data").
+[[noreturn]] void RecusaValor(const QString& valor, const QString& campo, const QString& oque);
+
 // The value of a date, time, date-time or boolean column as the station holds it (QDate,
 // HoraDoDia, QDateTime, bool); invalid when the text does not read as that kind.
 QVariant ValorDoTexto(QByteArrayView texto, TipoCampo tipo);

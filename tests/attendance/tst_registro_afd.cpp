@@ -6,6 +6,8 @@
 #include "record/ArquivoAfd.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
+#include "record/RepositorioDiario.h"
+#include "store/Conexao.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -83,6 +85,8 @@ private slots:
     void documentos();
     void arquivoInteiroComoOEscritorIndependente_data() { AdicionaMotores(); }
     void arquivoInteiroComoOEscritorIndependente();
+    void linhasComoOsRegistrosDoDiario_data();
+    void linhasComoOsRegistrosDoDiario();
 };
 
 void TstRegistroAfd::crcKermit() {
@@ -269,6 +273,70 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     QCOMPARE(linhasGravadas.size(), linhasEsperadas.size());
     for (qsizetype i = 0; i < linhasGravadas.size(); ++i) QCOMPARE(linhasGravadas[i], linhasEsperadas[i]);
     QCOMPARE(gravado, esperado);
+}
+
+// The journal as each back end hands it over — NULL columns, names beyond ASCII, more lines
+// than one block of the file — gives each row's own record, line by line.
+void TstRegistroAfd::linhasComoOsRegistrosDoDiario_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("marcacoes");
+    QTest::addColumn<QByteArray>("nomeNoArquivo");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "nome em ASCII") << QStringLiteral("Ana Paula") << 3 << QByteArray("Ana Paula");
+        // ISO-8859-1 as it is; beyond it "?" for each UTF-16 unit; control characters blank
+        LinhaMotor(m, "nome fora do ASCII") << QStringLiteral("Zoë Ŝ😀\tJoão") << 3 << QByteArray("Zo\xEB" " ??? Jo\xE3o");
+        LinhaMotor(m, "mais linhas que um bloco") << QStringLiteral("Ana") << 8000 << QByteArray("Ana");
+    }
+}
+
+void TstRegistroAfd::linhasComoOsRegistrosDoDiario() {
+    QVERIFY(fusoFixado);
+    CENARIO_PONTO(c);
+    QFETCH(QString, nome);
+    QFETCH(int, marcacoes);
+    QFETCH(QByteArray, nomeNoArquivo);
+    Conexao& conexao = c.base.banco().conexao();
+    c.relogio.Define(EncodeDate(2026, 3, 2) + HM(7, 0));
+    Empregador e;
+    e.documento = QStringLiteral("11222333000181");
+    e.nome = nome;
+    DefineEmpregador(conexao, e);
+    QList<RegistroDiario> registros;
+    conexao.Transacao(TipoTransacao::Serializada, RepositorioDiario::ChaveDoDiario, [&] {
+        const RepositorioDiario diario(conexao);
+        RegistroDiario empregado;  // without CPF nor the one responsible: NULL columns
+        empregado.tipo = 5;
+        empregado.operacao = QStringLiteral("I");
+        empregado.codUsuario = 1;
+        empregado.nome = nome;
+        diario.Acrescenta(empregado);
+        registros << empregado;
+        for (int i = 0; i < marcacoes; ++i) {
+            RegistroDiario r;
+            r.tipo = 7;
+            r.codUsuario = 1 + i % 2;
+            r.marcacao = i % 4;
+            r.dataHora = Afd::DataHora(QDateTime(QDate(2026, 3, 2), QTime(8, 0).addSecs(i)));
+            if (i % 2 == 0) {  // the others without CPF nor collector
+                r.cpf = QStringLiteral("11144477735");
+                r.coletor = QStringLiteral("03");
+            }
+            diario.Acrescenta(r);
+            registros << r;
+        }
+    });
+    QTemporaryDir saida;
+    const ResultadoAfd afd = EscreveAfd(conexao, QDate(2026, 3, 2), QDate(2026, 3, 2), saida.path());
+    QCOMPARE(afd.contagem.tipo7, qint64(marcacoes));
+    QFile arquivo(afd.arquivo);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    // the header, the employer, the rows, the trailer, the signature's line, nothing after the last line end
+    QCOMPARE(linhas.size(), registros.size() + 5);
+    QCOMPARE(linhas[1].mid(77, 150), nomeNoArquivo.leftJustified(150));
+    QCOMPARE(linhas[2].mid(47, 52), nomeNoArquivo.leftJustified(52));
+    for (qsizetype i = 0; i < registros.size(); ++i) QCOMPARE(linhas[i + 2], Afd::Linha(registros[i]) + '\r');
 }
 
 VOZER_TESTE_MAIN(TstRegistroAfd)
