@@ -80,8 +80,10 @@ constexpr const char* ParametrosPadrao[][2] = {
 constexpr const char* ConfiguraSessao =
     "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
 
-// sslmode, when given, comes after the string and wins over it.
-PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
+// The connection's parameters, handed to faz (PQconnectdbParams or PQpingParams) as
+// libpq takes them. sslmode, when given, comes after the string and wins over it.
+template <class Faz>
+auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode, Faz faz) {
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : ParametrosPadrao) {
         chaves.push_back(chave);
@@ -95,7 +97,20 @@ PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
     }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
-    return PQconnectdbParams(chaves.data(), valores.data(), 1);
+    return faz(chaves.data(), valores.data(), 1);
+}
+
+PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
+    return ComParametrosDaConexao(conexao, sslmode, PQconnectdbParams);
+}
+
+// A connection that failed: the server refused it (it answers and takes connections: the
+// user, the password, the database), or it could not be reached (no answer, or a server
+// starting or stopping).
+[[noreturn]] void LancaFalhaDeConexao(const QByteArray& conexao, const QByteArray& sslmode, const QString& mensagem) {
+    if (ComParametrosDaConexao(conexao, sslmode, PQpingParams) == PQPING_OK)
+        throw ErroBanco(MensagemServidorInacessivel(mensagem));
+    throw ErroBancoInacessivel(MensagemServidorInacessivel(mensagem));
 }
 
 // Oid of a bound value's kind; text is left for the server to infer from its place.
@@ -111,13 +126,14 @@ Oid OidDoParametro(TipoCampo tipo) {
 
 class MotorPostgres : public Conexao {
 public:
-    MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta) {
+    MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta), conexao_(conexao) {
         const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao);
-        servidor_ = Conecta(conexao, seguranca.sslmode);
+        sslmode_ = seguranca.sslmode;
+        servidor_ = Conecta(conexao, sslmode_);
         if (PQstatus(servidor_) != CONNECTION_OK) {
             const QString mensagem = MensagemDoServidor();
             PQfinish(servidor_);
-            throw ErroBanco(MensagemServidorInacessivel(mensagem));
+            LancaFalhaDeConexao(conexao_, sslmode_, mensagem);
         }
         try {
             PreparaSessao();
@@ -159,8 +175,7 @@ protected:
 
     void Reconecta() override {
         PQreset(servidor_);
-        if (PQstatus(servidor_) != CONNECTION_OK)
-            throw ErroBanco(MensagemServidorInacessivel(MensagemDoServidor()));
+        if (PQstatus(servidor_) != CONNECTION_OK) LancaFalhaDeConexao(conexao_, sslmode_, MensagemDoServidor());
         PreparaSessao();
         NovaGeracao();
     }
@@ -247,8 +262,10 @@ private:
         if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
         const QString mensagem = MensagemDoErro(resultado.get());
         if (PQstatus(servidor_) != CONNECTION_OK) throw ErroConexaoPerdida(MensagemConexaoPerdida(mensagem));
-        const char* sqlstate = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
-        throw ErroBanco(MensagemPostgres(QByteArray(sqlstate ? sqlstate : ""), mensagem));
+        const char* campo = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const QByteArray sqlstate(campo ? campo : "");
+        if (sqlstate == "55P03" || sqlstate == "40P01") throw ErroBancoOcupado(MensagemPostgres(sqlstate, mensagem));
+        throw ErroBanco(MensagemPostgres(sqlstate, mensagem));
     }
 
     // The held commands and then the statement in one round trip, as a pipeline. The
@@ -327,6 +344,7 @@ private:
         return resultado;
     }
 
+    QByteArray conexao_, sslmode_;  // to ask, after a failed connection, whether the server answers
     PGconn* servidor_ = nullptr;
     NomesDeColunas nomes_;
 };
