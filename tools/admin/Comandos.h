@@ -40,5 +40,6 @@ const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
 const Comando& ComandoDiarioNovo();
 const Comando& ComandoComprovantes();
+const Comando& ComandoFila();
 
 void ListaEmpregadosSemCpf(Conexao& conexao);  // shown by listar and empregado listar
