@@ -105,9 +105,9 @@ PontoSalvo Salva(TDatabase& banco, const Escala& escala, const TListaUsuarios* u
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
             registro.reset();
-            GaranteEsquemaEstacao(conexao);  // also in a file put in the place of the one that went
             if (daFila && !RepositorioUsuarios(conexao).Existe(ponto.CodUsuario))
                 throw Erro(QStringLiteral("O usuário de código %1 não está mais cadastrado.").arg(ponto.CodUsuario));
+            GaranteEsquemaEstacao(conexao);  // also in a file put in the place of the one that went
             // the legal record, in the same transaction
             if (GravaDia(pontos, escala, usuarios, ponto, falhaAnalise))
                 registro = RegistraMarcacao(conexao, ponto.CodUsuario,
