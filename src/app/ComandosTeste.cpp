@@ -37,6 +37,8 @@ void ComandosTeste::Executa(const QByteArray& linha) {
         janela_.findChild<QLineEdit*>(QStringLiteral("eCodigo"))->setText(QString::fromLatin1(partes[1]));
     else if (comando == "minimiza")
         janela_.btnSairClick();
+    else if (comando == "registra")
+        janela_.btnRegistrarClick();
     else if (comando == "estado")
         std::printf("estado visivel=%d minimizada=%d ativa=%d\n", janela_.isVisible(), janela_.isMinimized(),
                     janela_.isActiveWindow());

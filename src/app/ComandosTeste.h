@@ -5,6 +5,7 @@
 // standard input and answers on standard output.
 //   codigo N   types N into the code field, choosing that employee
 //   minimiza   the "Minimizar" button
+//   registra   the "Registrar" button (acknowledged once its boxes are answered)
 //   estado     answers "estado visivel=0|1 minimizada=0|1 ativa=0|1"
 // Every command is acknowledged with "ok <command>" (or "? <line>" when unknown).
 

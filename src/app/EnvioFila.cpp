@@ -26,13 +26,17 @@ void EnvioFila::Agora() {
         return;
     }
     if (envio.enviados > 0) esperaMs_ = PrimeiraEsperaMs;  // the database is back: the rest soon
-    tentativa_->start(esperaMs_);
-    esperaMs_ = std::min(esperaMs_ * 2, MaiorEsperaMs);
+    Reagenda();
 }
 
 void EnvioFila::Agenda() {
     Conta(pendentes_ + 1);
-    if (!tentativa_->isActive()) tentativa_->start(esperaMs_);
+    if (!tentativa_->isActive()) Reagenda();
+}
+
+void EnvioFila::Reagenda() {
+    tentativa_->start(esperaMs_);
+    esperaMs_ = std::min(esperaMs_ * 2, MaiorEsperaMs);
 }
 
 void EnvioFila::Conta(int pendentes) {

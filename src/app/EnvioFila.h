@@ -21,7 +21,6 @@ public:
 
     const FilaPontos& Fila() const { return fila_; }
     int Pendentes() const { return pendentes_; }
-    int EsperaMs() const { return esperaMs_; }  // before the next try on its own
     bool Agendado() const;
 
     // Sends what waits now; while something is left, the next try is scheduled.
@@ -34,6 +33,7 @@ signals:
 
 private:
     void Conta(int pendentes);
+    void Reagenda();  // the next try after the wait due, the one after it twice as far
 
     NucleoEstacao& nucleo_;
     FilaPontos fila_;
