@@ -81,9 +81,10 @@ constexpr const char* ConfiguraSessao =
     "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
 
 // The connection's parameters, handed to faz (PQconnectdbParams or PQpingParams) as
-// libpq takes them. sslmode, when given, comes after the string and wins over it.
+// libpq takes them. sslmode, when given, comes after the string and wins over it; so does
+// prazo, the wait for the connection in seconds, when given.
 template <class Faz>
-auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode, Faz faz) {
+auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode, Faz faz, const char* prazo = nullptr) {
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : ParametrosPadrao) {
         chaves.push_back(chave);
@@ -95,6 +96,10 @@ auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode
         chaves.push_back("sslmode");
         valores.push_back(sslmode.constData());
     }
+    if (prazo) {
+        chaves.push_back("connect_timeout");
+        valores.push_back(prazo);
+    }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
     return faz(chaves.data(), valores.data(), 1);
@@ -102,15 +107,6 @@ auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode
 
 PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
     return ComParametrosDaConexao(conexao, sslmode, PQconnectdbParams);
-}
-
-// A connection that failed: the server refused it (it answers and takes connections: the
-// user, the password, the database), or it could not be reached (no answer, or a server
-// starting or stopping).
-[[noreturn]] void LancaFalhaDeConexao(const QByteArray& conexao, const QByteArray& sslmode, const QString& mensagem) {
-    if (ComParametrosDaConexao(conexao, sslmode, PQpingParams) == PQPING_OK)
-        throw ErroBanco(MensagemServidorInacessivel(mensagem));
-    throw ErroBancoInacessivel(MensagemServidorInacessivel(mensagem));
 }
 
 // Oid of a bound value's kind; text is left for the server to infer from its place.
@@ -129,13 +125,11 @@ public:
     MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta), conexao_(conexao) {
         const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao);
         sslmode_ = seguranca.sslmode;
-        servidor_ = Conecta(conexao, sslmode_);
-        if (PQstatus(servidor_) != CONNECTION_OK) {
-            const QString mensagem = MensagemDoServidor();
-            PQfinish(servidor_);
-            LancaFalhaDeConexao(conexao_, sslmode_, mensagem);
-        }
         try {
+            ConectaClassificando([&] {
+                PQfinish(servidor_);
+                servidor_ = Conecta(conexao_, sslmode_);
+            });
             PreparaSessao();
         } catch (...) {
             PQfinish(servidor_);
@@ -174,8 +168,7 @@ protected:
     }
 
     void Reconecta() override {
-        PQreset(servidor_);
-        if (PQstatus(servidor_) != CONNECTION_OK) LancaFalhaDeConexao(conexao_, sslmode_, MensagemDoServidor());
+        ConectaClassificando([&] { PQreset(servidor_); });
         PreparaSessao();
         NovaGeracao();
     }
@@ -187,6 +180,25 @@ private:
     }
 
     QString MensagemDoServidor() const { return QString::fromUtf8(PQerrorMessage(servidor_)).trimmed(); }
+
+    // Runs conecta (a new connection, or the old one made again) until it connects. A
+    // failure is the server's refusal (the user, the password, the database) only when the
+    // server, asked at once, says that it takes connections and a second try fails too; else
+    // the server could not be reached: no answer, or starting or stopping (as at the first
+    // try of a server that has just come back).
+    template <class Conecta>
+    void ConectaClassificando(Conecta conecta) {
+        for (int tentativa = 1;; ++tentativa) {
+            conecta();
+            if (PQstatus(servidor_) == CONNECTION_OK) return;
+            const QString mensagem = MensagemServidorInacessivel(MensagemDoServidor());
+            // asked briefly: a server that did not answer the connection in its whole wait
+            // is not waited for twice
+            if (ComParametrosDaConexao(conexao_, sslmode_, PQpingParams, "2") != PQPING_OK)
+                throw ErroBancoInacessivel(mensagem);
+            if (tentativa == 2) throw ErroBanco(mensagem);
+        }
+    }
 
     // The server's own sentence, without the statement excerpt that follows it.
     QString MensagemDoErro(const PGresult* resultado) const {

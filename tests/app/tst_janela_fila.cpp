@@ -2,6 +2,7 @@
 // tray counting what waits, the sender's growing waits, the queue sent when the database
 // answers again and at the start-up.
 
+#include "BaseFora.h"
 #include "Estacao.h"
 #include "app/EnvioFila.h"
 #include "record/Estacao.h"
@@ -9,49 +10,14 @@
 #include "store/Banco.h"
 #include "store/Conexao.h"
 
-#include <QDir>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
-#include <optional>
 
 namespace {
 
-// The station's database out of reach while it lives: SQLite's folder moved away as a
-// share that went; PostgreSQL's servidor.conf naming a socket where no server listens.
-class BaseFora {
+// The station's database out of reach, as BaseFora makes it.
+class EstacaoFora : public BaseFora {
 public:
-    explicit BaseFora(Estacao& estacao) : estacao_(estacao), pasta_(estacao.base.pasta()) {
-        if (estacao.base.motor() == MotorTeste::SQLite) {
-            fora_ = QDir().rename(pasta_, pasta_ + QStringLiteral(".fora"));
-            return;
-        }
-        QFile conf(pasta_ + QStringLiteral("/servidor.conf"));
-        fora_ = conf.open(QIODevice::ReadOnly);
-        servidor_ = conf.readAll();
-        conf.close();
-        DefineServidor(pasta_, QStringLiteral("host=%1 port=5999 user=postgres dbname=postgres").arg(semServidor_.path()));
-        estacao.nucleo.banco.Close();  // the next punch connects again, and finds no server
-    }
-    ~BaseFora() { Volta(); }
-    bool Fora() const { return fora_; }
-    void Volta() {
-        if (!fora_) return;
-        fora_ = false;
-        if (estacao_.base.motor() == MotorTeste::SQLite) {
-            QDir().rename(pasta_ + QStringLiteral(".fora"), pasta_);
-            return;
-        }
-        QFile conf(pasta_ + QStringLiteral("/servidor.conf"));
-        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) conf.write(servidor_);
-        estacao_.nucleo.banco.Close();
-    }
-
-private:
-    Estacao& estacao_;
-    QString pasta_;
-    QTemporaryDir semServidor_;
-    QByteArray servidor_;
-    bool fora_ = false;
+    explicit EstacaoFora(Estacao& estacao) : BaseFora(estacao.base.motor(), estacao.base.pasta(), estacao.nucleo.banco) {}
 };
 
 QString Dica(TfrmPonto& janela) { return janela.findChild<QSystemTrayIcon*>(QStringLiteral("tiIcone"))->toolTip(); }
@@ -85,7 +51,7 @@ private slots:
         QVERIFY(estacao.nucleo.opcoes.Resumo);
         QCOMPARE(Dica(janela), Titulo);
         {
-            BaseFora fora(estacao);
+            EstacaoFora fora(estacao);
             QVERIFY(fora.Fora());
             estacao.digitaCodigo(QStringLiteral("1"));
             estacao.escolheMarcacao(0);
@@ -123,7 +89,7 @@ private slots:
         ESTACAO(estacao);
         TfrmPonto& janela = estacao.abreNaFrente();
         {
-            BaseFora fora(estacao);
+            EstacaoFora fora(estacao);
             estacao.digitaCodigo(QStringLiteral("2"));
             estacao.escolheMarcacao(0);
             estacao.registraAs(HM(8, 0));
@@ -168,7 +134,7 @@ private slots:
         QFile ocupa(pastaDaFila);  // a file where the queue's folder goes
         QVERIFY(ocupa.open(QIODevice::WriteOnly));
         ocupa.close();
-        BaseFora fora(estacao);
+        EstacaoFora fora(estacao);
         estacao.digitaCodigo(QStringLiteral("1"));
         estacao.escolheMarcacao(0);
         estacao.registraAs(HM(8, 0));

@@ -1,6 +1,7 @@
 // Punches through outages: the station's queue file, which failures send a punch there
 // and which refuse it, and the send of the queue through the punch rules, on both back ends.
 
+#include "BaseFora.h"
 #include "CenarioPonto.h"
 #include "ExecucaoPrograma.h"
 #include "attendance/PontoComFila.h"
@@ -29,20 +30,32 @@ void PreparaFuncionarios(CenarioPonto& c) {
     c.carrega();
 }
 
-// The data folder out of reach, as a share that went away, and back again.
-class PastaFora {
+// A station on one back end with its queue file in a folder of its own.
+class CenarioFila {
 public:
-    explicit PastaFora(const QString& pasta) : pasta_(pasta), fora_(pasta + QStringLiteral(".fora")) {
-        fora = QDir().rename(pasta_, fora_);
-    }
-    ~PastaFora() {
-        if (fora) QDir().rename(fora_, pasta_);
-    }
-    bool fora = false;  // out of reach now
+    explicit CenarioFila(MotorTeste motor) : c(motor) { PreparaFuncionarios(c); }
 
-private:
-    QString pasta_, fora_;
+    TDatabase& banco() { return c.base.banco(); }
+    const TListaUsuarios* usuarios() { return c.estacao.usuarios.lista.get(); }
+    // A punch queued for the station's data folder.
+    void poe(int codigo, int marcacao, const QDateTime& momento) {
+        fila.Acrescenta(banco().PastaDados(), NomeDaEstacao(), codigo, marcacao, momento);
+    }
+    EnvioDaFila envia() { return EnviaFila(banco(), c.estacao.escala, usuarios(), fila); }
+    PontoRegistrado registra(int codigo, int marcacao, const QDateTime& momento, const FilaPontos& naFila) {
+        TPonto ponto = PontoEm(codigo, marcacao, momento);
+        return RegistraPontoComFila(banco(), c.estacao.escala, usuarios(), ponto, naFila);
+    }
+
+    CenarioPonto c;
+    QTemporaryDir dados;
+    const FilaPontos fila{dados.filePath(QStringLiteral("Tolvan/VESK/Fila/fila.sqlite"))};
 };
+
+#define CENARIO_FILA(nome)     \
+    QFETCH(MotorTeste, motor); \
+    EXIGE_MOTOR(motor);        \
+    CenarioFila nome(motor)
 
 // The punches of the journal in NSR order: "employee slot DATA_HORA-to-the-second offline GRAVACAO-to-the-second".
 QStringList Diario(Conexao& conexao) {
@@ -171,12 +184,12 @@ void TstFilaPontos::classificacaoDasFalhas() {
     CENARIO_PONTO(c);
     PreparaFuncionarios(c);
     c.conexao();  // the station's connection is open when the database goes
-    std::optional<PastaFora> fora;
+    std::optional<BaseFora> fora;
     QTemporaryDir semServidor;
     TDatabase outra;
     TDatabase* banco = &c.base.banco();
     switch (queda) {
-    case PastaRemovida: fora.emplace(c.base.pasta()); QVERIFY(fora->fora); break;
+    case PastaRemovida: fora.emplace(MotorTeste::SQLite, c.base.pasta(), c.base.banco()); QVERIFY(fora->Fora()); break;
     case BaseApagada:
         c.base.banco().Close();
         QVERIFY(QFile::remove(c.base.pasta() + QStringLiteral("/vesk.sqlite")));
@@ -209,164 +222,113 @@ void TstFilaPontos::classificacaoDasFalhas() {
 }
 
 void TstFilaPontos::semConexaoVaiParaAFila() {
-    CENARIO_PONTO(c);
-    PreparaFuncionarios(c);
-    QTemporaryDir dados;
-    const FilaPontos fila(dados.filePath(QStringLiteral("fila.sqlite")));
-    TDatabase& banco = c.base.banco();
-    const TListaUsuarios* usuarios = c.estacao.usuarios.lista.get();
-    TPonto primeiro = PontoEm(12, 0, Momento(8, 1, 5));
-    QCOMPARE(RegistraPontoComFila(banco, c.estacao.escala, usuarios, primeiro, fila).destino, DestinoPonto::Gravado);
-    if (c.base.motor() == MotorTeste::PostgreSQL) {
-        DefineServidor(c.base.pasta(), QStringLiteral("host=%1 port=5999 user=postgres dbname=postgres").arg(dados.path()));
-        banco.Close();
-    }
-    {
-        std::optional<PastaFora> fora;  // SQLite: the folder goes; PostgreSQL: the server
-        if (c.base.motor() == MotorTeste::SQLite) fora.emplace(c.base.pasta());
-        TPonto ponto = PontoEm(12, 1, Momento(12, 2, 7));
-        const PontoRegistrado registrado = RegistraPontoComFila(banco, c.estacao.escala, usuarios, ponto, fila);
-        QCOMPARE(registrado.destino, DestinoPonto::NaFila);
-        QCOMPARE(registrado.falhas, QStringList());
-        const QList<PontoNaFila> pendentes = fila.Pendentes(banco.PastaDados());
-        QCOMPARE(Sequencias(pendentes), QStringList{QStringLiteral("12:1:2004-03-15T12:02:07.000")});
-        QCOMPARE(pendentes.first().estacao, NomeDaEstacao());
+    CENARIO_FILA(f);
+    QCOMPARE(f.registra(12, 0, Momento(8, 1, 5), f.fila).destino, DestinoPonto::Gravado);
+    BaseFora fora(f.c.base.motor(), f.c.base.pasta(), f.banco());
+    const PontoRegistrado registrado = f.registra(12, 1, Momento(12, 2, 7), f.fila);
+    QCOMPARE(registrado.destino, DestinoPonto::NaFila);
+    QCOMPARE(registrado.falhas, QStringList());
+    const QList<PontoNaFila> pendentes = f.fila.Pendentes(f.banco().PastaDados());
+    QCOMPARE(Sequencias(pendentes), QStringList{QStringLiteral("12:1:2004-03-15T12:02:07.000")});
+    QCOMPARE(pendentes.first().estacao, NomeDaEstacao());
 
-        // nor the queue: not recorded at all, and it says so
-        const FilaPontos semPasta(QStringLiteral("/proc/vozer-sem-pasta/fila.sqlite"));
-        TPonto outro = PontoEm(12, 2, Momento(14, 0));
-        const PontoRegistrado recusado = RegistraPontoComFila(banco, c.estacao.escala, usuarios, outro, semPasta);
-        QCOMPARE(recusado.destino, DestinoPonto::NaoGravado);
-        QVERIFY2(recusado.falhas.last().startsWith(QStringLiteral(
-                     "A base de dados não pôde ser alcançada e a marcação não pôde ser guardada nesta estação; o ponto não foi "
-                     "registrado.\r\nErro: Erro na fila de marcações sem conexão")),
-                 qPrintable(recusado.falhas.join('|')));
-    }
+    // nor the queue: not recorded at all, and it says so
+    const PontoRegistrado recusado =
+        f.registra(12, 2, Momento(14, 0), FilaPontos(QStringLiteral("/proc/vozer-sem-pasta/fila.sqlite")));
+    QCOMPARE(recusado.destino, DestinoPonto::NaoGravado);
+    QVERIFY2(recusado.falhas.last().startsWith(QStringLiteral(
+                 "A base de dados não pôde ser alcançada e a marcação não pôde ser guardada nesta estação; o ponto não foi "
+                 "registrado.\r\nErro: Erro na fila de marcações sem conexão")),
+             qPrintable(recusado.falhas.join('|')));
 }
 
 // Punches queued one after another, another folder's among them, sent on the Wednesday:
 // in order, flagged off-line, recorded when they reached the database.
 void TstFilaPontos::envioEmOrdemMarcadoOffline() {
-    CENARIO_PONTO(c);
-    PreparaFuncionarios(c);
-    QTemporaryDir dados;
-    const FilaPontos fila(dados.filePath(QStringLiteral("fila.sqlite")));
-    const QString pasta = c.base.banco().PastaDados();
-    fila.Acrescenta(pasta, NomeDaEstacao(), 13, 0, Momento(8, 5));
-    fila.Acrescenta(QStringLiteral("/outra/pasta"), NomeDaEstacao(), 12, 0, Momento(8, 6));
-    fila.Acrescenta(pasta, NomeDaEstacao(), 12, 0, Momento(7, 58));
-    fila.Acrescenta(pasta, NomeDaEstacao(), 13, 1, Momento(12, 1));
-    c.relogio.Define(Envio);
+    CENARIO_FILA(f);
+    f.poe(13, 0, Momento(8, 5));
+    f.fila.Acrescenta(QStringLiteral("/outra/pasta"), NomeDaEstacao(), 12, 0, Momento(8, 6));
+    f.poe(12, 0, Momento(7, 58));
+    f.poe(13, 1, Momento(12, 1));
+    f.c.relogio.Define(Envio);
 
-    const EnvioDaFila envio = EnviaFila(c.base.banco(), c.estacao.escala, c.estacao.usuarios.lista.get(), fila);
+    const EnvioDaFila envio = f.envia();
     QCOMPARE(envio.enviados, 3);
     QCOMPARE(envio.recusados, 0);
     QCOMPARE(envio.pendentes, 0);
     QVERIFY(!envio.parada);
     QCOMPARE(envio.falhas, QStringList());
     const QString gravacao = Iso(Envio);
-    QCOMPARE(Diario(c.conexao()), (QStringList{QStringLiteral("13 0 2004-03-15T08:05:00 1 ") + gravacao,
-                                               QStringLiteral("12 0 2004-03-15T07:58:00 1 ") + gravacao,
-                                               QStringLiteral("13 1 2004-03-15T12:01:00 1 ") + gravacao}));
-    QCOMPARE(c.base.texto(QStringLiteral("SELECT SAIDA1 FROM PONTOS WHERE COD_USUARIO = 13")), QStringLiteral("12:01:00"));
-    QCOMPARE(fila.Pendentes(pasta).size(), 0);
-    QCOMPARE(fila.Todos().size(), 1);  // the other folder's waits for its own database
+    QCOMPARE(Diario(f.c.conexao()), (QStringList{QStringLiteral("13 0 2004-03-15T08:05:00 1 ") + gravacao,
+                                                 QStringLiteral("12 0 2004-03-15T07:58:00 1 ") + gravacao,
+                                                 QStringLiteral("13 1 2004-03-15T12:01:00 1 ") + gravacao}));
+    QCOMPARE(f.c.base.texto(QStringLiteral("SELECT SAIDA1 FROM PONTOS WHERE COD_USUARIO = 13")), QStringLiteral("12:01:00"));
+    QCOMPARE(f.fila.Pendentes(f.banco().PastaDados()).size(), 0);
+    QCOMPARE(f.fila.Todos().size(), 1);  // the other folder's waits for its own database
 }
 
 void TstFilaPontos::envioSemConexaoGuardaTudo() {
-    CENARIO_PONTO(c);
-    PreparaFuncionarios(c);
-    QTemporaryDir dados;
-    const FilaPontos fila(dados.filePath(QStringLiteral("fila.sqlite")));
-    TDatabase& banco = c.base.banco();
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 12, 0, Momento(8, 0));
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 13, 0, Momento(8, 1));
-    const QString conf = c.base.pasta() + QStringLiteral("/servidor.conf");
-    QByteArray servidor;
-    if (c.base.motor() == MotorTeste::PostgreSQL) {
-        QFile arquivo(conf);
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        servidor = arquivo.readAll();
-        arquivo.close();
-        DefineServidor(c.base.pasta(), QStringLiteral("host=%1 port=5999 user=postgres dbname=postgres").arg(dados.path()));
-        banco.Close();
-    }
+    CENARIO_FILA(f);
+    f.poe(12, 0, Momento(8, 0));
+    f.poe(13, 0, Momento(8, 1));
     {
-        std::optional<PastaFora> fora;
-        if (c.base.motor() == MotorTeste::SQLite) fora.emplace(c.base.pasta());
-        const EnvioDaFila envio = EnviaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), fila);
+        BaseFora fora(f.c.base.motor(), f.c.base.pasta(), f.banco());
+        const EnvioDaFila envio = f.envia();
         QCOMPARE(envio.enviados, 0);
         QCOMPARE(envio.parada, std::optional(NaturezaFalha::Inacessivel));
         QCOMPARE(envio.pendentes, 2);
-        QCOMPARE(fila.Pendentes(banco.PastaDados()).size(), 2);
+        QCOMPARE(f.fila.Pendentes(f.banco().PastaDados()).size(), 2);
     }
-    if (c.base.motor() == MotorTeste::PostgreSQL) {
-        QFile arquivo(conf);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(servidor);
-        arquivo.close();
-        banco.Close();
-    }
-    const EnvioDaFila envio = EnviaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), fila);
-    QCOMPARE(envio.enviados, 2);
-    QCOMPARE(Diario(c.conexao()).size(), 2);
+    QCOMPARE(f.envia().enviados, 2);
+    QCOMPARE(Diario(f.c.conexao()).size(), 2);
 }
 
 // The first send was committed but its answer lost (the punch was queued after its commit):
 // the journal finds it, and nothing is stored twice.
 void TstFilaPontos::envioJaGravadoNaoDuplica() {
-    CENARIO_PONTO(c);
-    PreparaFuncionarios(c);
-    QTemporaryDir dados;
-    const FilaPontos fila(dados.filePath(QStringLiteral("fila.sqlite")));
-    TDatabase& banco = c.base.banco();
+    CENARIO_FILA(f);
     TPonto ponto = PontoEm(12, 0, Momento(8, 0, 30));
-    QVERIFY(SalvaPontoDaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), ponto).gravado);
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 12, 0, Momento(8, 0, 30));
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 12, 1, Momento(12, 0));
+    QVERIFY(SalvaPontoDaFila(f.banco(), f.c.estacao.escala, f.usuarios(), ponto).gravado);
+    f.poe(12, 0, Momento(8, 0, 30));
+    f.poe(12, 1, Momento(12, 0));
 
-    const EnvioDaFila envio = EnviaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), fila);
-    QCOMPARE(envio.enviados, 2);
-    const QStringList diario = Diario(c.conexao());
+    QCOMPARE(f.envia().enviados, 2);
+    const QStringList diario = Diario(f.c.conexao());
     QCOMPARE(diario.size(), 2);
     QVERIFY(diario.at(0).startsWith(QStringLiteral("12 0 2004-03-15T08:00:30 1")));
     QVERIFY(diario.at(1).startsWith(QStringLiteral("12 1 2004-03-15T12:00:00 1")));
-    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
-    QCOMPARE(fila.Todos().size(), 0);
+    QCOMPARE(f.c.base.texto(QStringLiteral("SELECT COUNT(*) FROM PONTOS")), QStringLiteral("1"));
+    QCOMPARE(f.fila.Todos().size(), 0);
 }
 
 // Employee 13 removed while the punch waited: set aside with the reason, never dropped;
 // the punch after it goes on.
 void TstFilaPontos::recusadaFicaDeLadoComMotivo() {
-    CENARIO_PONTO(c);
-    PreparaFuncionarios(c);
-    QTemporaryDir dados;
-    const FilaPontos fila(dados.filePath(QStringLiteral("Tolvan/VESK/Fila/fila.sqlite")));
-    TDatabase& banco = c.base.banco();
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 13, 0, Momento(8, 0));
-    fila.Acrescenta(banco.PastaDados(), NomeDaEstacao(), 12, 0, Momento(8, 2));
-    RemoveUsuario(c.conexao(), 13, false);
+    CENARIO_FILA(f);
+    f.poe(13, 0, Momento(8, 0));
+    f.poe(12, 0, Momento(8, 2));
+    RemoveUsuario(f.c.conexao(), 13, false);
 
-    const EnvioDaFila envio = EnviaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), fila);
+    const EnvioDaFila envio = f.envia();
     QVERIFY2(envio.falhas.isEmpty(), qPrintable(envio.falhas.join('|')));
     QCOMPARE(envio.enviados, 1);
     QCOMPARE(envio.recusados, 1);
     QCOMPARE(envio.pendentes, 0);
-    QCOMPARE(Diario(c.conexao()).size(), 1);
-    const QList<PontoNaFila> todos = fila.Todos();
+    QCOMPARE(Diario(f.c.conexao()).size(), 1);
+    const QList<PontoNaFila> todos = f.fila.Todos();
     QCOMPARE(todos.size(), 1);
     QCOMPARE(todos.first().codUsuario, 13);
     QCOMPARE(todos.first().recusa,
              QStringLiteral("Erro ao salvar ponto.\r\nErro: O usuário de código 13 não está mais cadastrado."));
-    QCOMPARE(EnviaFila(banco, c.estacao.escala, c.estacao.usuarios.lista.get(), fila).enviados, 0);  // not sent again
+    QCOMPARE(f.envia().enviados, 0);  // not sent again
 
     // vesk-admin fila lists it, from the queue file of the user's station
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dados.path());
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), f.dados.path());
     const Execucao lista = VeskAdmin({QStringLiteral("fila")}, ambiente);
     QCOMPARE(lista.codigo, 0);
     QVERIFY2(lista.saida.contains(QStringLiteral("\t15/03/2004 08:00:00\t13\tENTRADA1\t") + NomeDaEstacao() + QLatin1Char('\t') +
-                                  banco.PastaDados() +
+                                  f.banco().PastaDados() +
                                   QStringLiteral("\trecusada: Erro ao salvar ponto. Erro: O usuário de código 13 não está "
                                                  "mais cadastrado.\n")),
              qPrintable(lista.saida));
