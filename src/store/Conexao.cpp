@@ -116,5 +116,5 @@ std::unique_ptr<Conexao> AbreConexao(const QString& pasta) {
         throw ErroBancoInacessivel(QStringLiteral("A pasta \"%1\" da base de dados não existe.").arg(pasta));
     // an empty folder is also what a network share leaves where it was mounted
     throw ErroBancoInacessivel(QStringLiteral("A pasta \"%1\" não contém uma base de dados do VESK "
-                                   "(vesk.sqlite ou servidor.conf).").arg(pasta));
+                                              "(vesk.sqlite ou servidor.conf).").arg(pasta));
 }

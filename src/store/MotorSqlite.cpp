@@ -167,9 +167,9 @@ protected:
             sqlite3_close_v2(std::exchange(banco_, nullptr));
         }
         if (!IdentidadeNoCaminho())
-            throw ErroBancoInacessivel(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou movido; a estação não "
-                                           "grava em um arquivo que não está mais na pasta de dados.")
-                                .arg(QFile::decodeName(arquivo_)));
+            throw ErroBancoInacessivel(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou movido; a estação "
+                                                      "não grava em um arquivo que não está mais na pasta de dados.")
+                                           .arg(QFile::decodeName(arquivo_)));
         Abre();
         NovaGeracao();
     }
