@@ -3,6 +3,7 @@
 #include "app/AplicacaoVozer.h"
 #include "app/frPonto.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSocketNotifier>
 
@@ -35,8 +36,12 @@ void ComandosTeste::Executa(const QByteArray& linha) {
     const QByteArray& comando = partes.first();
     if (comando == "codigo" && partes.size() == 2)
         janela_.findChild<QLineEdit*>(QStringLiteral("eCodigo"))->setText(QString::fromLatin1(partes[1]));
+    else if (comando == "marcacao" && partes.size() == 2)
+        janela_.findChild<QComboBox*>(QStringLiteral("cmbMarcacao"))->setCurrentIndex(partes[1].toInt());
     else if (comando == "minimiza")
         janela_.btnSairClick();
+    else if (comando == "registra")
+        janela_.btnRegistrarClick();
     else if (comando == "estado")
         std::printf("estado visivel=%d minimizada=%d ativa=%d\n", janela_.isVisible(), janela_.isMinimized(),
                     janela_.isActiveWindow());

@@ -2,6 +2,7 @@
 
 #include "app/AplicacaoVozer.h"
 #include "app/ComprovantesEstacao.h"
+#include "app/EnvioFila.h"
 #include "app/JanelaNaFrente.h"
 #include "app/SpinEdit.h"
 #include "attendance/uPontos.h"
@@ -91,6 +92,7 @@ TfrmPonto::TfrmPonto(NucleoEstacao& nucleo, Ambiente ambiente, QWidget* parent)
     tmPonto->setObjectName(QStringLiteral("tmPonto"));
     tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
     tmPonto->setInterval(1000);
+    envio_ = new EnvioFila(nucleo_, this);
     LigaEventos();
     InstalaComprovantes(this, nucleo_);
     tiIcone->show();
@@ -180,6 +182,7 @@ void TfrmPonto::Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)(
 
 void TfrmPonto::LigaEventos() {
     Liga(tmPonto, &QTimer::timeout, &TfrmPonto::tmPontoTimer);
+    connect(envio_, &EnvioFila::pendentesMudaram, this, &TfrmPonto::MostraPendentes);
     // The toolkit reports the second click of a double click as DoubleClick, not Trigger:
     // each left click brings the window, and a double click does nothing more.
     connect(tiIcone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason razao) {
@@ -239,6 +242,12 @@ void TfrmPonto::IniciaRecursosBaseDados() {
         cmbNome->setModel(new QStringListModel(itens, cmbNome));  // thousands of names at once
         cmbNome->setCurrentIndex(-1);
     }
+    envio_->Agora();  // what waited off-line, now that the database answered
+}
+
+void TfrmPonto::MostraPendentes(int pendentes) {
+    const QString texto = TextoPendentes(pendentes);
+    tiIcone->setToolTip(texto.isEmpty() ? windowTitle() : windowTitle() + QLatin1Char('\n') + texto);
 }
 
 void TfrmPonto::FormDestroy() {

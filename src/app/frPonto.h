@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class EnvioFila;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -58,6 +59,7 @@ public:
     bool Encerrado() const { return encerrado_; }
     int CodigoFim() const { return codigoFim_; }  // the exit code the end asked for
     NucleoEstacao& Nucleo() { return nucleo_; }
+    EnvioFila& Envio() { return *envio_; }  // the punches that waited off-line
 
     // Punch entry
     bool IniciaNomes(QString& texto);
@@ -104,6 +106,7 @@ private:
     void DefineAtual(TUsuario* usuario);
     void HabilitaBotoesDe(const TUsuario& usuario);
     void EsqueceUsuario();
+    void MostraPendentes(int pendentes);
 
     // The controls, by the names they carry as object names (tests find them so).
     QFrame* plCampos;
@@ -137,6 +140,7 @@ private:
     QAction* pmRestaurar;
     QAction* pmSair;
     QTimer* tmPonto;
+    EnvioFila* envio_;
 
     NucleoEstacao& nucleo_;
     Ambiente ambiente_;

@@ -2,8 +2,8 @@
 
 #include "app/frPonto.h"
 
-#include "attendance/uPontos.h"
-#include "record/AncorasDiario.h"
+#include "app/EnvioFila.h"
+#include "attendance/PontoComFila.h"
 #include "windows/frRelPontosPar.h"
 #include "settings/Falhas.h"
 #include "settings/Mensagens.h"
@@ -95,12 +95,21 @@ TfrmPonto::Registro TfrmPonto::RegistraPonto() {
     }
     return RelancaComo(QStringLiteral("Erro ao registrar ponto."), [this] {
         TPonto ponto = PontoEm(nucleo_.usuarios.atual->Codigo, cmbMarcacao->currentIndex(), Now());
-        const PontoSalvo salvo = SalvaPonto(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(), ponto,
-                                            ArquivoDeAncoras(nucleo_.banco.Pasta()));
-        MostraFalhas(salvo.falhas);
+        const PontoRegistrado registrado = RegistraPontoComFila(nucleo_.banco, nucleo_.escala, nucleo_.usuarios.lista.get(),
+                                                                ponto, envio_->Fila());
+        MostraFalhas(registrado.falhas);
         // A punch that was not stored has had its error box: no confirmation, the window
         // stays up for another try.
-        if (!salvo.gravado) return Registro::NaoGravado;
+        if (registrado.destino == DestinoPonto::NaoGravado) return Registro::NaoGravado;
+        if (registrado.destino == DestinoPonto::NaFila) {
+            envio_->Agenda();
+            // no month summary: it is read from the database that could not be reached
+            Msg().Informacao(QStringLiteral("Vozer registrado!\r\n\r\n%1 %2\r\nMarcação registrada sem conexão; será enviada ao servidor")
+                                 .arg(DateToStr(ponto.Data), TimeToStr(ponto.Hora)));
+            Esconde();
+            return Registro::Gravado;
+        }
+        envio_->Agora();  // anything left waiting off-line, now that the database answered
         codigoQueRegistrou_ = ponto.CodUsuario;
         if (nucleo_.opcoes.Resumo) {
             const FonteResumo fonte = nucleo_.Resumo();

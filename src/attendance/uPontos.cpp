@@ -6,8 +6,10 @@
 #include "settings/Falhas.h"
 #include "attendance/uDefasagem.h"
 #include "data/RepositorioPontos.h"
+#include "data/RepositorioUsuarios.h"
 #include "store/Banco.h"
 #include "store/Conexao.h"
+#include "store/NaturezaDaFalha.h"
 #include "attendance/uUsuario.h"
 
 namespace {
@@ -86,23 +88,11 @@ bool GravaDia(const RepositorioPontos& pontos, const Escala& escala, const TList
     return true;
 }
 
-}  // namespace
-
-TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
-    TPonto ponto;
-    ponto.CodUsuario = codUsuario;
-    ponto.Marcacao = static_cast<quint8>(marcacao);
-    ponto.Data = momento.date();
-    ponto.Hora = momento.time().msecsSinceStartOfDay();
-    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
-    return ponto;
-}
-
 // The look-then-write runs as one serialised transaction, so two stations punching the
 // same employee on the same day give one row holding both punches. The failures are
 // answered after the transaction, so that no station waits on a box left open.
-PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
-                      const QString& ancora) {
+PontoSalvo Salva(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                 const QString& ancora, bool daFila) {
     PontoSalvo salvo;
     QString falhaAnalise;
     try {
@@ -115,12 +105,14 @@ PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuari
             ponto = pedido;  // a transaction run again on a new connection starts from the punch asked for
             falhaAnalise.clear();
             registro.reset();
+            if (daFila && !RepositorioUsuarios(conexao).Existe(ponto.CodUsuario))
+                throw Erro(QStringLiteral("O usuário de código %1 não está mais cadastrado.").arg(ponto.CodUsuario));
             GaranteEsquemaEstacao(conexao);  // also in a file put in the place of the one that went
             // the legal record, in the same transaction
             if (GravaDia(pontos, escala, usuarios, ponto, falhaAnalise))
                 registro = RegistraMarcacao(conexao, ponto.CodUsuario,
                                             QDateTime(ponto.Data, QTime(0, 0).addMSecs(static_cast<int>(ponto.Hora))),
-                                            ponto.Marcacao, ++execucoes > 1);
+                                            ponto.Marcacao, ++execucoes > 1 || daFila, daFila);
         });
         salvo.gravado = registro.has_value();
         if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
@@ -130,6 +122,29 @@ PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuari
     } catch (const std::exception& e) {
         if (!falhaAnalise.isEmpty()) salvo.falhas.append(falhaAnalise);
         salvo.falhas.append(TextoDeFalha(QStringLiteral("Erro ao salvar ponto."), e));
+        salvo.natureza = NaturezaDe(e);
     }
     return salvo;
+}
+
+}  // namespace
+
+TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento) {
+    TPonto ponto;
+    ponto.CodUsuario = codUsuario;
+    ponto.Marcacao = static_cast<quint8>(marcacao);
+    ponto.Data = momento.date();
+    ponto.Hora = momento.time().msecsSinceStartOfDay();
+    ponto.DiaSemana = static_cast<quint8>(DayOfWeek(ponto.Data));
+    return ponto;
+}
+
+PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                      const QString& ancora) {
+    return Salva(banco, escala, usuarios, ponto, ancora, false);
+}
+
+PontoSalvo SalvaPontoDaFila(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                            const QString& ancora) {
+    return Salva(banco, escala, usuarios, ponto, ancora, true);
 }

@@ -8,6 +8,7 @@
 #include "attendance/uTotaisPeriodo.h"
 #include "attendance/uTurnos.h"
 #include "data/DiaPonto.h"
+#include "settings/NaturezaFalha.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,6 +50,7 @@ TPonto PontoEm(int codUsuario, int marcacao, const QDateTime& momento);
 struct PontoSalvo {
     bool gravado = false;
     QStringList falhas;
+    NaturezaFalha natureza = NaturezaFalha::Recusa;  // of a punch not stored
 };
 
 // Records the punch in the database, judged by the shift that usuarios gives its employee
@@ -56,6 +58,11 @@ struct PontoSalvo {
 // ancora (ArquivoDeAncoras; empty: not anchored); a failure there leaves the punch stored.
 PontoSalvo SalvaPonto(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
                       const QString& ancora = {});
+// As SalvaPonto, for a punch that waited in the station's queue while the database could
+// not be reached: journalled off-line, refused when its employee is no longer in USUARIOS,
+// and found already journalled when an earlier send was committed but its answer was lost.
+PontoSalvo SalvaPontoDaFila(TDatabase& banco, const Escala& escala, const TListaUsuarios* usuarios, TPonto& ponto,
+                            const QString& ancora = {});
 // Puts the punch in its slot and judges it; the slot's column, or empty for a slot
 // outside 0..5. A failure raises "Erro ao analizar defazegem do ponto.\r\nErro: ...".
 QString AnalisaDefasagem(const Escala& escala, TPonto& ponto);

@@ -18,6 +18,7 @@ void TransacaoDoDiario(Conexao& conexao, const std::function<void()>& corpo);
 // The journal row of a punch (employee, moment, slot 0..5) that SalvaPonto has just
 // stored, in its transaction; the moment is kept to the second. A punch run again after a
 // lost connection (repetida) may find its row already there, when the first run's commit
-// went through and only its answer was lost: then nothing is added. Answers the row, as
-// added or as found.
-RegistroDiario RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida = false);
+// went through and only its answer was lost: then nothing is added. A punch that waited
+// off-line is flagged so. Answers the row, as added or as found.
+RegistroDiario RegistraMarcacao(Conexao& conexao, int codUsuario, const QDateTime& momento, int marcacao, bool repetida = false,
+                                bool offline = false);

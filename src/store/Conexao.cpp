@@ -128,7 +128,8 @@ std::unique_ptr<Conexao> AbreConexao(const QString& pasta) {
     if (QFileInfo::exists(pasta + QStringLiteral("/servidor.conf"))) return AbreMotorPostgres(pasta);
     if (QFileInfo::exists(pasta + QStringLiteral("/vesk.sqlite"))) return AbreMotorSqlite(pasta);
     if (!QFileInfo(pasta).isDir())
-        throw ErroBanco(QStringLiteral("A pasta \"%1\" da base de dados não existe.").arg(pasta));
-    throw ErroBanco(QStringLiteral("A pasta \"%1\" não contém uma base de dados do VESK "
-                                   "(vesk.sqlite ou servidor.conf).").arg(pasta));
+        throw ErroBancoInacessivel(QStringLiteral("A pasta \"%1\" da base de dados não existe.").arg(pasta));
+    // an empty folder is also what a network share leaves where it was mounted
+    throw ErroBancoInacessivel(QStringLiteral("A pasta \"%1\" não contém uma base de dados do VESK "
+                                              "(vesk.sqlite ou servidor.conf).").arg(pasta));
 }

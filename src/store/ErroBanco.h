@@ -16,3 +16,18 @@ class ErroConexaoPerdida : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;
 };
+
+// The database could not be reached at all: no server answers (or it does not take
+// connections now: starting, stopping), or the SQLite file's folder or share is gone or
+// closed to the station. Nothing was done; the same work may succeed later.
+class ErroBancoInacessivel : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
+// The database was held by another station or program past the wait (a lock, a
+// deadlock): nothing was done; the same work may succeed at once.
+class ErroBancoOcupado : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};

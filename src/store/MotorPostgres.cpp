@@ -116,8 +116,13 @@ constexpr const char* ParametrosPadrao[][2] = {
 constexpr const char* ConfiguraSessao =
     "SET DateStyle TO 'ISO, MDY'; SET standard_conforming_strings TO on; SET lock_timeout TO '30s'";
 
-// sslmode and target_session_attrs, when given, come after the string and win over it.
-PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode, const QByteArray& sessao) {
+// The connection's parameters, handed to faz (PQconnectdbParams or PQpingParams) as
+// libpq takes them. sslmode, when given, comes after the string and wins over it; so do
+// the read-write session asked of several servers and prazo, the wait for the connection
+// in seconds, when given.
+template <class Faz>
+auto ComParametrosDaConexao(const QByteArray& conexao, const QByteArray& sslmode, Faz faz, const char* prazo = nullptr) {
+    const QByteArray sessao = SessaoDaConexao(conexao);
     std::vector<const char*> chaves, valores;
     for (const auto& [chave, valor] : ParametrosPadrao) {
         chaves.push_back(chave);
@@ -130,9 +135,17 @@ PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode, const QByt
             chaves.push_back(chave);
             valores.push_back(valor->constData());
         }
+    if (prazo) {
+        chaves.push_back("connect_timeout");
+        valores.push_back(prazo);
+    }
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
-    return PQconnectdbParams(chaves.data(), valores.data(), 1);
+    return faz(chaves.data(), valores.data(), 1);
+}
+
+PGconn* Conecta(const QByteArray& conexao, const QByteArray& sslmode) {
+    return ComParametrosDaConexao(conexao, sslmode, PQconnectdbParams);
 }
 
 // Oid of a bound value's kind; text is left for the server to infer from its place.
@@ -148,15 +161,14 @@ Oid OidDoParametro(TipoCampo tipo) {
 
 class MotorPostgres : public Conexao {
 public:
-    MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta) {
+    MotorPostgres(const QString& pasta, const QByteArray& conexao) : Conexao(pasta), conexao_(conexao) {
         const SegurancaDoServidor seguranca = SegurancaDaConexao(conexao);
-        servidor_ = Conecta(conexao, seguranca.sslmode, SessaoDaConexao(conexao));
-        if (PQstatus(servidor_) != CONNECTION_OK) {
-            const QString mensagem = MensagemDoServidor();
-            PQfinish(servidor_);
-            throw ErroBanco(MensagemServidorInacessivel(mensagem));
-        }
+        sslmode_ = seguranca.sslmode;
         try {
+            ConectaClassificando([&] {
+                PQfinish(servidor_);
+                servidor_ = Conecta(conexao_, sslmode_);
+            });
             PreparaSessao();
         } catch (...) {
             PQfinish(servidor_);
@@ -204,9 +216,7 @@ protected:
     }
 
     void Reconecta() override {
-        PQreset(servidor_);
-        if (PQstatus(servidor_) != CONNECTION_OK)
-            throw ErroBanco(MensagemServidorInacessivel(MensagemDoServidor()));
+        ConectaClassificando([&] { PQreset(servidor_); });
         PreparaSessao();
         NovaGeracao();
     }
@@ -218,6 +228,25 @@ private:
     }
 
     QString MensagemDoServidor() const { return QString::fromUtf8(PQerrorMessage(servidor_)).trimmed(); }
+
+    // Runs conecta (a new connection, or the old one made again) until it connects. A
+    // failure is the server's refusal (the user, the password, the database) only when the
+    // server, asked at once, says that it takes connections and a second try fails too; else
+    // the server could not be reached: no answer, or starting or stopping (as at the first
+    // try of a server that has just come back).
+    template <class Conecta>
+    void ConectaClassificando(Conecta conecta) {
+        for (int tentativa = 1;; ++tentativa) {
+            conecta();
+            if (PQstatus(servidor_) == CONNECTION_OK) return;
+            const QString mensagem = MensagemServidorInacessivel(MensagemDoServidor());
+            // asked briefly: a server that did not answer the connection in its whole wait
+            // is not waited for twice
+            if (ComParametrosDaConexao(conexao_, sslmode_, PQpingParams, "2") != PQPING_OK)
+                throw ErroBancoInacessivel(mensagem);
+            if (tentativa == 2) throw ErroBanco(mensagem);
+        }
+    }
 
     // The server's own sentence, without the statement excerpt that follows it.
     QString MensagemDoErro(const PGresult* resultado) const {
@@ -293,8 +322,10 @@ private:
         if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK || estado == PGRES_EMPTY_QUERY) return resultado;
         const QString mensagem = MensagemDoErro(resultado.get());
         if (PQstatus(servidor_) != CONNECTION_OK) throw ErroConexaoPerdida(MensagemConexaoPerdida(mensagem));
-        const char* sqlstate = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
-        throw ErroBanco(MensagemPostgres(QByteArray(sqlstate ? sqlstate : ""), mensagem));
+        const char* campo = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const QByteArray sqlstate(campo ? campo : "");
+        if (sqlstate == "55P03" || sqlstate == "40P01") throw ErroBancoOcupado(MensagemPostgres(sqlstate, mensagem));
+        throw ErroBanco(MensagemPostgres(sqlstate, mensagem));
     }
 
     // The held commands and then the statement in one round trip, as a pipeline. The
@@ -373,6 +404,7 @@ private:
         return resultado;
     }
 
+    QByteArray conexao_, sslmode_;  // to ask, after a failed connection, whether the server answers
     PGconn* servidor_ = nullptr;
     NomesDeColunas nomes_;
 };

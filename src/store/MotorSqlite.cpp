@@ -203,9 +203,9 @@ protected:
             sqlite3_close_v2(std::exchange(banco_, nullptr));
         }
         if (!IdentidadeNoCaminho())
-            throw ErroBanco(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou movido; a estação não "
-                                           "grava em um arquivo que não está mais na pasta de dados.")
-                                .arg(QFile::decodeName(arquivo_)));
+            throw ErroBancoInacessivel(QStringLiteral("O arquivo \"%1\" da base de dados foi apagado ou movido; a estação "
+                                                      "não grava em um arquivo que não está mais na pasta de dados.")
+                                           .arg(QFile::decodeName(arquivo_)));
         Abre();
         NovaGeracao();
     }
@@ -237,9 +237,12 @@ private:
         if (sqlite3_open_v2(arquivo_.constData(), &banco_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             const QString mensagem = banco_ ? MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_)))
                                             : QString();
+            const bool inacessivel = banco_ && (sqlite3_errcode(banco_) & 0xFF) == SQLITE_CANTOPEN;
             sqlite3_close_v2(std::exchange(banco_, nullptr));
-            throw ErroBanco(QStringLiteral("Não foi possível abrir a base de dados \"%1\": %2")
-                                .arg(QFile::decodeName(arquivo_), mensagem));
+            const QString texto =
+                QStringLiteral("Não foi possível abrir a base de dados \"%1\": %2").arg(QFile::decodeName(arquivo_), mensagem);
+            if (inacessivel) throw ErroBancoInacessivel(texto);
+            throw ErroBanco(texto);
         }
         identidade_ = IdentidadeNoCaminho();
         sqlite3_busy_timeout(banco_, EsperaPorBloqueioMs);
@@ -264,11 +267,14 @@ private:
     }
 
     void Exec(const QByteArray& sql) {
-        if (sqlite3_exec(banco_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErroAtual();
+        if (sqlite3_exec(banco_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) LancaErroAtual();
     }
 
-    ErroBanco ErroAtual() const {
-        return ErroBanco(MensagemSqlite(sqlite3_extended_errcode(banco_), QString::fromUtf8(sqlite3_errmsg(banco_))));
+    [[noreturn]] void LancaErroAtual() const {
+        const int codigo = sqlite3_extended_errcode(banco_);
+        const QString mensagem = MensagemSqlite(codigo, QString::fromUtf8(sqlite3_errmsg(banco_)));
+        if ((codigo & 0xFF) == SQLITE_BUSY || (codigo & 0xFF) == SQLITE_LOCKED) throw ErroBancoOcupado(mensagem);
+        throw ErroBanco(mensagem);
     }
 
     // The rows of the statement go to destino. A statement with bound values (the
@@ -300,7 +306,7 @@ private:
             const bool primeiro = resto == texto.constData();
             Comando comando(banco_, resto, fim);
             if (!*comando) {
-                if (sqlite3_errcode(banco_) != SQLITE_OK) throw ErroAtual();
+                if (sqlite3_errcode(banco_) != SQLITE_OK) LancaErroAtual();
                 break;  // only blanks or comments were left
             }
             if (chave && primeiro && SoBrancos(resto, fim)) {
@@ -347,7 +353,7 @@ private:
                                         parametro.tipo == TipoCampo::Logico ? parametro.valor.toBool() : parametro.valor.toLongLong());
             else
                 rc = sqlite3_bind_text(comando, indice, TextoDoParametro(parametro).constData(), -1, SQLITE_TRANSIENT);
-            if (rc != SQLITE_OK) throw ErroAtual();
+            if (rc != SQLITE_OK) LancaErroAtual();
         }
     }
 
@@ -399,7 +405,7 @@ private:
             }
             ++resultado->linhas;
         }
-        if (rc != SQLITE_DONE) throw ErroAtual();
+        if (rc != SQLITE_DONE) LancaErroAtual();
     }
 
     QByteArray arquivo_;
@@ -413,7 +419,7 @@ private:
 
 std::unique_ptr<Conexao> AbreMotorSqlite(const QString& pasta) {
     if (!QFileInfo::exists(pasta + QStringLiteral("/vesk.sqlite")))
-        throw ErroBanco(QStringLiteral("A pasta \"%1\" não contém o arquivo vesk.sqlite.").arg(pasta));
+        throw ErroBancoInacessivel(QStringLiteral("A pasta \"%1\" não contém o arquivo vesk.sqlite.").arg(pasta));
     return std::make_unique<MotorSqlite>(pasta);
 }
 

@@ -40,6 +40,7 @@ const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
 const Comando& ComandoDiarioNovo();
 const Comando& ComandoComprovantes();
+const Comando& ComandoFila();
 const Comando& ComandoSenha();
 
 void ListaEmpregadosSemCpf(Conexao& conexao);  // shown by listar and empregado listar
