@@ -10,13 +10,16 @@
 //   2  the guards' refusal text written right (earlier ones hold it double-encoded)
 //   3  the journal takes only the NSR after its last; DIARIO_REINICIO, where a new
 //      journal made after the old one was lost records when, why and by whom
+//   4  on PostgreSQL the journal's trigger numbers and chains each new row itself (the
+//      station's NSR and hash do not count there), so that whoever owns the journal, not
+//      the stations, decides them
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 3;
+constexpr int VersaoEsquemaEstacao = 4;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");

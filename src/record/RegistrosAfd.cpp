@@ -10,12 +10,12 @@ const char* const LinhaAssinatura = "ASSINATURA_DIGITAL_EM_ARQUIVO_P7S";
 
 namespace {
 
-// Digits only, right-aligned and zero-filled; an empty value fills with blanks (an
-// optional number that does not exist).
+// The digits 0-9 only, right-aligned and zero-filled; an empty value fills with blanks (an
+// optional number that does not exist). The server's chain (EsquemaEstacao) writes it the same.
 QByteArray Numero(const QString& texto, int largura) {
     QByteArray digitos;
     for (QChar c : texto)
-        if (c.isDigit()) digitos += static_cast<char>(c.unicode());
+        if (c >= u'0' && c <= u'9') digitos += static_cast<char>(c.unicode());
     if (digitos.isEmpty()) return QByteArray(largura, ' ');
     if (digitos.size() > largura) digitos = digitos.right(largura);
     return QByteArray(largura - digitos.size(), '0') + digitos;
@@ -23,8 +23,9 @@ QByteArray Numero(const QString& texto, int largura) {
 
 QByteArray Numero(qint64 valor, int largura) { return Numero(QString::number(valor), largura); }
 
-// Left-aligned, blank-filled, cut at the width; characters outside ISO-8859-1 and
-// control characters become "?" and blanks.
+// Left-aligned, blank-filled, cut at the width; characters outside ISO-8859-1 (each half
+// of a pair beyond the 16-bit range) and control characters become "?" and blanks. The
+// server's chain (EsquemaEstacao) writes every field of a punch as these functions do.
 QByteArray Alfa(const QString& texto, int largura) {
     QByteArray saida;
     saida.reserve(largura);
@@ -149,7 +150,7 @@ QByteArray CampoComSegundos(const QString& texto) { return Alfa(texto, 24); }
 QString Hash(const QByteArray& corpo, const QString& hashAnterior) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(corpo);
-    hash.addData(hashAnterior.toLatin1());
+    hash.addData(Alfa(hashAnterior, static_cast<int>(hashAnterior.size())));
     return QString::fromLatin1(hash.result().toHex());
 }
 

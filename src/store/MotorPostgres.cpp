@@ -3,6 +3,7 @@
 #include "store/NomesDeColunas.h"
 #include "store/ErroBanco.h"
 #include "store/MensagensMotor.h"
+#include "store/PapelDaSessao.h"
 #include "store/ParametrosMotor.h"
 #include "store/ServidorConf.h"
 #include "store/ValoresLidos.h"
@@ -128,6 +129,10 @@ public:
         DefineAviso(seguranca.aviso);
     }
     ~MotorPostgres() override { PQfinish(servidor_); }
+
+    void AcrescentaAviso(const QString& aviso) {
+        if (!aviso.isEmpty()) DefineAviso(Aviso().isEmpty() ? aviso : Aviso() + QStringLiteral("\n\n") + aviso);
+    }
 
     TipoMotor Motor() const override { return TipoMotor::PostgreSQL; }
 
@@ -334,5 +339,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Conexao> AbreMotorPostgres(const QString& pasta) {
-    return std::make_unique<MotorPostgres>(pasta, LeConexaoDoServidor(pasta));
+    auto conexao = std::make_unique<MotorPostgres>(pasta, LeConexaoDoServidor(pasta));
+    conexao->AcrescentaAviso(AvisoDoPapel(*conexao));
+    return conexao;
 }

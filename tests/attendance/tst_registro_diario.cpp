@@ -48,10 +48,14 @@ QString InsereMarcacaoAntiga(Conexao& conexao, qint64 nsr, const QString& dataHo
     const QString certo =
         QString::fromLatin1(QCryptographicHash::hash(campos + anterior.toLatin1(), QCryptographicHash::Sha256).toHex());
     const QString gravado = hash.isEmpty() ? certo : hash;
+    // The server's trigger would number and chain the row itself, as releases since then do.
+    const bool servidor = conexao.Motor() == TipoMotor::PostgreSQL;
+    if (servidor) conexao.Executa(QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER DIARIO_PONTO_NSR_SEGUINTE"));
     conexao.Executa(
         QStringLiteral("INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,MARCACAO,"
                        "HASH_SHA256) VALUES ($1,7,2,$2,$3,$3,'antiga','03',0,0,$4)"),
         {ParamInteiro(nsr), ParamTexto(dataHora.left(10)), ParamTexto(dataHora), ParamTexto(gravado)});
+    if (servidor) conexao.Executa(QStringLiteral("ALTER TABLE DIARIO_PONTO ENABLE TRIGGER DIARIO_PONTO_NSR_SEGUINTE"));
     return gravado;
 }
 

@@ -5,6 +5,7 @@
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "PastaVesk.h"
+#include "data/DonoDoRegistro.h"
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
@@ -15,6 +16,7 @@
 #include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
 #include "store/ArquivoPrivado.h"
+#include "store/PapelDaSessao.h"
 
 #include <QSaveFile>
 #include <memory>
@@ -99,6 +101,8 @@ protected:
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
                            .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
         for (const QString& divergencia : ancoras.divergencias) Saida() << divergencia << '\n';
+        if (const QString dono = SituacaoDoDono(banco.conexao()); !dono.isEmpty()) Saida() << dono << '\n';
+        if (const QString papel = AvisoDoPapel(banco.conexao()); !papel.isEmpty()) Saida() << papel << '\n';
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (!ancoras.divergencias.isEmpty())
             throw Erro(QStringLiteral("O registro de ponto não confere com as âncoras das estações: %1 divergência(s).")
