@@ -264,7 +264,8 @@ void TstRegistroDono::estacaoSemDireitosTrabalha() {
     if (c.base.motor() == MotorTeste::PostgreSQL) {
         QVERIFY2(verificar.saida.contains(QStringLiteral("Dono do registro de ponto: o papel \"vesk_dono_teste\", sem login.")),
                  qPrintable(verificar.saida));
-        QVERIFY2(verificar.saida.contains(QStringLiteral("\"postgres\", um superusuário")), qPrintable(verificar.saida));
+        QVERIFY2(verificar.erro.contains(QStringLiteral("Conectado ao PostgreSQL como \"postgres\", um superusuário")),
+                 qPrintable(verificar.erro));
         const Execucao comoEstacao = VeskAdmin({QStringLiteral("verificar"), estacao.pasta->pasta.path()});
         QVERIFY2(comoEstacao.codigo == 0 && !comoEstacao.saida.contains(QStringLiteral("Conectado ao PostgreSQL")) &&
                      !comoEstacao.erro.contains(QStringLiteral("Conectado ao PostgreSQL")),
