@@ -69,6 +69,52 @@ QStringList GuardaDoNsrSeguinte(TipoMotor motor) {
                            "EXECUTE FUNCTION DIARIO_PONTO_NSR_SEGUINTE()")};
 }
 
+// On the server the journal's owner, not the station, numbers and chains each new row:
+// the trigger takes the NSR after the last (a chosen other one is refused) and, for a
+// punch, writes the SHA-256 of its fields 1-7 as the AFD writes them (Afd::HashMarcacao,
+// whose field functions these reproduce byte for byte) and the previous punch's hash,
+// whatever hash the insert brought. SECURITY DEFINER with a fixed search path (pg_temp
+// last, so a session's temporary table cannot stand in for the journal); it takes the
+// appends' lock itself (RepositorioDiario::ChaveDoDiario).
+QStringList CadeiaNoServidor() {
+    const QString funcao = QStringLiteral("CREATE OR REPLACE FUNCTION %1 LANGUAGE %2 SET search_path = pg_catalog, public, pg_temp AS $$%3$$");
+    const auto imutavel = [&](const QString& assinatura, const QString& corpo) {
+        return funcao.arg(assinatura, QStringLiteral("sql IMMUTABLE"), corpo);
+    };
+    return {
+        // Each character as Alfa writes it: controls blank, beyond ISO-8859-1 "?" (two for
+        // a character that is a pair of halves in the station's text).
+        imutavel(QStringLiteral("DIARIO_PONTO_LATIN1(TEXTO TEXT) RETURNS BYTEA"),
+                 QStringLiteral("SELECT convert_to(COALESCE(string_agg(CASE WHEN ascii(c) < 32 OR ascii(c) BETWEEN 127 AND 159 "
+                                "THEN ' ' WHEN ascii(c) > 65535 THEN '?\?' WHEN ascii(c) > 255 THEN '?' ELSE c END, '' ORDER BY n), "
+                                "''), 'LATIN1') FROM unnest(string_to_array(TEXTO, NULL)) WITH ORDINALITY AS t(c, n)")),
+        imutavel(QStringLiteral("DIARIO_PONTO_ALFA(TEXTO TEXT, LARGURA INTEGER) RETURNS BYTEA"),
+                 QStringLiteral("SELECT substr(b, 1, LARGURA) || convert_to(repeat(' ', GREATEST(LARGURA - length(b), 0)), "
+                                "'LATIN1') FROM (SELECT DIARIO_PONTO_LATIN1(TEXTO) AS b) AS x")),
+        imutavel(QStringLiteral("DIARIO_PONTO_DATA_HORA(TEXTO TEXT) RETURNS BYTEA"),
+                 QStringLiteral("SELECT CASE WHEN length(DIARIO_PONTO_LATIN1(TEXTO)) = 24 THEN overlay(a PLACING "
+                                "convert_to('00', 'LATIN1') FROM 18 FOR 2) ELSE a END FROM (SELECT DIARIO_PONTO_ALFA(TEXTO, 24) "
+                                "AS a) AS x")),
+        imutavel(QStringLiteral("DIARIO_PONTO_NUMERO(TEXTO TEXT, LARGURA INTEGER) RETURNS BYTEA"),
+                 QStringLiteral("SELECT convert_to(CASE WHEN d = '' THEN repeat(' ', LARGURA) ELSE lpad(right(d, LARGURA), "
+                                "LARGURA, '0') END, 'LATIN1') FROM (SELECT regexp_replace(COALESCE(TEXTO, ''), '[^0-9]', '', "
+                                "'g') AS d) AS x")),
+        funcao.arg(QStringLiteral("DIARIO_PONTO_NSR_SEGUINTE() RETURNS TRIGGER"), QStringLiteral("plpgsql SECURITY DEFINER"),
+                   QStringLiteral(
+                       "DECLARE SEGUINTE BIGINT; ANTERIOR TEXT; CORPO BYTEA; BEGIN PERFORM pg_advisory_xact_lock(-1447382859); "
+                       "SELECT COALESCE(MAX(NSR), 0) + 1 INTO SEGUINTE FROM DIARIO_PONTO; "
+                       "IF NEW.NSR IS NOT NULL AND NEW.NSR <> SEGUINTE THEN RAISE EXCEPTION %1; END IF; "
+                       "NEW.NSR := SEGUINTE; NEW.HASH_SHA256 := NULL; IF NEW.TIPO = 7 THEN "
+                       "SELECT HASH_SHA256 INTO ANTERIOR FROM DIARIO_PONTO WHERE TIPO = 7 ORDER BY NSR DESC LIMIT 1; "
+                       "CORPO := DIARIO_PONTO_NUMERO(SEGUINTE::TEXT, 9) || convert_to('7', 'LATIN1') || "
+                       "DIARIO_PONTO_DATA_HORA(NEW.DATA_HORA::TEXT) || "
+                       "DIARIO_PONTO_NUMERO(COALESCE(NULLIF(NEW.CPF::TEXT, ''), '0'), 12) || "
+                       "DIARIO_PONTO_DATA_HORA(NEW.GRAVACAO::TEXT) || DIARIO_PONTO_ALFA(NEW.COLETOR::TEXT, 2) || "
+                       "convert_to(CASE WHEN COALESCE(NEW.OFFLINE, 0) <> 0 THEN '1' ELSE '0' END, 'LATIN1'); "
+                       "NEW.HASH_SHA256 := encode(sha256(CORPO || DIARIO_PONTO_LATIN1(ANTERIOR)), 'hex'); END IF; "
+                       "RETURN NEW; END").arg(Literal(TextoNsrForaDeOrdem)))};
+}
+
 const QString CriaReinicios = QStringLiteral(
     "CREATE TABLE DIARIO_REINICIO (MOMENTO VARCHAR(32) NOT NULL, MOTIVO VARCHAR(150) NOT NULL, RESPONSAVEL VARCHAR(64), "
     "ESTACAO VARCHAR(64))");
@@ -82,6 +128,8 @@ void CriaDiarioCompleto(Conexao& conexao, int versao) {
     for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
     if (versao >= 3)
         for (const QString& guarda : GuardaDoNsrSeguinte(conexao.Motor())) conexao.Executa(guarda);
+    if (versao >= 4 && conexao.Motor() == TipoMotor::PostgreSQL)
+        for (const QString& funcao : CadeiaNoServidor()) conexao.Executa(funcao);
 }
 
 // Each table that is missing: the releases before the version table made them one by one.
@@ -107,7 +155,15 @@ void Migracao3(Conexao& conexao) {
     conexao.Executa(CriaReinicios);
 }
 
+// On SQLite the station numbers and chains the rows (its trigger checks the NSR): nothing
+// changes there.
 void Migracao4(Conexao& conexao) {
+    if (conexao.Motor() == TipoMotor::SQLite) return;
+    for (const QString& funcao : CadeiaNoServidor()) conexao.Executa(funcao);
+}
+
+// The office's tables.
+void Migracao5(Conexao& conexao) {
     conexao.Executa(QStringLiteral("CREATE TABLE GESTAO_SENHA (COD_USUARIO INTEGER NOT NULL PRIMARY KEY, "
                                    "HASH VARCHAR(128) NOT NULL, ALTERADA_EM VARCHAR(32) NOT NULL)"));
     conexao.Executa(QStringLiteral("CREATE TABLE GESTAO_ALTERACOES (MOMENTO VARCHAR(32) NOT NULL, COD_RESPONSAVEL INTEGER, "
@@ -117,7 +173,7 @@ void Migracao4(Conexao& conexao) {
 }
 
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5};
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.

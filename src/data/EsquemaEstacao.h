@@ -10,7 +10,10 @@
 //   2  the guards' refusal text written right (earlier ones hold it double-encoded)
 //   3  the journal takes only the NSR after its last; DIARIO_REINICIO, where a new
 //      journal made after the old one was lost records when, why and by whom
-//   4  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
+//   4  on PostgreSQL the journal's trigger numbers and chains each new row itself (the
+//      station's NSR and hash do not count there), so that whoever owns the journal, not
+//      the stations, decides them
+//   5  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
 //      what) and GESTAO_DESLIGAMENTOS (the dismissal date of a user)
 
 #include <QList>
@@ -18,7 +21,7 @@
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 4;
+constexpr int VersaoEsquemaEstacao = 5;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");

@@ -32,18 +32,14 @@ class Escrita {
 public:
     explicit Escrita(char* destino) : inicio_(destino), fim_(destino) {}
 
-    // Digits only, right-aligned and zero-filled, the last ones kept when there are more
-    // than the width; without a digit, blanks (an optional number that does not exist).
+    // The digits 0-9 only (no byte of another character's UTF-8 is one), right-aligned and
+    // zero-filled, the last ones kept when there are more than the width; without a digit,
+    // blanks (an optional number that does not exist). The server's chain (EsquemaEstacao)
+    // writes it the same.
     Escrita& Numero(QByteArrayView utf8, int largura) {
         int n = 0;
-        if (Ascii(utf8)) {
-            for (qsizetype i = utf8.size(); i-- > 0 && n < largura;)
-                if (utf8[i] >= '0' && utf8[i] <= '9') fim_[largura - ++n] = utf8[i];
-        } else {
-            const QString texto = QString::fromUtf8(utf8);
-            for (qsizetype i = texto.size(); i-- > 0 && n < largura;)
-                if (texto[i].isDigit()) fim_[largura - ++n] = static_cast<char>(texto[i].unicode());
-        }
+        for (qsizetype i = utf8.size(); i-- > 0 && n < largura;)
+            if (utf8[i] >= '0' && utf8[i] <= '9') fim_[largura - ++n] = utf8[i];
         std::memset(fim_, n == 0 ? ' ' : '0', static_cast<size_t>(largura - n));
         return Avanca(largura);
     }
@@ -54,7 +50,9 @@ public:
         return Numero(QByteArrayView(texto, fim - texto), largura);
     }
 
-    // Left-aligned, blank-filled, cut at the width.
+    // Left-aligned, blank-filled, cut at the width; characters outside ISO-8859-1 (each
+    // half of a pair beyond the 16-bit range) and control characters become "?" and blanks.
+    // The server's chain (EsquemaEstacao) writes every field of a punch as this does.
     Escrita& Alfa(QByteArrayView utf8, int largura) {
         qsizetype n = 0;
         if (Ascii(utf8)) {
@@ -185,7 +183,9 @@ QString Hash(const RegistroDiario& r, bool comSegundos, const QString& hashAnter
     const qsizetype tamanho = EscreveCorpo(*vista, corpo, comSegundos).Tamanho();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(corpo, tamanho));
-    hash.addData(hashAnterior.toLatin1());
+    QByteArray anterior(hashAnterior.size(), Qt::Uninitialized);
+    Escrita(anterior.data()).Alfa(hashAnterior.toUtf8(), static_cast<int>(hashAnterior.size()));
+    hash.addData(anterior);
     return QString::fromLatin1(hash.result().toHex());
 }
 

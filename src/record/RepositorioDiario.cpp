@@ -109,8 +109,11 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     if (r.tipo == 7) r.hash = Afd::HashMarcacao(r, anterior);
     r.dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
 
-    static const QString insercao = ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario());
-    conexao_.Executa(insercao,
+    // On the server the journal's trigger numbers and chains the row: what it stored is
+    // what the receipt and the anchor carry.
+    static const QString insercao =
+        ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario()) + QStringLiteral(" RETURNING NSR, HASH_SHA256");
+    const auto gravado = conexao_.Consulta(insercao,
                      {ParamInteiro(r.nsr), ParamInteiro(r.tipo), TextoOuNuloDoRegistro(r.operacao),
                       InteiroSe(r.codUsuario != 0, r.codUsuario), TextoOuNuloDoRegistro(r.cpf),
                       TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(r.dia), TextoOuNuloDoRegistro(r.dataHora),
@@ -119,6 +122,9 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
                       TextoOuNuloDoRegistro(r.documento), TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
                       TextoOuNuloDoRegistro(r.cpfResponsavel), InteiroSe(r.marcacao >= 0, r.marcacao),
                       TextoOuNuloDoRegistro(r.hash)});
+    const Linha linha(*gravado, 0);
+    r.nsr = linha.Inteiro(0);
+    r.hash = linha.Texto(1);
 }
 
 std::optional<RegistroDiario> RepositorioDiario::MarcacaoGravada(const RegistroDiario& r) const {

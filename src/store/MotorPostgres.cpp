@@ -4,6 +4,7 @@
 #include "store/ErroBanco.h"
 #include "store/LinhaCorrente.h"
 #include "store/MensagensMotor.h"
+#include "store/PapelDaSessao.h"
 #include "store/ParametrosMotor.h"
 #include "store/ServidorConf.h"
 #include "store/ValoresLidos.h"
@@ -177,6 +178,10 @@ public:
         DefineAviso(seguranca.aviso);
     }
     ~MotorPostgres() override { PQfinish(servidor_); }
+
+    void AcrescentaAviso(const QString& aviso) {
+        if (!aviso.isEmpty()) DefineAviso(Aviso().isEmpty() ? aviso : Aviso() + QStringLiteral("\n\n") + aviso);
+    }
 
     TipoMotor Motor() const override { return TipoMotor::PostgreSQL; }
 
@@ -412,5 +417,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Conexao> AbreMotorPostgres(const QString& pasta) {
-    return std::make_unique<MotorPostgres>(pasta, LeConexaoDoServidor(pasta));
+    auto conexao = std::make_unique<MotorPostgres>(pasta, LeConexaoDoServidor(pasta));
+    conexao->AcrescentaAviso(AvisoDoPapel(*conexao));
+    return conexao;
 }

@@ -7,6 +7,7 @@
 #include "ExecucaoPrograma.h"
 #include "record/AncorasDiario.h"
 #include "record/CadastroDoRegistro.h"
+#include "record/ConferenciaDasMarcacoes.h"
 #include "record/ComprovantePdf.h"
 #include "record/DiarioPonto.h"
 #include "record/Estacao.h"
@@ -48,10 +49,14 @@ QString InsereMarcacaoAntiga(Conexao& conexao, qint64 nsr, const QString& dataHo
     const QString certo =
         QString::fromLatin1(QCryptographicHash::hash(campos + anterior.toLatin1(), QCryptographicHash::Sha256).toHex());
     const QString gravado = hash.isEmpty() ? certo : hash;
+    // The server's trigger would number and chain the row itself, as releases since then do.
+    const bool servidor = conexao.Motor() == TipoMotor::PostgreSQL;
+    if (servidor) conexao.Executa(QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER DIARIO_PONTO_NSR_SEGUINTE"));
     conexao.Executa(
         QStringLiteral("INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,MARCACAO,"
                        "HASH_SHA256) VALUES ($1,7,2,$2,$3,$3,'antiga','03',0,0,$4)"),
         {ParamInteiro(nsr), ParamTexto(dataHora.left(10)), ParamTexto(dataHora), ParamTexto(gravado)});
+    if (servidor) conexao.Executa(QStringLiteral("ALTER TABLE DIARIO_PONTO ENABLE TRIGGER DIARIO_PONTO_NSR_SEGUINTE"));
     return gravado;
 }
 
@@ -145,6 +150,8 @@ private slots:
     void textosGravadosComoDigitados();
     void comprovanteForaDoLatin1_data();
     void comprovanteForaDoLatin1();
+    void conferenciaApontaMarcacoesQueNaoBatem_data();
+    void conferenciaApontaMarcacoesQueNaoBatem();
 };
 
 void TstRegistroDiario::cadaMarcacaoTemSuaLinha() {
@@ -326,8 +333,10 @@ void TstRegistroDiario::ancorasAcusamAdulteracao() {
     }
     QCOMPARE(e.codigo, 1);
     QVERIFY2(e.erro.contains(QStringLiteral("%1 divergência(s)").arg(divergencias.size())), qPrintable(e.erro + e.saida));
+    // the divergences first; what else verificar says (the journal's owner, rows that do
+    // not match their punch) after them
     QStringList linhas = e.saida.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(linhas.size(), divergencias.size());
+    QVERIFY2(linhas.size() >= divergencias.size(), qPrintable(e.saida));
     for (int i = 0; i < divergencias.size(); ++i) QVERIFY2(linhas[i].startsWith(divergencias[i]), qPrintable(linhas[i]));
 }
 
@@ -533,6 +542,53 @@ void TstRegistroDiario::comprovanteForaDoLatin1() {
                                   QStringLiteral("NSR: 000000007")})
         QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" não está em: ") + texto));
     QVERIFY(!texto.contains(u'?'));
+}
+
+void TstRegistroDiario::conferenciaApontaMarcacoesQueNaoBatem_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("falha");   // what goes wrong after three punches
+    QTest::addColumn<QString>("aponta");  // how the line verificar shows starts; empty: no line
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, QStringLiteral("tudo confere")) << QString() << QString();
+        LinhaMotor(m, QStringLiteral("dia que não é o da marcação"))
+            << QStringLiteral("dia")
+            << QStringLiteral("NSR 4: o dia gravado (2026-03-03) não é o da data e hora da marcação (2026-03-02T18:00:00-0300).");
+        LinhaMotor(m, QStringLiteral("relógio da estação que volta"))
+            << QStringLiteral("relogio") << QStringLiteral("NSR 3: gravado em 2026-03-02T11:00:00");
+        LinhaMotor(m, QStringLiteral("marcação só em PONTOS"))
+            << QStringLiteral("pontos")
+            << QStringLiteral("Empregado 1, dia 02/03/2026: a marcação EXTRA1 (19:00:00) de PONTOS não tem linha no registro de ponto.");
+    }
+}
+
+// Rows whose hash is right can still disagree with their punch: verificar names them.
+void TstRegistroDiario::conferenciaApontaMarcacoesQueNaoBatem() {
+    QFETCH(QString, falha);
+    QFETCH(QString, aponta);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    for (const auto& [marcacao, hora, relogio] : {std::tuple{0, 8, 8}, std::tuple{1, 12, 12}, std::tuple{2, 13, 13}}) {
+        c.relogio.Define(Dia() + HM(falha == QStringLiteral("relogio") && marcacao == 2 ? 11 : relogio, 0));
+        QVERIFY(c.bate(1, marcacao, Dia(), HM(hora, 0)));
+    }
+    if (falha == QStringLiteral("dia")) {
+        RegistroDiario r;
+        r.nsr = 4;
+        r.tipo = 7;
+        r.dataHora = r.gravacao = QStringLiteral("2026-03-02T18:00:00-0300");
+        r.coletor = QStringLiteral("03");
+        r.hash = Afd::HashMarcacao(r, c.base.texto(QStringLiteral("SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE NSR = 3")));
+        c.base.executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, DIA, DATA_HORA, GRAVACAO, ESTACAO, COLETOR, "
+                                      "OFFLINE, MARCACAO, HASH_SHA256) VALUES (4, 7, 1, '2026-03-03', $1, $1, 'outra', '03', 0, 3, $2)"),
+                       {ParamTexto(r.dataHora), ParamTexto(r.hash)});
+    }
+    if (falha == QStringLiteral("pontos"))
+        c.base.executa(QStringLiteral("UPDATE PONTOS SET EXTRA1 = $1 WHERE COD_USUARIO = 1"), {ParamHora(HoraMs(19, 0))});
+    QVERIFY(VerificaDiario(c.conexao()).quebra.isEmpty());
+    const QStringList falhas = ConfereMarcacoes(c.conexao());
+    if (aponta.isEmpty()) QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    else QVERIFY2(falhas.size() == 1 && falhas[0].startsWith(aponta), qPrintable(falhas.join(QLatin1Char('\n'))));
 }
 
 // VOZER_TESTE_MAIN with a QGuiApplication: the receipts are drawn with fonts.

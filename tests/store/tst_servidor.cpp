@@ -243,13 +243,16 @@ private slots:
         }
     }
 
+    // Nothing about the channel; the test server's superuser is warned of, as any is.
     void conexaoPorSocketSemAviso() {
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         QStringList avisos;
         base.banco().AoAvisar([&](const QString& aviso) { avisos << aviso; });
         QCOMPARE(Valor(base.banco(), "SELECT 1"), QStringLiteral("1"));
-        QCOMPARE(avisos, QStringList());
+        QCOMPARE(avisos.size(), 1);
+        QVERIFY2(avisos[0].startsWith(QStringLiteral("Conectado ao PostgreSQL como \"postgres\", um superusuário")),
+                 qPrintable(avisos[0]));
     }
 
     void conexaoParaMostrar_data() {

@@ -20,7 +20,12 @@ public:
 
     void Erro(const QString& texto) override { mostradas.append({MensagemMostrada::Erro, texto}); }
     void Informacao(const QString& texto) override { mostradas.append({MensagemMostrada::Informacao, texto}); }
-    void Aviso(const QString& texto) override { mostradas.append({MensagemMostrada::Aviso, texto}); }
+    // The tests reach their PostgreSQL server as its superuser, of which every connection
+    // warns: not a box of the case under test (tst_registro_dono checks that warning).
+    void Aviso(const QString& texto) override {
+        if (!texto.startsWith(QStringLiteral("Conectado ao PostgreSQL como \"postgres\", um superusuário")))
+            mostradas.append({MensagemMostrada::Aviso, texto});
+    }
     // A question with no reply prepared answers Cancelar (No for Yes/No), as a closed box.
     Resposta Pergunta(const QString& texto, Botoes botoes, Icone icone) override {
         mostradas.append({MensagemMostrada::Pergunta, texto});

@@ -2,6 +2,7 @@
 
 #include "Comandos.h"
 #include "Descricoes.h"
+#include "DonoDaBase.h"
 #include "LinhaDeComando.h"
 #include "PastaVesk.h"
 #include "data/EsquemaVesk.h"
@@ -60,12 +61,14 @@ public:
                                  "LAYOUT: atual (padrão), antigo, ou uma ou mais das formas antigas que a\n"
                                  "estação atualiza ao iniciar: sem-dias, sem-turno-pontoconf, sem-turno-pontos,\n"
                                  "sem-turno-usuarios (repita a opção ou separe por vírgulas).\n"
-                                 "Com --servidor grava servidor.conf e cria as tabelas nessa base PostgreSQL."),
+                                 "Com --servidor grava servidor.conf e cria as tabelas nessa base PostgreSQL;\n"
+                                 "com --papel-estacao entrega-as a um papel sem login (veja \"proprietario\")."),
                   {ArgumentoPasta()},
-                  {{.nome = QStringLiteral("layout"), .valor = QStringLiteral("LAYOUT"),
-                    .descricao = QStringLiteral("o layout das tabelas"), .repetivel = true},
-                   {.nome = QStringLiteral("servidor"), .valor = QStringLiteral("\"CONEXÃO\""),
-                    .descricao = QStringLiteral("a conexão do libpq com a base PostgreSQL, sem senha")}}) {}
+                  QList<Opcao>{{.nome = QStringLiteral("layout"), .valor = QStringLiteral("LAYOUT"),
+                               .descricao = QStringLiteral("o layout das tabelas"), .repetivel = true},
+                              {.nome = QStringLiteral("servidor"), .valor = QStringLiteral("\"CONEXÃO\""),
+                               .descricao = QStringLiteral("a conexão do libpq com a base PostgreSQL, sem senha")}} +
+                     OpcoesDoDono(false)) {}
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
@@ -80,6 +83,7 @@ protected:
         PreparaPasta(banco, pasta, servidor);
         CriaTabelasVesk(banco.conexao(), layout);
         GaranteEsquemaEstacao(banco.conexao());
+        EntregaSePedido(banco.conexao(), parametros);
         base.Confirma();
         Saida() << QStringLiteral("Tabelas criadas em %1\nBase: %2\nLayout: %3\n")
                        .arg(QDir(pasta).absolutePath(), DescricaoBase(pasta), DescreveLayout(layout));

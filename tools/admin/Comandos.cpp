@@ -29,7 +29,7 @@ const QList<SecaoDeComandos>& SecoesDeComandos() {
         {QStringLiteral("Registro de ponto (cada alteração fica no registro, com NSR e cadeia de hash):"),
          ComandosEmpregador() + ComandosEmpregado() +
              QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes(),
-                                   &ComandoDiarioNovo(), &ComandoFila()}},
+                                   &ComandoDiarioNovo(), &ComandoProprietario(), &ComandoFila()}},
     };
     return secoes;
 }

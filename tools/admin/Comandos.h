@@ -39,6 +39,7 @@ const Comando& ComandoImportarEmpregados();
 const Comando& ComandoAfd();
 const Comando& ComandoVerificar();
 const Comando& ComandoDiarioNovo();
+const Comando& ComandoProprietario();
 const Comando& ComandoComprovantes();
 const Comando& ComandoFila();
 const Comando& ComandoSenha();

@@ -5,11 +5,13 @@
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "PastaVesk.h"
+#include "data/DonoDoRegistro.h"
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
 #include "record/ConferenciaAncoras.h"
+#include "record/ConferenciaDasMarcacoes.h"
 #include "record/Comprovantes.h"
 #include "record/RepositorioEmpregados.h"
 #include "record/VerificacaoDiario.h"
@@ -71,9 +73,11 @@ public:
     Verificar()
         : Comando(QStringLiteral("verificar"),
                   QStringLiteral("Confere a sequência dos NSR e recalcula a cadeia de hash; diz onde está a\n"
-                                 "primeira quebra (código de saída 1) ou que o registro está íntegro. Com --ancora\n"
-                                 "confere também cada linha que as estações ancoraram fora da base de dados e\n"
-                                 "aponta, com seu NSR, toda linha alterada ou que falta (código de saída 1)."),
+                                 "primeira quebra (código de saída 1) ou que o registro está íntegro. Aponta também\n"
+                                 "marcação cujo DIA não é o da sua data e hora, gravação de uma estação anterior à\n"
+                                 "da linha antes dela e marcação de PONTOS sem linha no registro (código de saída 1).\n"
+                                 "Com --ancora confere também cada linha que as estações ancoraram fora da base de\n"
+                                 "dados e aponta, com seu NSR, toda linha alterada ou que falta (código de saída 1)."),
                   {ArgumentoPasta()},
                   {{.nome = QStringLiteral("ancora"), .valor = QStringLiteral("ARQUIVO"),
                     .descricao = QStringLiteral("um arquivo de âncoras copiado de uma estação (pode repetir)"),
@@ -98,11 +102,16 @@ protected:
         for (const ReinicioDiario& reinicio : r.reinicios)
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
                            .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
-        for (const QString& divergencia : ancoras.divergencias) Saida() << divergencia << '\n';
+        const QStringList inconsistencias = r.quebra.isEmpty() ? ConfereMarcacoes(banco.conexao()) : QStringList();
+        for (const QString& divergencia : ancoras.divergencias + inconsistencias) Saida() << divergencia << '\n';
+        if (const QString dono = SituacaoDoDono(banco.conexao()); !dono.isEmpty()) Saida() << dono << '\n';
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (!ancoras.divergencias.isEmpty())
             throw Erro(QStringLiteral("O registro de ponto não confere com as âncoras das estações: %1 divergência(s).")
                            .arg(ancoras.divergencias.size()));
+        if (!inconsistencias.isEmpty())
+            throw Erro(QStringLiteral("O registro de ponto não confere com as marcações: %1 inconsistência(s).")
+                           .arg(inconsistencias.size()));
         if (r.registros == 0)
             Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
         else
