@@ -367,7 +367,7 @@ private:
         const LinhaSqlite linha(comando);
         for (; rc == SQLITE_ROW; rc = sqlite3_step(comando))
             if (!trata(linha)) return;
-        if (rc != SQLITE_DONE) throw ErroAtual();
+        if (rc != SQLITE_DONE) LancaErroAtual();
     }
 
     // The columns are taken after the first step: a kept statement that the library
