@@ -5,6 +5,7 @@
 #include "app/EnvioFila.h"
 #include "app/JanelaNaFrente.h"
 #include "app/SpinEdit.h"
+#include "app/VigiaRelogio.h"
 #include "attendance/uPontos.h"
 #include "settings/Mensagens.h"
 #include "settings/Relogio.h"
@@ -93,6 +94,7 @@ TfrmPonto::TfrmPonto(NucleoEstacao& nucleo, Ambiente ambiente, QWidget* parent)
     tmPonto->setTimerType(Qt::PreciseTimer);  // one tick in every second of the clock
     tmPonto->setInterval(1000);
     envio_ = new EnvioFila(nucleo_, this);
+    vigiaRelogio_ = new VigiaRelogio(nucleo_.banco, RelogioDoSistema(), this);
     LigaEventos();
     InstalaComprovantes(this, nucleo_);
     tiIcone->show();
@@ -182,7 +184,8 @@ void TfrmPonto::Liga(Emissor* emissor, Sinal sinal, void (TfrmPonto::*tratador)(
 
 void TfrmPonto::LigaEventos() {
     Liga(tmPonto, &QTimer::timeout, &TfrmPonto::tmPontoTimer);
-    connect(envio_, &EnvioFila::pendentesMudaram, this, &TfrmPonto::MostraPendentes);
+    connect(envio_, &EnvioFila::pendentesMudaram, this, &TfrmPonto::AtualizaDica);
+    connect(vigiaRelogio_, &VigiaRelogio::avisoMudou, this, &TfrmPonto::AvisaRelogio);
     // The toolkit reports the second click of a double click as DoubleClick, not Trigger:
     // each left click brings the window, and a double click does nothing more.
     connect(tiIcone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason razao) {
@@ -243,11 +246,18 @@ void TfrmPonto::IniciaRecursosBaseDados() {
         cmbNome->setCurrentIndex(-1);
     }
     envio_->Agora();  // what waited off-line, now that the database answered
+    vigiaRelogio_->Confere();
 }
 
-void TfrmPonto::MostraPendentes(int pendentes) {
-    const QString texto = TextoPendentes(pendentes);
-    tiIcone->setToolTip(texto.isEmpty() ? windowTitle() : windowTitle() + QLatin1Char('\n') + texto);
+void TfrmPonto::AtualizaDica() {
+    QStringList linhas{windowTitle(), TextoPendentes(envio_->Pendentes()), vigiaRelogio_->Aviso()};
+    linhas.removeAll(QString());
+    tiIcone->setToolTip(linhas.join(QLatin1Char('\n')));
+}
+
+void TfrmPonto::AvisaRelogio(const QString& aviso) {
+    AtualizaDica();
+    if (!aviso.isEmpty()) tiIcone->showMessage(windowTitle(), aviso, QSystemTrayIcon::Warning);
 }
 
 void TfrmPonto::FormDestroy() {

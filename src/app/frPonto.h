@@ -10,6 +10,7 @@
 #include <optional>
 
 class EnvioFila;
+class VigiaRelogio;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -106,7 +107,8 @@ private:
     void DefineAtual(TUsuario* usuario);
     void HabilitaBotoesDe(const TUsuario& usuario);
     void EsqueceUsuario();
-    void MostraPendentes(int pendentes);
+    void AtualizaDica();  // the tray's tooltip: the title, the punches waiting, the clock's warning
+    void AvisaRelogio(const QString& aviso);
 
     // The controls, by the names they carry as object names (tests find them so).
     QFrame* plCampos;
@@ -141,6 +143,7 @@ private:
     QAction* pmSair;
     QTimer* tmPonto;
     EnvioFila* envio_;
+    VigiaRelogio* vigiaRelogio_;
 
     NucleoEstacao& nucleo_;
     Ambiente ambiente_;

@@ -1,8 +1,10 @@
 #include "attendance/uUsuario.h"
 
 #include "attendance/uTurnos.h"
+#include "data/RepositorioDesligamentos.h"
 #include "data/RepositorioUsuarios.h"
 #include "settings/Falhas.h"
+#include "settings/Relogio.h"
 #include "store/Banco.h"
 
 #include <QLocale>
@@ -26,8 +28,15 @@ int RamalDe(int valor) { return static_cast<qint16>(static_cast<quint16>(valor &
 int TurnoDe(const Escala& escala, int valor) { return TurnoExistente(escala, valor) ? valor : 0; }
 
 // Rows in table order; a failure raises after the rows before it were added.
+// A user dismissed before today is no longer offered: the office's dismissal leaves the
+// USUARIOS row and the punches in place.
 void LeUsuarios(TDatabase& banco, const Escala& escala, TListaUsuarios& lista) {
+    const QHash<int, QDate> desligamentos = RepositorioDesligamentos(banco.conexao()).LeTodos();
+    const QDate hoje = Date();
     RepositorioUsuarios(banco.conexao()).Percorre([&](TUsuario&& lido) {
+        if (const auto desligado = desligamentos.constFind(lido.Codigo);
+            desligado != desligamentos.cend() && *desligado < hoje)
+            return;
         auto usuario = std::make_unique<TUsuario>(std::move(lido));
         usuario->Categoria = CategoriaDe(usuario->Categoria);
         usuario->Tipo = TipoDe(usuario->Tipo);

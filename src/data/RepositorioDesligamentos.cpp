@@ -1,10 +1,12 @@
 #include "data/RepositorioDesligamentos.h"
 
+#include "data/EsquemaVesk.h"
 #include "store/Conexao.h"
 #include "store/Linha.h"
 
 QHash<int, QDate> RepositorioDesligamentos::LeTodos() const {
     QHash<int, QDate> desligamentos;
+    if (!TemColuna(conexao_, QStringLiteral("GESTAO_DESLIGAMENTOS"), QStringLiteral("DATA"))) return desligamentos;
     const auto resultado = conexao_.Consulta(QStringLiteral("SELECT COD_USUARIO, DATA FROM GESTAO_DESLIGAMENTOS"));
     for (int l = 0; l < resultado->linhas; ++l) {
         const Linha linha(*resultado, l);

@@ -12,7 +12,7 @@ class RepositorioDesligamentos {
 public:
     explicit RepositorioDesligamentos(Conexao& conexao) : conexao_(conexao) {}
 
-    QHash<int, QDate> LeTodos() const;  // by user code
+    QHash<int, QDate> LeTodos() const;  // by user code; none before the office's tables exist
     void Grava(int codUsuario, const QDate& data) const;  // in place of the one there was
 
 private:

@@ -6,18 +6,12 @@
 
 #include <QProcess>
 
-namespace {
-
-qint64 AgoraMs() { return RelogioAtual().Agora().toMSecsSinceEpoch(); }
-
-}  // namespace
-
-std::optional<qint64> DiferencaDoServidorMs(Conexao& conexao) {
+std::optional<qint64> DiferencaDoServidorMs(Conexao& conexao, const Relogio& relogio) {
     if (conexao.Motor() != TipoMotor::PostgreSQL) return std::nullopt;
-    const qint64 antes = AgoraMs();
+    const qint64 antes = relogio.Agora().toMSecsSinceEpoch();
     const auto resultado =
         conexao.Consulta(QStringLiteral("SELECT CAST(EXTRACT(EPOCH FROM clock_timestamp()) * 1000 AS BIGINT)"));
-    const qint64 depois = AgoraMs();
+    const qint64 depois = relogio.Agora().toMSecsSinceEpoch();
     return antes + (depois - antes) / 2 - Linha(*resultado, 0).Inteiro(0);
 }
 
@@ -50,7 +44,7 @@ QString TextoDoAvisoDoRelogio(std::optional<qint64> diferencaMs, std::optional<b
     return {};
 }
 
-QString AvisoDoRelogio(Conexao& conexao) {
-    const std::optional<qint64> diferenca = DiferencaDoServidorMs(conexao);
+QString AvisoDoRelogio(Conexao& conexao, const Relogio& relogio) {
+    const std::optional<qint64> diferenca = DiferencaDoServidorMs(conexao, relogio);
     return TextoDoAvisoDoRelogio(diferenca, diferenca ? std::nullopt : SistemaSincronizado());
 }

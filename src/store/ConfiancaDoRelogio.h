@@ -9,12 +9,13 @@
 #include <optional>
 
 class Conexao;
+class Relogio;
 
 constexpr qint64 LimiteDoRelogioMs = 30000;
 
-// The station's clock (RelogioAtual) minus the server's, in milliseconds, measured around
-// one query; none on an embedded database.
-std::optional<qint64> DiferencaDoServidorMs(Conexao& conexao);
+// The clock minus the server's, in milliseconds, measured around one query; none on an
+// embedded database.
+std::optional<qint64> DiferencaDoServidorMs(Conexao& conexao, const Relogio& relogio);
 
 // The system's own answer (timedatectl) on whether its time is synchronised; none where the
 // system does not say (no systemd, a container).
@@ -23,5 +24,6 @@ std::optional<bool> SistemaSincronizado();
 // The warning to show, or empty when the clock is within the limit or nothing is known.
 QString TextoDoAvisoDoRelogio(std::optional<qint64> diferencaMs, std::optional<bool> sincronizado);
 
-// The check on this connection: the server's clock when there is one, else the system's.
-QString AvisoDoRelogio(Conexao& conexao);
+// The check of the clock on this connection: against the server's clock when there is one,
+// else the system's synchronisation.
+QString AvisoDoRelogio(Conexao& conexao, const Relogio& relogio);

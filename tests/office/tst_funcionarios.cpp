@@ -10,6 +10,8 @@
 #include "RelogioTeste.h"
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioAlteracoesGestao.h"
+#include "attendance/uTurnos.h"
+#include "attendance/uUsuario.h"
 #include "office/AbaFuncionarios.h"
 #include "office/CadastroFuncionarios.h"
 #include "office/DialogoDesligamento.h"
@@ -73,6 +75,8 @@ private slots:
     void listaFiltrada();
     void desligamentoExcluiDoRegistroEGuardaMarcacoes_data() { AdicionaMotores(); }
     void desligamentoExcluiDoRegistroEGuardaMarcacoes();
+    void estacaoDeixaDeOferecerODesligado_data();
+    void estacaoDeixaDeOferecerODesligado();
     void controlesComNomeAcessivel();
 };
 
@@ -256,6 +260,36 @@ void TstFuncionarios::desligamentoExcluiDoRegistroEGuardaMarcacoes() {
     QCOMPARE(lista->index(1, 7).data().toString(), QStringLiteral("Ativo"));
 
     QVERIFY_THROWS_EXCEPTION(Erro, DesligaFuncionario(conexao, 99, QDate(2026, 2, 28), Administrador));
+}
+
+// The station, started on the same folder, no longer offers a worker dismissed before
+// today; on the day of the dismissal itself the worker still punches.
+void TstFuncionarios::estacaoDeixaDeOferecerODesligado_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QDate>("desligamento");
+    QTest::addColumn<bool>("oferecido");
+    for (const MotorTeste motor : Motores()) {
+        LinhaMotor(motor, "desligado ontem") << Momento.date().addDays(-1) << false;
+        LinhaMotor(motor, "desligado hoje") << Momento.date() << true;
+    }
+}
+
+void TstFuncionarios::estacaoDeixaDeOferecerODesligado() {
+    QFETCH(QDate, desligamento);
+    QFETCH(bool, oferecido);
+    BASE_TESTE(base);
+    Prepara(base.conexao());
+    DesligaFuncionario(base.conexao(), 11, desligamento, Administrador);
+    RelogioTeste relogio(Momento);
+    const UsaRelogio usa(relogio);
+    Escala escala;
+    UsuariosEstacao usuarios;
+    CarregaTurnos(base.banco(), escala);
+    CarregaUsuarios(base.banco(), escala, usuarios);
+    QList<int> oferecidos;
+    for (int i = 0; i < usuarios.lista->Count(); ++i) oferecidos << usuarios.lista->Item(i)->Codigo;
+    QCOMPARE(oferecidos.contains(11), oferecido);
+    QVERIFY(oferecidos.contains(10));
 }
 
 void TstFuncionarios::controlesComNomeAcessivel() {

@@ -48,16 +48,15 @@ private slots:
         QFETCH(QString, inicio);
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
-        RelogioFixo relogio(QDateTime::currentDateTime().addSecs(segundos));
-        UsaRelogio usa(relogio);
-        const QString aviso = AvisoDoRelogio(base.conexao());
+        const RelogioFixo relogio(QDateTime::currentDateTime().addSecs(segundos));
+        const QString aviso = AvisoDoRelogio(base.conexao(), relogio);
         if (inicio.isEmpty()) QCOMPARE(aviso, QString());
         else QVERIFY2(aviso.startsWith(inicio), qPrintable(aviso));
     }
 
     void semServidorNaoHaDiferenca() {
         BaseTeste base(MotorTeste::SQLite);
-        QCOMPARE(DiferencaDoServidorMs(base.conexao()), std::nullopt);
+        QCOMPARE(DiferencaDoServidorMs(base.conexao(), RelogioDoSistema()), std::nullopt);
     }
 
     // Run by CTest with the whole process under libfaketime, VOZER_RELOGIO_ADIANTADO seconds
@@ -67,7 +66,7 @@ private slots:
         if (adiantado.isEmpty()) QSKIP("só com libfaketime: VOZER_RELOGIO_ADIANTADO não definida");
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
-        const QString aviso = AvisoDoRelogio(base.conexao());
+        const QString aviso = AvisoDoRelogio(base.conexao(), RelogioDoSistema());
         if (qAbs(adiantado.toInt()) * 1000 > LimiteDoRelogioMs)
             QVERIFY2(aviso.startsWith(QStringLiteral("O relógio desta estação está %1 s adiantado").arg(adiantado.toInt())),
                      qPrintable(aviso));
