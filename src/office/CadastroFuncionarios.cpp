@@ -1,10 +1,9 @@
 #include "office/CadastroFuncionarios.h"
 
 #include "ImportaUsuarios.h"
-#include "data/AcessoGestao.h"
+#include "office/AlteracoesDaGestao.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
-#include "data/RepositorioAlteracoesGestao.h"
 #include "data/RepositorioDesligamentos.h"
 #include "data/RepositorioUsuarios.h"
 #include "record/CadastroDoRegistro.h"
@@ -18,14 +17,7 @@
 namespace {
 
 void Registra(Conexao& conexao, int responsavel, const QString& tabela, int codigo, const QString& descricao) {
-    RepositorioAlteracoesGestao(conexao).Acrescenta({MomentoDaGestao(), responsavel, tabela, QString::number(codigo), descricao});
-}
-
-// The CPF of who signs in, when that user is an employee with one: the legal record names
-// who made each change; else the employer's responsible person.
-QString CpfDoResponsavel(Conexao& conexao, int responsavel) {
-    const auto empregado = RepositorioEmpregados(conexao).LeEmpregado(responsavel);
-    return empregado ? empregado->cpf : QString();
+    RegistraAlteracao(conexao, responsavel, tabela, QString::number(codigo), descricao);
 }
 
 TUsuario UsuarioDaFicha(Conexao& conexao, const FichaFuncionario& ficha, bool novo) {

@@ -1,5 +1,7 @@
 #include "office/JanelaGestao.h"
 
+#include "office/AbaEmpregador.h"
+#include "office/AbaFeriados.h"
 #include "office/AbaFuncionarios.h"
 #include "office/MensagensGestao.h"
 
@@ -16,6 +18,8 @@ JanelaGestao::JanelaGestao(Conexao& conexao, int usuario, QWidget* parent) : QMa
     abas->setObjectName(QStringLiteral("abas"));
     abas->setAccessibleName(QStringLiteral("Assuntos"));
     abas->addTab(new AbaFuncionarios(conexao, usuario, abas), QStringLiteral("&Funcionários"));
+    abas->addTab(new AbaFeriados(conexao, usuario, abas), QStringLiteral("F&eriados"));
+    abas->addTab(new AbaEmpregador(conexao, usuario, abas), QStringLiteral("E&mpregador"));
     setCentralWidget(abas);
     resize(900, 600);
 }
