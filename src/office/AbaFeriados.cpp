@@ -43,7 +43,7 @@ AbaFeriados::AbaFeriados(Conexao& conexao, int usuario, QWidget* parent) : QWidg
     btnAdicionar = BotaoNomeado(QStringLiteral("A&dicionar"), this, "btnAdicionar");
 
     auto* ano = new QFormLayout;
-    LinhaDoFormulario(ano, QStringLiteral("&Ano"), sbAno);
+    LinhaDoFormulario(ano, QStringLiteral("An&o"), sbAno);  // Alt+A opens the Arquivo menu
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnNacionais);
     botoes->addWidget(btnRemover);

@@ -276,6 +276,7 @@ void TstFeriadosEmpregador::controlesComNomeAcessivel() {
     }
     QCOMPARE(ControleDaJanela<QPushButton>(feriados, "btnNacionais")->accessibleName(), QStringLiteral("Adicionar feriados nacionais"));
     QCOMPARE(ControleDaJanela<QLineEdit>(feriados, "edDescricao")->accessibleName(), QStringLiteral("Descrição"));
+    QCOMPARE(ControleDaJanela<QSpinBox>(feriados, "sbAno")->accessibleName(), QStringLiteral("Ano"));
     QCOMPARE(ControleDaJanela<QLineEdit>(empregador, "edCnoCaepf")->accessibleName(), QStringLiteral("CNO ou CAEPF"));
 }
 
