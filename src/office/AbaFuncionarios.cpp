@@ -56,7 +56,7 @@ AbaFuncionarios::AbaFuncionarios(Conexao& conexao, int usuario, QWidget* parent)
     tabela->horizontalHeader()->setStretchLastSection(true);
     tabela->verticalHeader()->hide();
     btnIncluir = BotaoNomeado(QStringLiteral("&Incluir"), this, "btnIncluir");
-    btnAlterar = BotaoNomeado(QStringLiteral("&Alterar"), this, "btnAlterar");
+    btnAlterar = BotaoNomeado(QStringLiteral("A&lterar"), this, "btnAlterar");
     btnDesligar = BotaoNomeado(QStringLiteral("&Desligar"), this, "btnDesligar");
 
     auto* filtros = new QFormLayout;

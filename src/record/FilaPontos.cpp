@@ -32,11 +32,16 @@ public:
             if (!CriaPastaPrivada(pasta)) Falha(QStringLiteral("não foi possível criar a pasta \"%1\"").arg(pasta));
             if (!CriaArquivoPrivado(arquivo)) Falha(QStringLiteral("não foi possível criar o arquivo"));
         }
-        if (sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &banco_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            FalhaDoMotor();
-        sqlite3_busy_timeout(banco_, EsperaMs);
-        Executa("PRAGMA synchronous=FULL");
-        Executa(Tabela);
+        const int aberto = sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &banco_, SQLITE_OPEN_READWRITE, nullptr);
+        try {  // a constructor that raises has no destructor run: the handle is closed here
+            if (aberto != SQLITE_OK) FalhaDoMotor();
+            sqlite3_busy_timeout(banco_, EsperaMs);
+            Executa("PRAGMA synchronous=FULL");
+            Executa(Tabela);
+        } catch (...) {
+            sqlite3_close_v2(banco_);
+            throw;
+        }
     }
     ~ArquivoFila() { sqlite3_close_v2(banco_); }
     ArquivoFila(const ArquivoFila&) = delete;
