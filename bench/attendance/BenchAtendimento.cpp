@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         RegistraSalvaPonto(postgres);
         RegistraCargas(postgres);
         RegistraTotais(postgres);
+        RegistraFila(postgres);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -46,3 +46,4 @@ void RegistraPar(const std::string& nome, bool postgres, Medida vozer, Medida br
 void RegistraSalvaPonto(bool postgres);
 void RegistraCargas(bool postgres);
 void RegistraTotais(bool postgres);
+void RegistraFila(bool postgres);
