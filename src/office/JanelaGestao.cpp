@@ -34,7 +34,7 @@ void JanelaGestao::MontaMenus() {
     sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
     QAction* sobre = ajuda->addAction(QStringLiteral("&Sobre"), this, [] {
-        Msg().Informacao(QStringLiteral("%1\nVersão %2\n\nCadastro de funcionários do registro de ponto.")
+        Msg().Informacao(QStringLiteral("%1\nVersão %2\n\nFuncionários, feriados e empregador do registro de ponto.")
                              .arg(TituloGestao, QStringLiteral(VOZER_VERSAO)));
     });
     sobre->setObjectName(QStringLiteral("acaoSobre"));
