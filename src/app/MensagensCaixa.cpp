@@ -27,11 +27,9 @@ QWidget* DonoDaCaixa() {
     return dono;
 }
 
-// The texts break lines with CR LF; the box shows them as plain text.
 QMessageBox::StandardButton Mostra(QMessageBox::Icon icone, const QString& texto,
                                    QMessageBox::StandardButtons botoes) {
-    QMessageBox caixa(icone, TituloAplicacao, QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                      botoes, DonoDaCaixa());
+    QMessageBox caixa(icone, TituloAplicacao, TextoParaMostrar(texto), botoes, DonoDaCaixa());
     caixa.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }

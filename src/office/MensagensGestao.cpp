@@ -8,7 +8,7 @@ namespace {
 QMessageBox::StandardButton Mostra(QMessageBox::Icon icone, const QString& texto, QMessageBox::StandardButtons botoes) {
     QWidget* dono = QApplication::activeModalWidget();
     if (!dono) dono = QApplication::activeWindow();
-    QMessageBox caixa(icone, TituloGestao, texto, botoes, dono);
+    QMessageBox caixa(icone, TituloGestao, TextoParaMostrar(texto), botoes, dono);
     caixa.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }

@@ -17,7 +17,7 @@ public:
 
 private:
     static void Escreve(const char* tipo, const QString& texto) {
-        std::fprintf(stderr, "%s: %s\n", tipo, qPrintable(QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+        std::fprintf(stderr, "%s: %s\n", tipo, qPrintable(TextoParaMostrar(texto)));
     }
 };
 
@@ -39,3 +39,7 @@ Mensagens& Msg() { return emUso ? *emUso : MensagensNoTerminal(); }
 UsaMensagens::UsaMensagens(Mensagens& mensagens) : anterior_(std::exchange(emUso, &mensagens)) {}
 
 UsaMensagens::~UsaMensagens() { emUso = anterior_; }
+
+QString TextoParaMostrar(const QString& texto) {
+    return QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}

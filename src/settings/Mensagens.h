@@ -25,6 +25,9 @@ public:
 Mensagens& Msg();
 Mensagens& MensagensNoTerminal();  // the implementation used without any other
 
+// The messages break lines with CR LF; a box or a terminal shows them with LF alone.
+QString TextoParaMostrar(const QString& texto);
+
 // Puts an implementation in place while it lives; the one before it comes back at its end.
 class UsaMensagens {
 public:
