@@ -4,6 +4,7 @@
 #include "BaseFora.h"
 #include "CenarioPonto.h"
 #include "ExecucaoPrograma.h"
+#include "SistemaPequeno.h"
 #include "attendance/PontoComFila.h"
 #include "record/Estacao.h"
 #include "record/FilaPontos.h"
@@ -94,9 +95,10 @@ class TstFilaPontos : public QObject {
 private slots:
     void filaGuardaEmOrdem();
     void filaNaoGravavelRecusaComClareza();
+    void filaEmDiscoCheioNuncaDizGravado();
     void classificacaoDasFalhas_data();
     void classificacaoDasFalhas();
-    void semConexaoVaiParaAFila_data() { AdicionaMotores(); }
+    void semConexaoVaiParaAFila_data();
     void semConexaoVaiParaAFila();
     void envioEmOrdemMarcadoOffline_data() { AdicionaMotores(); }
     void envioEmOrdemMarcadoOffline();
@@ -165,6 +167,44 @@ void TstFilaPontos::filaNaoGravavelRecusaComClareza() {
                                                                                Momento(8, 0)));
 }
 
+// The queue's file system full while the database is out of reach: the punch is refused in
+// Portuguese, and every punch answered as queued is in the queue and reaches the database
+// when it is back; the queue takes punches again once there is room.
+void TstFilaPontos::filaEmDiscoCheioNuncaDizGravado() {
+    SistemaPequeno sistema(QStringLiteral("1m"));
+    EXIGE_MONTAGEM(sistema);
+    CenarioFila f(MotorTeste::SQLite);
+    const FilaPontos fila(sistema.Caminho() + QStringLiteral("/Fila/fila.sqlite"));
+    BaseFora fora(MotorTeste::SQLite, f.c.base.pasta(), f.banco());
+    QCOMPARE(f.registra(12, 0, Momento(8, 0), fila).destino, DestinoPonto::NaFila);
+
+    QFile enchimento(sistema.Caminho() + QStringLiteral("/enchimento"));
+    QVERIFY(enchimento.open(QIODevice::WriteOnly));
+    const QByteArray bloco(4096, 'x');
+    while (enchimento.write(bloco) == bloco.size() && enchimento.flush()) {
+    }
+    enchimento.close();
+    int naFila = 1;
+    PontoRegistrado registrado;
+    for (int minuto = 1; minuto < 100; ++minuto) {  // a page the file already had may take one or two
+        registrado = f.registra(12, 1, Momento(12, minuto), fila);
+        if (registrado.destino != DestinoPonto::NaFila) break;
+        ++naFila;
+    }
+    QCOMPARE(registrado.destino, DestinoPonto::NaoGravado);
+    QVERIFY2(registrado.falhas.last().startsWith(QStringLiteral(
+                 "A base de dados não pôde ser alcançada e a marcação não pôde ser guardada nesta estação; o ponto não foi "
+                 "registrado.\r\nErro: Erro na fila de marcações sem conexão")),
+             qPrintable(registrado.falhas.join('|')));
+    QCOMPARE(fila.Todos().size(), naFila);
+
+    QVERIFY(enchimento.remove());
+    QCOMPARE(f.registra(12, 2, Momento(14, 0), fila).destino, DestinoPonto::NaFila);
+    fora.Volta();
+    QCOMPARE(EnviaFila(f.banco(), f.c.estacao.escala, f.usuarios(), fila).enviados, naFila + 1);
+    QCOMPARE(Diario(f.c.conexao()).size(), naFila + 1);
+}
+
 void TstFilaPontos::classificacaoDasFalhas_data() {
     QTest::addColumn<MotorTeste>("motor");
     QTest::addColumn<int>("queda");
@@ -221,10 +261,20 @@ void TstFilaPontos::classificacaoDasFalhas() {
     QCOMPARE(salvo.natureza, natureza);
 }
 
+void TstFilaPontos::semConexaoVaiParaAFila_data() {
+    QTest::addColumn<MotorTeste>("motor");
+    QTest::addColumn<BaseFora::Servidor>("servidor");
+    QTest::newRow("sqlite: pasta de dados removida") << MotorTeste::SQLite << BaseFora::Servidor::Ausente;
+    QTest::newRow("postgresql: nenhum servidor no socket") << MotorTeste::PostgreSQL << BaseFora::Servidor::Ausente;
+    QTest::newRow("postgresql: rede que engole os pacotes") << MotorTeste::PostgreSQL << BaseFora::Servidor::Mudo;
+}
+
+// Queued after the connection's wait, and sent once the database is back.
 void TstFilaPontos::semConexaoVaiParaAFila() {
+    QFETCH(BaseFora::Servidor, servidor);
     CENARIO_FILA(f);
     QCOMPARE(f.registra(12, 0, Momento(8, 1, 5), f.fila).destino, DestinoPonto::Gravado);
-    BaseFora fora(f.c.base.motor(), f.c.base.pasta(), f.banco());
+    BaseFora fora(f.c.base.motor(), f.c.base.pasta(), f.banco(), servidor);
     const PontoRegistrado registrado = f.registra(12, 1, Momento(12, 2, 7), f.fila);
     QCOMPARE(registrado.destino, DestinoPonto::NaFila);
     QCOMPARE(registrado.falhas, QStringList());
@@ -240,6 +290,12 @@ void TstFilaPontos::semConexaoVaiParaAFila() {
                  "A base de dados não pôde ser alcançada e a marcação não pôde ser guardada nesta estação; o ponto não foi "
                  "registrado.\r\nErro: Erro na fila de marcações sem conexão")),
              qPrintable(recusado.falhas.join('|')));
+
+    fora.Volta();
+    QCOMPARE(f.envia().enviados, 1);
+    const QStringList diario = Diario(f.c.conexao());
+    QCOMPARE(diario.size(), 2);
+    QVERIFY2(diario.last().startsWith(QStringLiteral("12 1 2004-03-15T12:02:07 1")), qPrintable(diario.last()));
 }
 
 // Punches queued one after another, another folder's among them, sent on the Wednesday:
