@@ -330,6 +330,9 @@ private:
         const char* campo = resultado ? PQresultErrorField(resultado.get(), PG_DIAG_SQLSTATE) : nullptr;
         const QByteArray sqlstate(campo ? campo : "");
         if (sqlstate == "55P03" || sqlstate == "40P01") throw ErroBancoOcupado(MensagemPostgres(sqlstate, mensagem));
+        // a standby reached by a configuration that does not ask for the primary: it takes
+        // writes once promoted, or the primary comes back
+        if (sqlstate == "25006") throw ErroBancoInacessivel(MensagemPostgres(sqlstate, mensagem));
         throw ErroBanco(MensagemPostgres(sqlstate, mensagem));
     }
 

@@ -6,6 +6,9 @@
 #include "BaseTeste.h"
 #include "EstacaoFalhas.h"
 #include "ServidorPrivado.h"
+#include "SessaoPostgres.h"
+#include "attendance/PontoComFila.h"
+#include "record/FilaPontos.h"
 #include "record/VerificacaoDiario.h"
 #include "store/Conexao.h"
 
@@ -72,6 +75,40 @@ private slots:
         qint64 gravadas = 0;
         for (const auto& estacao : estacoes) gravadas += estacao->relatados.size();
         QCOMPARE(verificacao.registros, gravadas);
+    }
+
+    // A servidor.conf naming the standby alone: its refusal to write while it only reads
+    // sends the punch to the station's queue, and the punch reaches the database once the
+    // standby is promoted, flagged off-line.
+    void reservaSoDeLeituraGuardaNaFila() {
+        EXIGE_MOTOR(MotorTeste::PostgreSQL);
+        ServidorPrivado primario;
+        QVERIFY2(primario.Pronto(), "o primário de teste não iniciou");
+        ServidorPrivado reserva(ReservaDe{primario});
+        QVERIFY2(reserva.Pronto(), "a reserva síncrona de teste não iniciou");
+        QTemporaryDir noPrimario, naReserva, dados;
+        EscreveServidorConf(noPrimario.path(), primario.Conexao());
+        EstacaoFalhas cadastro(noPrimario.path());
+        SessaoPostgres leitura(reserva.Conexao());
+        QTRY_COMPARE_WITH_TIMEOUT(leitura.Executa(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), QStringLiteral("1"), 10000);
+
+        EscreveServidorConf(naReserva.path(), reserva.Conexao());
+        EstacaoFalhas estacao(naReserva.path(), EstacaoFalhas::Cadastro::Existente);
+        const FilaPontos fila(dados.filePath(QStringLiteral("fila.sqlite")));
+        TPonto ponto = PontoEm(1, 0, QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        const PontoRegistrado registrado =
+            RegistraPontoComFila(estacao.banco, estacao.escala, estacao.usuarios.lista.get(), ponto, fila);
+        QCOMPARE(registrado.destino, DestinoPonto::NaFila);
+
+        QVERIFY(reserva.Promove());
+        int enviados = 0;
+        for (int vez = 0; vez < 60 && enviados == 0; ++vez) {
+            if (vez > 0) QThread::msleep(500);
+            enviados = EnviaFila(estacao.banco, estacao.escala, estacao.usuarios.lista.get(), fila).enviados;
+        }
+        QCOMPARE(enviados, 1);
+        QCOMPARE(leitura.Executa(QStringLiteral("SELECT OFFLINE FROM DIARIO_PONTO WHERE TIPO = 7")), QStringLiteral("1"));
+        QCOMPARE(fila.Todos().size(), 0);
     }
 };
 
