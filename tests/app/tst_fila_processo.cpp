@@ -1,4 +1,4 @@
-// The real station killed (SIGKILL) while punches wait in its queue, one of them punched by
+// The real station killed (SIGKILL) while 50 punches wait in its queue, the last punched by
 // it while its data folder was gone: the next start sends them, in order, off-line.
 
 #include "CenarioPonto.h"  // Funcionario, HoraMs
@@ -12,6 +12,8 @@
 #include <csignal>
 
 namespace {
+
+constexpr qsizetype Enfileiradas = 50;
 
 const QByteArray Configuracoes = "[General]\nAviso=0\nBaseDados=%1\nResumo=0\n";
 
@@ -85,13 +87,13 @@ private slots:
             Partida estacao(raiz.path(), pasta, true);
             QVERIFY2(estacao.Espera("pronto"), estacao.saida.constData());
             QCOMPARE(fila.Pendentes(pasta).size(), 0);  // sent by the start-up
-            fila.Acrescenta(pasta, NomeDaEstacao(), 12, 1, ontem.addSecs(4 * 3600));
+            for (int k = 1; k < Enfileiradas; ++k) fila.Acrescenta(pasta, NomeDaEstacao(), 12, k % 6, ontem.addSecs(60 * k));
             QVERIFY(QDir().rename(pasta, pasta + QStringLiteral(".fora")));
             estacao.Comanda("codigo 12");
             estacao.Comanda("marcacao 2");
             estacao.Comanda("registra");
-            for (int vez = 0; vez < 300 && fila.Pendentes(pasta).size() < 2; ++vez) QTest::qWait(100);
-            QCOMPARE(fila.Pendentes(pasta).size(), 2);
+            for (int vez = 0; vez < 300 && fila.Pendentes(pasta).size() < Enfileiradas; ++vez) QTest::qWait(100);
+            QCOMPARE(fila.Pendentes(pasta).size(), Enfileiradas);
             // killed with its confirmation box up: nothing of its own ends it cleanly
             estacao.Mata(SIGKILL);
             QCOMPARE(estacao.processo.exitStatus(), QProcess::CrashExit);
@@ -106,7 +108,10 @@ private slots:
             QStringLiteral("SELECT MARCACAO, OFFLINE FROM DIARIO_PONTO WHERE TIPO = 7 AND COD_USUARIO = 12 ORDER BY NSR"));
         QStringList diario;
         for (int l = 0; l < r->linhas; ++l) diario << TextoDoValor(*r, l, 0) + QLatin1Char(' ') + TextoDoValor(*r, l, 1);
-        QCOMPARE(diario, (QStringList{QStringLiteral("0 1"), QStringLiteral("1 1"), QStringLiteral("2 1")}));
+        QStringList esperado{QStringLiteral("0 1")};
+        for (int k = 1; k < Enfileiradas; ++k) esperado << QStringLiteral("%1 1").arg(k % 6);
+        esperado << QStringLiteral("2 1");
+        QCOMPARE(diario, esperado);
         estacao.Mata(SIGTERM);
         QCOMPARE(estacao.processo.exitStatus(), QProcess::NormalExit);
     }

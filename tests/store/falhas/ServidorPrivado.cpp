@@ -76,6 +76,10 @@ QString ServidorPrivado::Conexao() const {
 
 bool ServidorPrivado::Reinicia() { return PgCtl({"restart", "-m", "fast"}); }
 
+bool ServidorPrivado::Para() { return PgCtl({"stop", "-m", "fast"}); }
+
+bool ServidorPrivado::Inicia() { return PgCtl({"start"}); }
+
 bool ServidorPrivado::Derruba() {
     pronto_ = !Roda("pg_ctl", {"-D", pasta_.path() + "/dados", "-m", "immediate", "stop"});
     return !pronto_;

@@ -24,6 +24,8 @@ public:
     QString Conexao() const;  // libpq connection string to its database "postgres"
     QString Pasta() const { return pasta_.path(); }  // the folder of its Unix socket
     bool Reinicia();          // fast restart; false when it did not come back
+    bool Para();              // fast stop: it stays down until Inicia
+    bool Inicia();
     bool Derruba();           // immediate stop, as a crash
     bool Promove();           // a standby becomes a primary
 
