@@ -247,9 +247,7 @@ def extensao(a):
 
 
 def captura(destino, recorte):
-    # 64 colours are enough for the toolkit's flat controls and keep the guide's pictures small.
-    subprocess.run(["import", "-window", "root", "-crop", recorte, "+repage", "-strip", "-colors", "64",
-                    "PNG8:" + destino], check=True)
+    subprocess.run(["import", "-window", "root", "-crop", recorte, "+repage", "-strip", destino], check=True)
 
 
 def foto(sessao, nome, *janelas):
@@ -272,7 +270,9 @@ def foto(sessao, nome, *janelas):
         if atual == anterior or time.monotonic() > limite:
             break
         anterior = atual
-    os.replace(provisoria, destino)
+    # 64 colours are enough for the toolkit's flat controls and keep the guide's pictures small.
+    subprocess.run(["convert", provisoria, "-colors", "64", "PNG8:" + destino], check=True)
+    os.remove(provisoria)
 
 
 # --- The steps -----------------------------------------------------------------------------
@@ -303,7 +303,7 @@ def primeiro_administrador(s):
     preenche(dialogo, ADMINISTRADOR)
     escreve(dialogo, "Senha", SENHA)
     escreve(dialogo, "Repita a senha", SENHA)
-    foto(s, "01-primeiro-administrador", dialogo)
+    foto(s, "primeiro-administrador", dialogo)
     aperta(dialogo, "Criar")
     s.gestao.fechada(dialogo)
 
@@ -320,15 +320,16 @@ def senha_errada(s):
     for segundos in (1, 2):
         entrada = tenta_entrar(s, "senha-errada")
         if segundos == 1:
-            foto(s, "02-entrada", entrada)
+            foto(s, "entrada", entrada)
         aperta(entrada, "Entrar")
         aviso = f"Código ou senha incorretos. Aguarde {segundos} s para tentar de novo."
         controle(entrada, pyatspi.ROLE_LABEL, aviso)
         senha = controle(entrada, CAMPOS, "Senha")
+        # The message and the hold come together, and the hold lasts a second at least.
         if habilitado(senha):
             raise Falha("o campo Senha desabilitado logo depois da senha errada", entrada)
         if segundos == 1:
-            foto(s, "03-senha-errada", entrada)
+            foto(s, "senha-errada", entrada)
         espera(lambda: habilitado(senha), f"o campo Senha habilitado de novo depois de {segundos} s", entrada,
                segundos + ESPERA)
 
@@ -345,13 +346,34 @@ def inclui_funcionario(s):
     aperta(s.principal, "Incluir")
     formulario = s.gestao.janela("Incluir funcionário")
     preenche(formulario, FUNCIONARIO)
-    foto(s, "04-incluir-funcionario", formulario)
+    foto(s, "incluir-funcionario", formulario)
     aperta(formulario, "Gravar")
     s.gestao.fechada(formulario)
     tabela = controle(s.principal, pyatspi.ROLE_TABLE, "Funcionários")
     espera(lambda: acha(tabela, pyatspi.ROLE_TABLE_CELL, FUNCIONARIO["Nome"], visivel=False),
            f"{FUNCIONARIO['Nome']} na tabela Funcionários", tabela)
-    foto(s, "05-funcionarios", s.principal)
+    foto(s, "funcionarios", s.principal)
+
+
+def desligamento(s):
+    """The dismissal's dialog names the employee the keyboard chose in the table; cancelled
+    here, so that the station still offers the name."""
+    pesquisa = controle(s.principal, pyatspi.ROLE_TEXT, "Pesquisar")
+    pesquisa.queryEditableText().setTextContents(FUNCIONARIO["Nome"])
+    tabela = controle(s.principal, pyatspi.ROLE_TABLE, "Funcionários")
+    espera(lambda: tabela.queryTable().nRows == 1, f"só {FUNCIONARIO['Nome']} na tabela pesquisada", tabela)
+    tecla("alt+u", "Tab")  # to Turno by its letter, then into the table: its first row current
+    espera(lambda: estado(tabela, pyatspi.STATE_FOCUSED), "a tabela Funcionários com o foco", s.principal)
+    aperta(s.principal, "Desligar")
+    dialogo = s.gestao.janela("Desligar funcionário")
+    nome = f"{FUNCIONARIO['Nome']} (código {FUNCIONARIO['Código']})"
+    controle(dialogo, pyatspi.ROLE_LABEL, None, condicao=lambda r: r.name.startswith(nome))
+    controle(dialogo, pyatspi.ROLE_SPIN_BUTTON, "Data do desligamento")
+    foto(s, "desligar-funcionario", dialogo)
+    aperta(dialogo, "Cancelar")
+    s.gestao.fechada(dialogo)
+    pesquisa.queryEditableText().setTextContents("")
+    espera(lambda: tabela.queryTable().nRows == 2, "a tabela Funcionários inteira de novo", tabela)
 
 
 def feriados_nacionais(s):
@@ -364,12 +386,12 @@ def feriados_nacionais(s):
     quantos = texto.split(" ", 1)[0]
     if texto != f"{quantos} feriado(s) nacional(is) de {ANO_DOS_FERIADOS} adicionado(s)." or not quantos.isdigit():
         raise Falha(f"a confirmação dos feriados nacionais de {ANO_DOS_FERIADOS}; veio {texto!r}", caixa)
-    foto(s, "06-feriados-nacionais", s.principal, caixa)
+    foto(s, "feriados-nacionais", s.principal, caixa)
     s.gestao.responde(caixa)
     tabela = controle(s.principal, pyatspi.ROLE_TABLE, "Feriados")
     espera(lambda: tabela.queryTable().nRows == int(quantos), f"{quantos} linhas na tabela Feriados", tabela)
     espera(lambda: acha(tabela, pyatspi.ROLE_TABLE_CELL, "Natal", visivel=False), "o Natal na tabela Feriados", tabela)
-    foto(s, "07-feriados", s.principal)
+    foto(s, "feriados", s.principal)
 
 
 def empregador(s):
@@ -378,14 +400,14 @@ def empregador(s):
     aperta(s.principal, "Gravar")
     caixa, _ = s.gestao.caixa(TITULO_GESTAO, "Empregador gravado.")
     s.gestao.responde(caixa)
-    foto(s, "08-empregador", s.principal)
+    foto(s, "empregador", s.principal)
 
 
 def encerra_sessao(s):
     """Arquivo → Encerrar sessão, from the keyboard: the sign-in comes back."""
     tecla("alt+a")
     item = controle(s.principal, pyatspi.ROLE_MENU_ITEM, "Encerrar sessão")
-    foto(s, "09-encerrar-sessao", s.principal, item.parent)
+    foto(s, "encerrar-sessao", s.principal, item.parent)
     tecla("e")
     s.gestao.fechada(s.principal)
     entrada = s.gestao.janela(f"{TITULO_GESTAO} — Entrada")
@@ -425,17 +447,18 @@ def marca_ponto(s):
            estado(c, pyatspi.STATE_FOCUSED)), "a lista das marcações com o foco (Shift+Tab do código)", janela)
     tecla("Down")
     espera(lambda: marcacao.name == "Entrada1", "Entrada1 escolhida com a seta para baixo", janela)
-    foto(s, "10-estacao", janela)
+    foto(s, "estacao", janela)
     aperta(janela, "Registrar")
     caixa, texto = s.estacao.caixa(TITULO_CAIXA_ESTACAO, "Vozer registrado!")
-    foto(s, "11-estacao-registrado", caixa)
+    foto(s, "estacao-registrado", caixa)
     s.estacao.responde(caixa)
     listagem = subprocess.run([s.admin, "listar", s.pasta], check=True, capture_output=True, text=True).stdout
     if "Marcações: 1 dia(s) de usuário" not in listagem:
         raise Falha(f"a marcação gravada na pasta (vesk-admin listar: 1 dia de usuário); listou:\n{listagem}")
 
 
-PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, entra, inclui_funcionario, feriados_nacionais,
+PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, entra, inclui_funcionario, desligamento,
+          feriados_nacionais,
           empregador, encerra_sessao, inicia_estacao, marca_ponto]
 
 
