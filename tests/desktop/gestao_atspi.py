@@ -79,6 +79,8 @@ def arvore(a, recuo=0, profundidade=14):
         marcas = [m for m, s in (("desabilitado", pyatspi.STATE_ENABLED), ("oculto", pyatspi.STATE_SHOWING))
                   if not estado(a, s)]
         linha = f"{'  ' * recuo}[{a.getRoleName()}] {a.name!r}" + (f" ({', '.join(marcas)})" if marcas else "")
+        if papel(a) == pyatspi.ROLE_TEXT:
+            linha += f" = {texto_de(a)!r}"
     except GLib.Error as erro:
         return f"{'  ' * recuo}(ilegível: {erro})"
     linhas = [linha]
@@ -473,11 +475,14 @@ def main():
             print(f"ok: {passo.__name__} ({time.monotonic() - inicio:.1f} s)", flush=True)
     except Exception as falha:  # noqa: BLE001 — any fault of a step is reported with the trees
         print(f"FALHA em {passo.__name__}: esperava {falha}", file=sys.stderr)
-        if getattr(falha, "onde", None) is not None:
-            print("Árvore acessível encontrada:\n" + arvore(falha.onde), file=sys.stderr)
-        for programa in (s.gestao, s.estacao):
-            if programa:
-                print(f"Árvore de {programa.nome}:\n" + arvore(programa.app), file=sys.stderr)
+        onde = getattr(falha, "onde", None)
+        programas = [p for p in (s.gestao, s.estacao) if p and p.processo.poll() is None]
+        if onde is not None:
+            print("Procurado em: " + arvore(onde, profundidade=0).strip(), file=sys.stderr)
+        if onde is not None and not programas:
+            print("Árvore acessível:\n" + arvore(onde), file=sys.stderr)
+        for programa in programas:
+            print(f"Árvore acessível de {programa.nome}:\n" + arvore(programa.app), file=sys.stderr)
         captura(os.path.join(s.imagens, "falha.png"), f"{TELA[0]}x{TELA[1]}+0+0")
         return 1
     finally:
