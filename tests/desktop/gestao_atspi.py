@@ -127,6 +127,32 @@ def habilitado(a):
     return estado(a, pyatspi.STATE_ENABLED) and estado(a, pyatspi.STATE_SENSITIVE)
 
 
+FOCAVEIS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SPIN_BUTTON,
+            pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB)
+
+
+def rotulo(a):
+    """What a screen reader says a control is: its label when a label names it (Qt names a
+    combo box on Linux by its value and points to its label), else its name."""
+    for relacao in a.getRelationSet():
+        if relacao.getRelationType() == pyatspi.RELATION_LABELLED_BY and relacao.getNTargets():
+            return relacao.getTarget(0).name
+    return a.name
+
+
+def sem_nome(janela):
+    """The controls of a window a user reaches that nothing names."""
+    return [f"[{c.getRoleName()}]" for c in descendentes(janela)
+            if papel(c) in FOCAVEIS and estado(c, pyatspi.STATE_SHOWING) and estado(c, pyatspi.STATE_FOCUSABLE)
+            and not rotulo(c)]
+
+
+def confere_nomes(janela):
+    faltam = sem_nome(janela)
+    if faltam:
+        raise Falha(f"um nome em cada controle de {janela.name!r}; sem nome: {', '.join(faltam)}", janela)
+
+
 def texto_de(a):
     t = a.queryText()
     return t.getText(0, t.characterCount)
@@ -176,8 +202,9 @@ def digita(texto):
 class Programa:
     """A real program started here, found on the accessibility bus by its name."""
 
-    def __init__(self, nome, comando, log):
+    def __init__(self, nome, comando, log, nomeados=True):
         self.nome = nome
+        self.nomeados = nomeados  # every control of its windows named, checked as each comes
         self.saida = open(log, "ab")
         self.processo = subprocess.Popen(comando, stdout=self.saida, stderr=subprocess.STDOUT)
         self.app = espera(self._no_barramento, f"o programa {nome} no barramento de acessibilidade", pyatspi.Registry.getDesktop(0))
@@ -198,7 +225,10 @@ class Programa:
                         and (condicao is None or condicao(j)):
                     return j
             return None
-        return espera(achada, f"a janela {titulo!r} de {self.nome} à vista", self.app)
+        janela = espera(achada, f"a janela {titulo!r} de {self.nome} à vista", self.app)
+        if self.nomeados:
+            confere_nomes(janela)
+        return janela
 
     def fechada(self, janela):
         try:
@@ -293,6 +323,7 @@ class Sessao:
         # Qt marks the current tab focused (not selected), whichever control has the focus.
         espera(lambda: estado(aba, pyatspi.STATE_SELECTED) or estado(aba, pyatspi.STATE_FOCUSED),
                f"a aba {nome!r} escolhida", self.principal)
+        confere_nomes(self.principal)
         return aba
 
 
@@ -420,7 +451,9 @@ def encerra_sessao(s):
 
 
 def inicia_estacao(s):
-    s.estacao = Programa("vozer", [s.vozer_bin], os.path.join(s.registros, "vozer.log"))
+    # The station's fields have labels beside them that do not name them (a known gap, not
+    # this test's): it is driven by the lists' items and the keyboard's focus instead.
+    s.estacao = Programa("vozer", [s.vozer_bin], os.path.join(s.registros, "vozer.log"), nomeados=False)
     caixa, _ = s.estacao.caixa(TITULO_CAIXA_ESTACAO, "")  # no printer installed
     s.estacao.responde(caixa)
 
