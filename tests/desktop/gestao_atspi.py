@@ -319,7 +319,7 @@ class Sessao:
     def aba(self, nome):
         """Brings the office's tab of that name to the front."""
         aba = controle(self.principal, pyatspi.ROLE_PAGE_TAB, nome)
-        age(aba, ("Press", "press", "click", "Click", "SetFocus", "Toggle"))
+        age(aba)
         # Qt marks the current tab focused (not selected), whichever control has the focus.
         espera(lambda: estado(aba, pyatspi.STATE_SELECTED) or estado(aba, pyatspi.STATE_FOCUSED),
                f"a aba {nome!r} escolhida", self.principal)
@@ -492,9 +492,11 @@ def marca_ponto(s):
         raise Falha(f"a marcação gravada na pasta (vesk-admin listar: 1 dia de usuário); listou:\n{listagem}")
 
 
+# In order; each step leaves the office or the station as the next one expects it. A new
+# tab's step, e.g. def turnos(s): s.aba("Turnos"); escreve(s.principal, ...); aperta(...);
+# foto(s, "turnos", s.principal), goes anywhere between entra and encerra_sessao.
 PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, entra, inclui_funcionario, desligamento,
-          feriados_nacionais,
-          empregador, encerra_sessao, inicia_estacao, marca_ponto]
+          feriados_nacionais, empregador, encerra_sessao, inicia_estacao, marca_ponto]
 
 
 def main():
