@@ -20,6 +20,8 @@ PACOTES=(
 # tests on a real desktop: window managers, driving and reading X windows, the installed
 # desktop entries (the clock and pictures come with the Wayland list)
 PACOTES+=(openbox icewm xdotool x11-utils python3-xlib desktop-file-utils binutils)
+# the office driven as with a screen reader: the accessibility bus and its Python client
+PACOTES+=(at-spi2-core dbus dbus-bin python3-pyatspi)
 # benchmarks: the station's start-up with a printer, on a print scheduler of their own
 # (the packages' service is not needed and the benchmark never reaches the system's one)
 PACOTES+=(cups-daemon cups-client)
