@@ -120,6 +120,10 @@ void TfrmPonto::CriaCampos() {
 
     Label2 = Rotulo(plMarcacao, "Label2", QStringLiteral("Nome:"), 8, 54);
     cmbNome = Lista(plMarcacao, "cmbNome", QRect(41, 50, 199, 21));
+    // the fields are named by their labels, for a screen reader
+    Label1->setBuddy(cmbMarcacao);
+    Label3->setBuddy(eCodigo);
+    Label2->setBuddy(cmbNome);
 
     plData = Painel(plCampos, "plData", QRect(1, 90, 252, 24), QFrame::Panel | QFrame::Raised);
     lbData = Controle<QLabel>(plData, "lbData", QRect(8, 5, 120, 14), QStringLiteral("Data"));

@@ -7,6 +7,7 @@
 #include "windows/frPasta.h"
 #include "windows/frSplash.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include "windows/ArvorePastas.h"
@@ -115,6 +116,24 @@ private slots:
         auto* widget = janela->findChild<QWidget*>(controle);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), lugar);
+    }
+
+    // What a screen reader says of each field: the label beside it.
+    void camposNomeadosPelosRotulos_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cmbMarcacao") << "cmbMarcacao" << "Marcação:";
+        QTest::newRow("eCodigo") << "eCodigo" << "Codigo:";
+        QTest::newRow("cmbNome") << "cmbNome" << "Nome:";
+    }
+    void camposNomeadosPelosRotulos() {
+        QFETCH(QString, controle);
+        QFETCH(QString, nome);
+        NucleoEstacao nucleo;
+        const auto janela = JanelaSemInicio(nucleo);
+        QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(janela->findChild<QWidget*>(controle));
+        QVERIFY(acesso);
+        QCOMPARE(acesso->text(QAccessible::Name), nome);
     }
 
     // The data folder is missing and the user cancels: the program ends during the
