@@ -18,8 +18,9 @@ public:
 };
 
 // The database could not be reached at all: no server answers (or it does not take
-// connections now: starting, stopping), or the SQLite file's folder or share is gone or
-// closed to the station. Nothing was done; the same work may succeed later.
+// connections now: starting, stopping; or it takes only reads, a standby not yet
+// promoted), or the SQLite file's folder or share is gone or closed to the station.
+// Nothing was done; the same work may succeed later.
 class ErroBancoInacessivel : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;
