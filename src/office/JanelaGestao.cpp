@@ -3,14 +3,17 @@
 #include "office/AbaEmpregador.h"
 #include "office/AbaFeriados.h"
 #include "office/AbaFuncionarios.h"
+#include "office/AbaTurnos.h"
 #include "office/MensagensGestao.h"
+#include "store/Banco.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabWidget>
 
-JanelaGestao::JanelaGestao(Conexao& conexao, int usuario, QWidget* parent) : QMainWindow(parent) {
+JanelaGestao::JanelaGestao(TDatabase& banco, int usuario, QWidget* parent) : QMainWindow(parent) {
+    Conexao& conexao = banco.conexao();
     setObjectName(QStringLiteral("JanelaGestao"));
     setWindowTitle(TituloGestao);
     MontaMenus();
@@ -20,6 +23,7 @@ JanelaGestao::JanelaGestao(Conexao& conexao, int usuario, QWidget* parent) : QMa
     abas->addTab(new AbaFuncionarios(conexao, usuario, abas), QStringLiteral("&Funcionários"));
     abas->addTab(new AbaFeriados(conexao, usuario, abas), QStringLiteral("F&eriados"));
     abas->addTab(new AbaEmpregador(conexao, usuario, abas), QStringLiteral("E&mpregador"));
+    abas->addTab(new AbaTurnos(banco, usuario, abas), QStringLiteral("Tu&rnos"));
     setCentralWidget(abas);
     resize(900, 600);
 }

@@ -5,12 +5,12 @@
 
 #include <QMainWindow>
 
-class Conexao;
+class TDatabase;
 
 class JanelaGestao : public QMainWindow {
     Q_OBJECT
 public:
-    JanelaGestao(Conexao& conexao, int usuario, QWidget* parent = nullptr);
+    JanelaGestao(TDatabase& banco, int usuario, QWidget* parent = nullptr);
 
     bool SessaoEncerrada() const { return sessaoEncerrada_; }
 

@@ -6,6 +6,6 @@
 
 #include "office/AtrasoDeEntrada.h"
 
-class Conexao;
+class TDatabase;
 
-int ExecutaSessoes(Conexao& conexao, const AtrasoDeEntrada& atraso);
+int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso);

@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     }
     TDatabase banco;
     if (!MostraErroDe([&] { AbrePasta(banco, pasta); })) return 1;
-    return ExecutaSessoes(banco.conexao(), AtrasoDeEntrada());
+    return ExecutaSessoes(banco, AtrasoDeEntrada());
 }

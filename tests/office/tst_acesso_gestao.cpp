@@ -274,7 +274,7 @@ void TstAcessoGestao::menusDaJanelaPrincipal() {
     PreparaUsuarios(base.conexao());
     MensagensRoteiro mensagens;
     const UsaMensagens usa(mensagens);
-    JanelaGestao janela(base.conexao(), 1);
+    JanelaGestao janela(base.banco(), 1);
     janela.show();
     auto* sair = ControleDaJanela<QAction>(janela, "acaoSair");
     QCOMPARE(sair->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
