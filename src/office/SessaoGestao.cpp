@@ -9,7 +9,7 @@
 
 #include <QEventLoop>
 
-int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso) {
+int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso, const QString& iniciaMes) {
     Conexao& conexao = banco.conexao();
     for (;;) {
         bool semSenhas = false;
@@ -17,7 +17,7 @@ int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso) {
         if (semSenhas && JanelaPrimeiroAdministrador(conexao).exec() != QDialog::Accepted) return 0;
         JanelaEntrada entrada(conexao, atraso);
         if (entrada.exec() != QDialog::Accepted) return 0;
-        JanelaGestao janela(banco, entrada.UsuarioQueEntrou());
+        JanelaGestao janela(banco, entrada.UsuarioQueEntrou(), iniciaMes);
         QEventLoop laco;
         QObject::connect(&janela, &JanelaGestao::Fechada, &laco, &QEventLoop::quit);
         janela.show();

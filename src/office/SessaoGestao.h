@@ -6,6 +6,7 @@
 
 #include "office/AtrasoDeEntrada.h"
 
+class QString;
 class TDatabase;
 
-int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso);
+int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso, const QString& iniciaMes);
