@@ -62,7 +62,7 @@ AbaFuncionarios::AbaFuncionarios(Conexao& conexao, int usuario, QWidget* parent)
     auto* filtros = new QFormLayout;
     LinhaDoFormulario(filtros, QStringLiteral("&Pesquisar"), edPesquisa);
     LinhaDoFormulario(filtros, QStringLiteral("&Tipo"), cbTipo);
-    LinhaDoFormulario(filtros, QStringLiteral("T&urno"), cbTurno);
+    LinhaDoFormulario(filtros, QStringLiteral("Tur&no"), cbTurno);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnIncluir);
     botoes->addWidget(btnAlterar);
