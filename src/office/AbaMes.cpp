@@ -12,6 +12,7 @@
 #include "windows/frVisualizacao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -196,12 +197,14 @@ void AbaMes::Exporta() {
     progresso.setWindowTitle(QStringLiteral("Exportar relatórios"));
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(0);
+    progresso.show();
     QStringList arquivos;
     const bool feito = MostraErroDe([&] {
         arquivos = ExportaRelatoriosDoMes(*fonte_, funcionarios, Periodo(), formato, pasta, [&](int feitos, const QString& nome) {
-            progresso.setValue(feitos);
             if (!nome.isEmpty())
                 progresso.setLabelText(QStringLiteral("Relatório %1 de %2: %3").arg(feitos + 1).arg(funcionarios.size()).arg(nome));
+            progresso.setValue(feitos);
+            QCoreApplication::processEvents();  // from the first employee on, Cancelar can be pressed
             return !progresso.wasCanceled();
         });
     });

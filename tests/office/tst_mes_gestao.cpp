@@ -1,13 +1,14 @@
 // The office's "Mês" tab on both back ends: the month's period from the option IniciaMes;
 // the table of each employee's days and the period's totals, against the pages the
 // station's punch report prints for the same punches; the reports exported one file per
-// employee, and an export cancelled leaving no file; the journal's check; the accessible
-// names.
+// employee, and an export cancelled leaving no file; the month's AFD; the journal's check;
+// the accessible names.
 
 #include "CenarioPonto.h"
 #include "ControlesDaJanela.h"
 #include "NomesAcessiveis.h"
 #include "office/AbaMes.h"
+#include "record/CadastroDoRegistro.h"
 #include "reports/RelatorioPontos.h"
 #include "settings/uFormatos.h"
 
@@ -15,7 +16,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,6 +113,10 @@ private slots:
     void mesIgualAoRelatorio();
     void exportacao_data();
     void exportacao();
+    void exportacaoPelaAba_data() { AdicionaMotores(); }
+    void exportacaoPelaAba();
+    void afd_data();
+    void afd();
     void verificacao_data() { AdicionaMotores(); }
     void verificacao();
     void controlesComNomeAcessivel();
@@ -236,6 +243,82 @@ void TstMesGestao::exportacao() {
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QVERIFY(arquivo.size() > 5);
     if (formato == QStringLiteral("csv")) QVERIFY(arquivo.readAll().contains("08:20:00"));  // Ana's late entry
+}
+
+// From the tab: the progress names the employee in hand; Cancelar pressed there leaves the
+// folder empty and says so; run again to the end, one file per employee.
+void TstMesGestao::exportacaoPelaAba() {
+    CENARIO_PONTO(cenario);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    QTemporaryDir saida;
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(saida.path());
+    ControleDaJanela<QComboBox>(aba, "cbFormato")->setCurrentIndex(1);  // the second format the preview offers
+    QString rotulo;
+    QTimer::singleShot(0, &aba, [&] {
+        auto* progresso = ControleDaJanela<QProgressDialog>(aba, "progresso");
+        rotulo = progresso->labelText();
+        progresso->cancel();
+    });
+    ControleDaJanela<QPushButton>(aba, "btnExportar")->click();
+    QCOMPARE(rotulo, QStringLiteral("Relatório 1 de 2: Ana Paula"));
+    QCOMPARE(cenario.caixas.textos(), QStringList{QStringLiteral("Exportação cancelada: nenhum arquivo foi gravado.")});
+    QCOMPARE(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    cenario.caixas.limpa();
+    ControleDaJanela<QPushButton>(aba, "btnExportar")->click();
+    QCOMPARE(cenario.caixas.textos(), QStringList{QStringLiteral("2 relatório(s) gravado(s) em %1.").arg(saida.path())});
+    const QString extensao = FormatosExportacao().at(1).extensao;
+    QCOMPARE(QDir(saida.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("Ana Paula - 7.") + extensao, QStringLiteral("Bruno Lima - 8.") + extensao}));
+}
+
+void TstMesGestao::afd_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<bool>("comEmpregador");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "com empregador") << true;
+        LinhaMotor(m, "sem empregador") << false;
+    }
+}
+
+// The month's AFD through the record's own writer: March's 24 punches, the employees
+// without CPF named; without an employer nothing is written and the box says why.
+void TstMesGestao::afd() {
+    CENARIO_PONTO(cenario);
+    QFETCH(bool, comEmpregador);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    if (comEmpregador) {
+        Empregador e;
+        e.documento = QStringLiteral("11222333000181");
+        e.nome = QStringLiteral("Padaria São João Ltda");
+        e.local = QStringLiteral("Rua das Flores, 100 - Recife/PE");
+        e.registroPrograma = QStringLiteral("12345678901234567");
+        e.documentoDesenvolvedor = QStringLiteral("11444777000161");
+        e.cpfResponsavel = QStringLiteral("52998224725");
+        DefineEmpregador(cenario.conexao(), e);
+    }
+    QTemporaryDir saida;
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(saida.path());
+    ControleDaJanela<QPushButton>(aba, "btnAfd")->click();
+    QCOMPARE(cenario.caixas.mostradas.size(), 1);
+    const MensagemMostrada& caixa = cenario.caixas.mostradas[0];
+    const QStringList arquivos = QDir(saida.path()).entryList(QDir::Files);
+    if (!comEmpregador) {
+        QCOMPARE(caixa.tipo, MensagemMostrada::Erro);
+        QCOMPARE(arquivos, QStringList());
+        return;
+    }
+    QCOMPARE(caixa.tipo, MensagemMostrada::Informacao);
+    QCOMPARE(arquivos.size(), 1);
+    QVERIFY2(caixa.texto.startsWith(QStringLiteral("AFD gravado em %1: 24 marcação(ões)").arg(QDir(saida.path()).filePath(arquivos[0]))),
+             qPrintable(caixa.texto));
+    QVERIFY2(caixa.texto.contains(QStringLiteral("\n7  Ana Paula")), qPrintable(caixa.texto));
 }
 
 // The journal of the station's 25 punches checks whole; the box says so.
