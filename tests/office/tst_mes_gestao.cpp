@@ -1,8 +1,8 @@
 // The office's "Mês" tab on both back ends: the month's period from the option IniciaMes;
 // the table of each employee's days and the period's totals, against the pages the
 // station's punch report prints for the same punches; the reports exported one file per
-// employee, and an export cancelled leaving no file; the month's AFD; the journal's check;
-// the accessible names.
+// employee, and an export cancelled leaving no file; the month's AFD; the report's preview;
+// the journal's check, whole and broken; the accessible names.
 
 #include "CenarioPonto.h"
 #include "ControlesDaJanela.h"
@@ -11,6 +11,7 @@
 #include "record/CadastroDoRegistro.h"
 #include "reports/RelatorioPontos.h"
 #include "settings/uFormatos.h"
+#include "windows/frVisualizacao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,7 +118,9 @@ private slots:
     void exportacaoPelaAba();
     void afd_data();
     void afd();
-    void verificacao_data() { AdicionaMotores(); }
+    void visualizacao_data() { AdicionaMotores(); }
+    void visualizacao();
+    void verificacao_data();
     void verificacao();
     void controlesComNomeAcessivel();
 };
@@ -321,17 +324,66 @@ void TstMesGestao::afd() {
     QVERIFY2(caixa.texto.contains(QStringLiteral("\n7  Ana Paula")), qPrintable(caixa.texto));
 }
 
-// The journal of the station's 25 punches checks whole; the box says so.
-void TstMesGestao::verificacao() {
+// The preview is the station's, of the employee chosen in the list or, with Todos, of the
+// table's row; with neither the box says what to choose.
+void TstMesGestao::visualizacao() {
     CENARIO_PONTO(cenario);
     Prepara(cenario);
     if (QTest::currentTestFailed()) return;
+    QList<QStringList> titulos;
+    DefineExibicaoVisualizacao([&](TfrmVisualizacao& janela) {
+        for (const BandaImpressa& banda : janela.Relatorio().paginas.at(0).bandas)
+            if (banda.banda->tipo == TipoBanda::Titulo) titulos << banda.textos;
+    });
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    auto* visualizar = ControleDaJanela<QPushButton>(aba, "btnVisualizar");
+    visualizar->click();
+    QCOMPARE(cenario.caixas.textos(),
+             QStringList{QStringLiteral("Escolha um funcionário, na lista ou na tabela, para visualizar o seu relatório.")});
+    auto* tabela = ControleDaJanela<QTableWidget>(aba, "tabela");
+    tabela->setCurrentCell(LinhasDe(*tabela, QStringLiteral("Bruno Lima")).first(), AbaMes::Data);
+    visualizar->click();
+    ControleDaJanela<QComboBox>(aba, "cbFuncionario")->setCurrentIndex(1);
+    visualizar->click();
+    DefineExibicaoVisualizacao({});
+    QCOMPARE(titulos.size(), 2);
+    QVERIFY2(titulos[0].contains(QStringLiteral("Bruno Lima")), qPrintable(titulos[0].join('|')));
+    QVERIFY2(titulos[1].contains(QStringLiteral("Ana Paula")), qPrintable(titulos[1].join('|')));
+    QCOMPARE(cenario.caixas.mostradas.size(), 1);
+}
+
+void TstMesGestao::verificacao_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<bool>("altera");  // a punch's hash rewritten past the journal's guards
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "íntegro") << false;
+        LinhaMotor(m, "hash alterado") << true;
+    }
+}
+
+// The journal of the station's 25 punches checks whole, and the box says so; one row
+// changed behind the guards, the box is an error naming the break.
+void TstMesGestao::verificacao() {
+    CENARIO_PONTO(cenario);
+    QFETCH(bool, altera);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    if (altera) {
+        const QStringList libera = cenario.base.motor() == MotorTeste::SQLite
+                                       ? QStringList{QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO")}
+                                       : QStringList{QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER")};
+        for (const QString& sql : libera) cenario.base.executa(sql);
+        cenario.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET HASH_SHA256 = $1 WHERE NSR = 3"), {ParamTexto(QString(64, QLatin1Char('0')))});
+    }
     AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
     ControleDaJanela<QPushButton>(aba, "btnVerificar")->click();
     QCOMPARE(cenario.caixas.mostradas.size(), 1);
-    QCOMPARE(cenario.caixas.mostradas[0].tipo, MensagemMostrada::Informacao);
-    QVERIFY2(cenario.caixas.mostradas[0].texto.startsWith(QStringLiteral("Registro de ponto íntegro: 25 registro(s)")),
-             qPrintable(cenario.caixas.mostradas[0].texto));
+    const MensagemMostrada& caixa = cenario.caixas.mostradas[0];
+    QCOMPARE(caixa.tipo, altera ? MensagemMostrada::Erro : MensagemMostrada::Informacao);
+    const QString inicio = altera ? QStringLiteral("O registro de ponto está quebrado. ")
+                                  : QStringLiteral("Registro de ponto íntegro: 25 registro(s), NSR de 1 a 25 sem falta, cadeia de hash conferida.");
+    QVERIFY2(caixa.texto.startsWith(inicio), qPrintable(caixa.texto));
 }
 
 void TstMesGestao::controlesComNomeAcessivel() {
