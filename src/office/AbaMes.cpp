@@ -91,7 +91,10 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
 
 PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
 
+// At first the first employee is chosen, not Todos: with thousands of them the office
+// would prepare every report before its window opens.
 void AbaMes::Recarrega() {
+    const bool primeira = cbFuncionario->count() == 0;
     const QVariant escolhido = cbFuncionario->currentData();
     {
         const QSignalBlocker semSinal(cbFuncionario);
@@ -103,7 +106,8 @@ void AbaMes::Recarrega() {
             Msg().Aviso(QStringLiteral("Os feriados não puderam ser lidos; o mês é mostrado sem eles.\n%1").arg(fonte_->FalhaFeriados()));
         for (const TUsuario* usuario : fonte_->Funcionarios())
             cbFuncionario->addItem(QStringLiteral("%1 (%2)").arg(usuario->Nome).arg(usuario->Codigo), usuario->Codigo);
-        cbFuncionario->setCurrentIndex(std::max(0, cbFuncionario->findData(escolhido)));
+        cbFuncionario->setCurrentIndex(primeira ? std::min(1, cbFuncionario->count() - 1)
+                                                : std::max(0, cbFuncionario->findData(escolhido)));
     }
     MostraMes();
 }

@@ -161,7 +161,9 @@ void TstMesGestao::mesIgualAoRelatorio() {
     QCOMPARE(ControleDaJanela<QLabel>(aba, "lbPeriodo")->text(), QStringLiteral("Período de 01/03/2026 a 31/03/2026"));
     auto* funcionario = ControleDaJanela<QComboBox>(aba, "cbFuncionario");
     QCOMPARE(funcionario->count(), 3);
-    QCOMPARE(funcionario->itemText(1), QStringLiteral("Ana Paula (7)"));
+    QCOMPARE(funcionario->currentText(), QStringLiteral("Ana Paula (7)"));  // not all at first
+    funcionario->setCurrentIndex(0);
+    QCOMPARE(funcionario->currentText(), QStringLiteral("Todos"));
     auto* tabela = ControleDaJanela<QTableWidget>(aba, "tabela");
     for (const auto& [codigo, nome, dias] : {std::tuple{Ana, QStringLiteral("Ana Paula"), 5}, std::tuple{Bruno, QStringLiteral("Bruno Lima"), 2}}) {
         const Impresso impresso = RelatorioDaEstacao(cenario.base.banco(), codigo, QDate(2026, 3, 1), QDate(2026, 3, 31));
@@ -258,6 +260,7 @@ void TstMesGestao::exportacaoPelaAba() {
     AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
     EscolheMes(aba, 2026, 3);
     aba.DefinePastaDeSaida(saida.path());
+    ControleDaJanela<QComboBox>(aba, "cbFuncionario")->setCurrentIndex(0);  // Todos
     ControleDaJanela<QComboBox>(aba, "cbFormato")->setCurrentIndex(1);  // the second format the preview offers
     QString rotulo;
     QTimer::singleShot(0, &aba, [&] {
@@ -337,6 +340,7 @@ void TstMesGestao::visualizacao() {
     });
     AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
     EscolheMes(aba, 2026, 3);
+    ControleDaJanela<QComboBox>(aba, "cbFuncionario")->setCurrentIndex(0);  // Todos
     auto* visualizar = ControleDaJanela<QPushButton>(aba, "btnVisualizar");
     visualizar->click();
     QCOMPARE(cenario.caixas.textos(),
