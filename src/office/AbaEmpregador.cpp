@@ -32,7 +32,7 @@ AbaEmpregador::AbaEmpregador(Conexao& conexao, int usuario, QWidget* parent)
     LinhaDoFormulario(formulario, QStringLiteral("&Nome ou razão social"), edNome);
     LinhaDoFormulario(formulario, QStringLiteral("&Local"), edLocal);
     LinhaDoFormulario(formulario, QStringLiteral("&CNO ou CAEPF"), edCnoCaepf);
-    LinhaDoFormulario(formulario, QStringLiteral("&Registro do programa"), edRegistro);
+    LinhaDoFormulario(formulario, QStringLiteral("Registro do &programa"), edRegistro);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnGravar);
     botoes->addStretch();

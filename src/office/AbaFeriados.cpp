@@ -34,7 +34,7 @@ AbaFeriados::AbaFeriados(Conexao& conexao, int usuario, QWidget* parent) : QWidg
     tabela->horizontalHeader()->setStretchLastSection(true);
     tabela->verticalHeader()->hide();
     btnNacionais = BotaoNomeado(QStringLiteral("Adicionar feriados &nacionais"), this, "btnNacionais");
-    btnRemover = BotaoNomeado(QStringLiteral("&Remover"), this, "btnRemover");
+    btnRemover = BotaoNomeado(QStringLiteral("Remo&ver"), this, "btnRemover");
     edData = new QDateEdit(hoje, this);
     edData->setObjectName(QStringLiteral("edData"));
     edData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -50,7 +50,7 @@ AbaFeriados::AbaFeriados(Conexao& conexao, int usuario, QWidget* parent) : QWidg
     botoes->addStretch();
     auto* local = new QFormLayout;
     LinhaDoFormulario(local, QStringLiteral("Da&ta"), edData);
-    LinhaDoFormulario(local, QStringLiteral("De&scrição"), edDescricao);
+    LinhaDoFormulario(local, QStringLiteral("Descr&ição"), edDescricao);
     local->addRow(btnAdicionar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(ano);

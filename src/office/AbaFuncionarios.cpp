@@ -1,8 +1,6 @@
 #include "office/AbaFuncionarios.h"
 
 #include "Descricoes.h"
-#include "data/EsquemaVesk.h"
-#include "data/RepositorioTurnos.h"
 #include "office/DialogoDesligamento.h"
 #include "office/FormularioFuncionario.h"
 #include "office/ModeloFuncionarios.h"
@@ -17,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <set>
 
 namespace {
 
@@ -62,7 +61,7 @@ AbaFuncionarios::AbaFuncionarios(Conexao& conexao, int usuario, QWidget* parent)
     auto* filtros = new QFormLayout;
     LinhaDoFormulario(filtros, QStringLiteral("&Pesquisar"), edPesquisa);
     LinhaDoFormulario(filtros, QStringLiteral("&Tipo"), cbTipo);
-    LinhaDoFormulario(filtros, QStringLiteral("T&urno"), cbTurno);
+    LinhaDoFormulario(filtros, QStringLiteral("Tur&no"), cbTurno);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnIncluir);
     botoes->addWidget(btnAlterar);
@@ -83,17 +82,21 @@ AbaFuncionarios::AbaFuncionarios(Conexao& conexao, int usuario, QWidget* parent)
     Recarrega();
 }
 
+// The shift filter offers the shifts the users have: another would show no one, and
+// reading every schedule for it costs as much as a fifth of the list's load.
 void AbaFuncionarios::Recarrega() {
-    MostraErroDe([&] { modelo_->Define(LeFuncionarios(conexao_)); });
+    QList<Funcionario> funcionarios;
+    MostraErroDe([&] { funcionarios = LeFuncionarios(conexao_); });
+    std::set<int> turnos;
+    for (const Funcionario& f : funcionarios)
+        if (f.usuario.Turno) turnos.insert(*f.usuario.Turno);
+    modelo_->Define(std::move(funcionarios));
     const QVariant turnoEscolhido = cbTurno->currentData();
     const QSignalBlocker semSinal(cbTurno);
     cbTurno->clear();
     cbTurno->addItem(QStringLiteral("Todos"));
     cbTurno->addItem(QStringLiteral("Sem turno"), ComSemTurno);
-    MostraErroDe([&] {
-        for (const TPontoConf& t : RepositorioTurnos(conexao_, DetectaLayout(conexao_)).LeTodos())
-            cbTurno->addItem(QStringLiteral("Turno %1").arg(t.Turno), t.Turno);
-    });
+    for (const int turno : turnos) cbTurno->addItem(QStringLiteral("Turno %1").arg(turno), turno);
     cbTurno->setCurrentIndex(std::max(0, cbTurno->findData(turnoEscolhido)));
 }
 

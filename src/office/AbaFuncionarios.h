@@ -1,7 +1,8 @@
 #pragma once
 
 // The "Funcionários" tab: every user in a table, searched as one types (code, name, CPF)
-// and filtered by type and shift, with Incluir, Alterar and Desligar.
+// and filtered by type and by one of the shifts the users have, with Incluir, Alterar and
+// Desligar.
 
 #include <QWidget>
 

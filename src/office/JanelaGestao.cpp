@@ -3,14 +3,18 @@
 #include "office/AbaEmpregador.h"
 #include "office/AbaFeriados.h"
 #include "office/AbaFuncionarios.h"
+#include "office/AbaMes.h"
+#include "office/AbaTurnos.h"
 #include "office/MensagensGestao.h"
+#include "store/Banco.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabWidget>
 
-JanelaGestao::JanelaGestao(Conexao& conexao, int usuario, QWidget* parent) : QMainWindow(parent) {
+JanelaGestao::JanelaGestao(TDatabase& banco, int usuario, const QString& iniciaMes, QWidget* parent) : QMainWindow(parent) {
+    Conexao& conexao = banco.conexao();
     setObjectName(QStringLiteral("JanelaGestao"));
     setWindowTitle(TituloGestao);
     MontaMenus();
@@ -20,6 +24,8 @@ JanelaGestao::JanelaGestao(Conexao& conexao, int usuario, QWidget* parent) : QMa
     abas->addTab(new AbaFuncionarios(conexao, usuario, abas), QStringLiteral("&Funcionários"));
     abas->addTab(new AbaFeriados(conexao, usuario, abas), QStringLiteral("F&eriados"));
     abas->addTab(new AbaEmpregador(conexao, usuario, abas), QStringLiteral("E&mpregador"));
+    abas->addTab(new AbaTurnos(banco, usuario, abas), QStringLiteral("Tu&rnos"));
+    abas->addTab(new AbaMes(banco, iniciaMes, abas), QStringLiteral("Mê&s"));
     setCentralWidget(abas);
     resize(900, 600);
 }
@@ -34,7 +40,7 @@ void JanelaGestao::MontaMenus() {
     sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
     QAction* sobre = ajuda->addAction(QStringLiteral("&Sobre"), this, [] {
-        Msg().Informacao(QStringLiteral("%1\nVersão %2\n\nFuncionários, feriados e empregador do registro de ponto.")
+        Msg().Informacao(QStringLiteral("%1\nVersão %2\n\nFuncionários, feriados, empregador, turnos e o mês do registro de ponto.")
                              .arg(TituloGestao, QStringLiteral(VOZER_VERSAO)));
     });
     sobre->setObjectName(QStringLiteral("acaoSobre"));

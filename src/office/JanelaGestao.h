@@ -5,12 +5,13 @@
 
 #include <QMainWindow>
 
-class Conexao;
+class TDatabase;
 
 class JanelaGestao : public QMainWindow {
     Q_OBJECT
 public:
-    JanelaGestao(Conexao& conexao, int usuario, QWidget* parent = nullptr);
+    // iniciaMes: the option IniciaMes, the day each month's period begins (by default the 1st).
+    JanelaGestao(TDatabase& banco, int usuario, const QString& iniciaMes = QStringLiteral("1"), QWidget* parent = nullptr);
 
     bool SessaoEncerrada() const { return sessaoEncerrada_; }
 

@@ -17,11 +17,15 @@ QString TextoSemAtalho(const QString& rotulo) {
     return texto;
 }
 
-void LinhaDoFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo) {
+QLabel* RotuloDoCampo(const QString& rotulo, QWidget* campo) {
     auto* etiqueta = new QLabel(rotulo);
     etiqueta->setBuddy(campo);
     campo->setAccessibleName(TextoSemAtalho(rotulo));
-    formulario->addRow(etiqueta, campo);
+    return etiqueta;
+}
+
+void LinhaDoFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo) {
+    formulario->addRow(RotuloDoCampo(rotulo, campo), campo);
 }
 
 QPushButton* BotaoNomeado(const QString& rotulo, QWidget* pai, const char* nome) {

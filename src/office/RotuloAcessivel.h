@@ -9,13 +9,16 @@
 class QDialog;
 class QDialogButtonBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 QString TextoSemAtalho(const QString& rotulo);  // "&Código" -> "Código", "A && B" -> "A & B"
 
-// A row of the form: the label (its mnemonic reaching the field) and the field, named alike.
+// The label of a field (its mnemonic reaching the field), the field named alike.
+QLabel* RotuloDoCampo(const QString& rotulo, QWidget* campo);
+// A row of the form: the label and the field, as RotuloDoCampo makes them.
 void LinhaDoFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo);
 QPushButton* BotaoNomeado(const QString& rotulo, QWidget* pai, const char* nome);  // nome: the object's
 

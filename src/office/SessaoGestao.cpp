@@ -5,17 +5,19 @@
 #include "office/JanelaGestao.h"
 #include "office/JanelaPrimeiroAdministrador.h"
 #include "settings/Falhas.h"
+#include "store/Banco.h"
 
 #include <QEventLoop>
 
-int ExecutaSessoes(Conexao& conexao, const AtrasoDeEntrada& atraso) {
+int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso, const QString& iniciaMes) {
+    Conexao& conexao = banco.conexao();
     for (;;) {
         bool semSenhas = false;
         if (!MostraErroDe([&] { semSenhas = GestaoSemSenhas(conexao); })) return 1;
         if (semSenhas && JanelaPrimeiroAdministrador(conexao).exec() != QDialog::Accepted) return 0;
         JanelaEntrada entrada(conexao, atraso);
         if (entrada.exec() != QDialog::Accepted) return 0;
-        JanelaGestao janela(conexao, entrada.UsuarioQueEntrou());
+        JanelaGestao janela(banco, entrada.UsuarioQueEntrou(), iniciaMes);
         QEventLoop laco;
         QObject::connect(&janela, &JanelaGestao::Fechada, &laco, &QEventLoop::quit);
         janela.show();

@@ -6,6 +6,7 @@
 
 #include "office/AtrasoDeEntrada.h"
 
-class Conexao;
+class QString;
+class TDatabase;
 
-int ExecutaSessoes(Conexao& conexao, const AtrasoDeEntrada& atraso);
+int ExecutaSessoes(TDatabase& banco, const AtrasoDeEntrada& atraso, const QString& iniciaMes);

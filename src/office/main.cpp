@@ -1,5 +1,5 @@
 // vozer-gestao [PASTA]: the clerk's office program on a data folder, by default the one the
-// station is configured with.
+// station is configured with; the periods of the Mês tab follow the station's options.
 
 #include "PastaVesk.h"
 #include "attendance/PontoOpcoes.h"
@@ -20,12 +20,13 @@ int main(int argc, char** argv) {
     MensagensGestao mensagens;
     const UsaMensagens usaMensagens(mensagens);
     QString pasta = QApplication::arguments().value(1);
+    TPontoOpcoes opcoes;  // the month's period (IniciaMes) always; the folder when none is named
+    const QStringList falhas = CarregaOpcoes(opcoes);
     if (pasta.isEmpty()) {
-        TPontoOpcoes opcoes;
-        for (const QString& falha : CarregaOpcoes(opcoes)) Msg().Aviso(falha);
+        for (const QString& falha : falhas) Msg().Aviso(falha);
         pasta = opcoes.BaseDados;
     }
     TDatabase banco;
     if (!MostraErroDe([&] { AbrePasta(banco, pasta); })) return 1;
-    return ExecutaSessoes(banco.conexao(), AtrasoDeEntrada());
+    return ExecutaSessoes(banco, AtrasoDeEntrada(), opcoes.IniciaMes);
 }

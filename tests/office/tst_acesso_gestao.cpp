@@ -22,6 +22,8 @@
 #include "store/Conexao.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,7 @@ private slots:
     void janelaPrimeiroAdministrador_data() { AdicionaMotores(); }
     void janelaPrimeiroAdministrador();
     void controlesComNomeAcessivel();
+    void atalhosDeCadaAbaSemConflito();
     void menusDaJanelaPrincipal();
     void senhaPeloTerminal_data();
     void senhaPeloTerminal();
@@ -269,12 +272,64 @@ void TstAcessoGestao::controlesComNomeAcessivel() {
     QCOMPARE(ControleDaJanela<QLineEdit>(primeiro, "edRepeticao")->accessibleName(), QStringLiteral("Repita a senha"));
 }
 
+namespace {
+
+// The letter after the "&" of a text (not "&&"), lower-cased; empty without one.
+QString Atalho(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != QLatin1Char('&')) continue;
+        if (texto[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return texto[i + 1].toLower();
+    }
+    return {};
+}
+
+}  // namespace
+
+// With each tab in front, the Alt letters that the eye sees (the menus, the tabs, the
+// labels and buttons of the tab shown) each reach one control; the tab's controls are
+// all named as their labels.
+void TstAcessoGestao::atalhosDeCadaAbaSemConflito() {
+    BaseTeste base(MotorTeste::SQLite);
+    PreparaUsuarios(base.conexao());
+    MensagensRoteiro mensagens;
+    JanelaGestao janela(base.banco(), 1);
+    janela.show();
+    auto* abas = ControleDaJanela<QTabWidget>(janela, "abas");
+    QCOMPARE(abas->count(), 5);
+    for (int aba = 0; aba < abas->count(); ++aba) {
+        abas->setCurrentIndex(aba);
+        QHash<QString, QString> donos;  // letter -> the text that has it
+        QStringList conflitos;
+        auto conta = [&](const QString& texto) {
+            const QString letra = Atalho(texto);
+            if (letra.isEmpty()) return;
+            if (donos.contains(letra)) conflitos << QStringLiteral("Alt+%1: \"%2\" e \"%3\"").arg(letra, donos[letra], texto);
+            donos.insert(letra, texto);
+        };
+        for (const QAction* menu : janela.menuBar()->actions()) conta(menu->text());
+        for (int i = 0; i < abas->count(); ++i) conta(abas->tabText(i));
+        for (const QWidget* controle : abas->currentWidget()->findChildren<QWidget*>()) {
+            if (!controle->isVisibleTo(&janela)) continue;
+            if (const auto* rotulo = qobject_cast<const QLabel*>(controle); rotulo && rotulo->buddy()) conta(rotulo->text());
+            if (const auto* botao = qobject_cast<const QAbstractButton*>(controle)) conta(botao->text());
+        }
+        QVERIFY2(conflitos.isEmpty(), qPrintable(abas->tabText(aba) + QStringLiteral(": ") + conflitos.join(QStringLiteral("; "))));
+        QCOMPARE(NomesDiferentesDosRotulos(*abas->currentWidget()), QStringList());
+        QCOMPARE(ControlesSemNome(*abas->currentWidget()), QStringList());
+    }
+    QCOMPARE(mensagens.mostradas.size(), 0);
+}
+
 void TstAcessoGestao::menusDaJanelaPrincipal() {
     BaseTeste base(MotorTeste::SQLite);
     PreparaUsuarios(base.conexao());
     MensagensRoteiro mensagens;
     const UsaMensagens usa(mensagens);
-    JanelaGestao janela(base.conexao(), 1);
+    JanelaGestao janela(base.banco(), 1);
     janela.show();
     auto* sair = ControleDaJanela<QAction>(janela, "acaoSair");
     QCOMPARE(sair->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -1,0 +1,250 @@
+#include "office/AbaMes.h"
+
+#include "attendance/uResumoMes.h"
+#include "office/RotuloAcessivel.h"
+#include "office/VerificacaoDaGestao.h"
+#include "reports/FontePontos.h"
+#include "record/ArquivoAfd.h"
+#include "settings/Falhas.h"
+#include "settings/Relogio.h"
+#include "settings/uFormatos.h"
+#include "store/Banco.h"
+#include "windows/frVisualizacao.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Sim(const std::optional<bool>& marcado) { return marcado.value_or(false) ? QStringLiteral("Sim") : QString(); }
+
+QString Horas(const QString& horas) { return horas.isEmpty() ? QString() : horas + QStringLiteral(" horas"); }
+
+}  // namespace
+
+AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QWidget(parent), banco_(banco), iniciaMes_(iniciaMes) {
+    setObjectName(QStringLiteral("AbaMes"));
+    edMes = new QDateEdit(Now().date(), this);
+    edMes->setObjectName(QStringLiteral("edMes"));
+    edMes->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    lbPeriodo = new QLabel(this);
+    lbPeriodo->setObjectName(QStringLiteral("lbPeriodo"));
+    cbFuncionario = new QComboBox(this);
+    cbFuncionario->setObjectName(QStringLiteral("cbFuncionario"));
+    tabela = new QTableWidget(0, Colunas, this);
+    tabela->setObjectName(QStringLiteral("tabela"));
+    QStringList titulos{QStringLiteral("Funcionário"), QStringLiteral("Data"), QStringLiteral("Dia")};
+    for (const char* marcacao : {"Entrada 1", "Saída 1", "Entrada 2", "Saída 2", "Extra 1", "Extra 2"}) titulos << QString::fromUtf8(marcacao);
+    titulos << QStringLiteral("Atrasado") << QStringLiteral("Adiantado") << QStringLiteral("Total do dia") << QStringLiteral("Crédito")
+            << QStringLiteral("Débito");
+    tabela->setHorizontalHeaderLabels(titulos);
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setTabKeyNavigation(false);
+    tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela->verticalHeader()->hide();
+    btnVisualizar = BotaoNomeado(QStringLiteral("&Visualizar relatório"), this, "btnVisualizar");
+    cbFormato = new QComboBox(this);
+    cbFormato->setObjectName(QStringLiteral("cbFormato"));
+    for (const DescricaoFormato& formato : FormatosExportacao()) cbFormato->addItem(formato.filtro);
+    btnExportar = BotaoNomeado(QStringLiteral("E&xportar relatórios"), this, "btnExportar");
+    btnAfd = BotaoNomeado(QStringLiteral("&Gerar AFD"), this, "btnAfd");
+    btnVerificar = BotaoNomeado(QStringLiteral("Ver&ificar registro"), this, "btnVerificar");
+
+    auto* escolha = new QFormLayout;
+    LinhaDoFormulario(escolha, QStringLiteral("Mês"), edMes);  // Alt+M, Alt+E and Alt+S are the tabs'
+    escolha->addRow(lbPeriodo);
+    LinhaDoFormulario(escolha, QStringLiteral("Funci&onário"), cbFuncionario);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnVisualizar);
+    botoes->addWidget(RotuloDoCampo(QStringLiteral("Forma&to"), cbFormato));
+    botoes->addWidget(cbFormato);
+    botoes->addWidget(btnExportar);
+    botoes->addWidget(btnAfd);
+    botoes->addWidget(btnVerificar);
+    botoes->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(escolha);
+    layout->addWidget(RotuloDoCampo(QStringLiteral("&Dias do mês"), tabela));
+    layout->addWidget(tabela, 1);
+    layout->addLayout(botoes);
+
+    connect(edMes, &QDateEdit::dateChanged, this, &AbaMes::MostraMes);
+    connect(cbFuncionario, &QComboBox::currentIndexChanged, this, &AbaMes::MostraMes);
+    connect(btnVisualizar, &QPushButton::clicked, this, &AbaMes::Visualiza);
+    connect(btnExportar, &QPushButton::clicked, this, &AbaMes::Exporta);
+    connect(btnAfd, &QPushButton::clicked, this, &AbaMes::GeraAfd);
+    connect(btnVerificar, &QPushButton::clicked, this, &AbaMes::Verifica);
+    Recarrega();
+}
+
+PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
+
+// At first the first employee is chosen, not Todos: with thousands of them the office
+// would prepare every report before its window opens.
+void AbaMes::Recarrega() {
+    const bool primeira = cbFuncionario->count() == 0;
+    const QVariant escolhido = cbFuncionario->currentData();
+    {
+        const QSignalBlocker semSinal(cbFuncionario);
+        cbFuncionario->clear();
+        cbFuncionario->addItem(QStringLiteral("Todos"));
+        fonte_.reset();
+        if (!MostraErroDe([&] { fonte_ = std::make_unique<FonteMes>(banco_); })) return;
+        if (!fonte_->FalhaFeriados().isEmpty())
+            Msg().Aviso(QStringLiteral("Os feriados não puderam ser lidos; o mês é mostrado sem eles.\n%1").arg(fonte_->FalhaFeriados()));
+        for (const TUsuario* usuario : fonte_->Funcionarios())
+            cbFuncionario->addItem(QStringLiteral("%1 (%2)").arg(usuario->Nome).arg(usuario->Codigo), usuario->Codigo);
+        cbFuncionario->setCurrentIndex(primeira ? std::min(1, cbFuncionario->count() - 1)
+                                                : std::max(0, cbFuncionario->findData(escolhido)));
+    }
+    MostraMes();
+}
+
+QList<const TUsuario*> AbaMes::Escolhidos() const {
+    if (!fonte_) return {};
+    QList<const TUsuario*> escolhidos = fonte_->Funcionarios();
+    const QVariant codigo = cbFuncionario->currentData();
+    if (codigo.isValid()) escolhidos.removeIf([&](const TUsuario* u) { return u->Codigo != codigo.toInt(); });
+    return escolhidos;
+}
+
+void AbaMes::MostraMes() {
+    tabela->setRowCount(0);
+    lbPeriodo->clear();
+    MostraErroDe([&] {
+        const PeriodoMes periodo = Periodo();
+        lbPeriodo->setText(QStringLiteral("Período de %1 a %2").arg(DateToStr(periodo.de), DateToStr(periodo.ate)));
+        for (const TUsuario* usuario : Escolhidos()) AcrescentaMes(fonte_->Mes(*usuario, periodo));
+    });
+}
+
+// The days as the report prints them (its own texts for dates and times), then the
+// period's totals.
+void AbaMes::AcrescentaMes(const MesDoFuncionario& mes) {
+    auto linha = [&](const QStringList& textos) {
+        const int l = tabela->rowCount();
+        tabela->insertRow(l);
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* item = new QTableWidgetItem(textos[c]);
+            item->setData(Qt::UserRole, mes.codigo);
+            tabela->setItem(l, c, item);
+        }
+    };
+    FontePontos fonte(mes.dias);
+    const int data = fonte.IndiceColuna(QStringLiteral("DATA"));
+    const int marcacao = fonte.IndiceColuna(QStringLiteral("ENTRADA1"));
+    const int total = fonte.IndiceColuna(QStringLiteral("TOTAL_DIA"));
+    const int credito = fonte.IndiceColuna(QStringLiteral("CREDITO"));
+    const int debito = fonte.IndiceColuna(QStringLiteral("DEBITO"));
+    size_t i = 0;
+    for (fonte.Primeiro(); !fonte.Fim(); fonte.Proximo(), ++i) {
+        const DiaPonto& dia = mes.dias[i];
+        QStringList textos{mes.nome, fonte.Texto(data), NomeDiaSemana(dia.Data)};
+        for (int k = 0; k < QuantidadeMarcacoes; ++k) textos << fonte.Texto(marcacao + k);
+        textos << Sim(dia.Atrasado) << Sim(dia.Adiantado) << fonte.Texto(total) << fonte.Texto(credito) << fonte.Texto(debito);
+        linha(textos);
+    }
+    QStringList totais(Colunas);
+    totais[Funcionario] = mes.nome;
+    totais[Data] = QStringLiteral("Total do período");
+    totais[TotalDia] = Horas(mes.total);
+    totais[Credito] = Horas(mes.credito);
+    totais[Debito] = Horas(mes.debito);
+    linha(totais);
+}
+
+QString AbaMes::PastaDeSaida(const QString& titulo) {
+    if (!pastaDeSaida_.isEmpty()) return pastaDeSaida_;
+    return QFileDialog::getExistingDirectory(this, titulo);
+}
+
+// The employee chosen, or the one of the table's row.
+void AbaMes::Visualiza() {
+    QVariant codigo = cbFuncionario->currentData();
+    if (!codigo.isValid() && tabela->currentRow() >= 0) codigo = tabela->item(tabela->currentRow(), Funcionario)->data(Qt::UserRole);
+    const QList<const TUsuario*> funcionarios = fonte_ ? fonte_->Funcionarios() : QList<const TUsuario*>();
+    const auto usuario = std::find_if(funcionarios.begin(), funcionarios.end(),
+                                      [&](const TUsuario* u) { return codigo.isValid() && u->Codigo == codigo.toInt(); });
+    if (usuario == funcionarios.end()) {
+        Msg().Aviso(QStringLiteral("Escolha um funcionário, na lista ou na tabela, para visualizar o seu relatório."));
+        return;
+    }
+    MostraErroDe([&] {
+        RelatorioPontos relatorio;
+        VisualizaRelatorio(fonte_->Prepara(relatorio, **usuario, Periodo()));
+    });
+}
+
+void AbaMes::Exporta() {
+    const QList<const TUsuario*> funcionarios = Escolhidos();
+    if (funcionarios.isEmpty()) {
+        Msg().Aviso(QStringLiteral("Não há funcionários para exportar."));
+        return;
+    }
+    const QString pasta = PastaDeSaida(QStringLiteral("Pasta dos relatórios"));
+    if (pasta.isEmpty()) return;
+    const DescricaoFormato formato = FormatosExportacao().at(static_cast<size_t>(cbFormato->currentIndex()));
+    QProgressDialog progresso(QString(), QStringLiteral("Cancelar"), 0, static_cast<int>(funcionarios.size()), this);
+    progresso.setObjectName(QStringLiteral("progresso"));
+    progresso.setWindowTitle(QStringLiteral("Exportar relatórios"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(0);
+    progresso.show();
+    QStringList arquivos;
+    const bool feito = MostraErroDe([&] {
+        arquivos = ExportaRelatoriosDoMes(*fonte_, funcionarios, Periodo(), formato, pasta, [&](int feitos, const QString& nome) {
+            if (!nome.isEmpty())
+                progresso.setLabelText(QStringLiteral("Relatório %1 de %2: %3").arg(feitos + 1).arg(funcionarios.size()).arg(nome));
+            progresso.setValue(feitos);
+            QCoreApplication::processEvents();  // from the first employee on, Cancelar can be pressed
+            return !progresso.wasCanceled();
+        });
+    });
+    progresso.reset();
+    if (!feito) return;
+    if (arquivos.isEmpty())
+        Msg().Informacao(QStringLiteral("Exportação cancelada: nenhum arquivo foi gravado."));
+    else
+        Msg().Informacao(QStringLiteral("%1 relatório(s) gravado(s) em %2.").arg(arquivos.size()).arg(pasta));
+}
+
+void AbaMes::GeraAfd() {
+    const QString pasta = PastaDeSaida(QStringLiteral("Pasta do AFD"));
+    if (pasta.isEmpty()) return;
+    const PeriodoMes periodo = Periodo();
+    MostraErroDe([&] {
+        const ResultadoAfd r = EscreveAfd(banco_.conexao(), periodo.de, periodo.ate, pasta);
+        QString texto = QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.")
+                            .arg(r.arquivo)
+                            .arg(r.contagem.tipo7)
+                            .arg(r.contagem.tipo5)
+                            .arg(r.contagem.tipo2);
+        if (!r.semCpf.isEmpty()) {
+            texto += QStringLiteral("\n\nAtenção: marcações de empregados sem CPF cadastrado (saem com o CPF zerado):");
+            for (const auto& [codigo, nome] : r.semCpf) texto += QStringLiteral("\n%1  %2").arg(codigo).arg(nome);
+        }
+        Msg().Informacao(texto);
+    });
+}
+
+void AbaMes::Verifica() {
+    MostraErroDe([&] {
+        const RegistroVerificado verificado = VerificaRegistro(banco_.conexao());
+        if (verificado.integro)
+            Msg().Informacao(verificado.texto);
+        else
+            Msg().Erro(verificado.texto);
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The "Mês" tab: a month (the summary period of the station's options) and one or all
+// employees; day by day their punches, late and early flags, day total, credit and debit,
+// and the period's totals, as the station's punch report gives them. From there the
+// report's preview, the reports of all employees exported to a folder, the period's AFD
+// and the journal's check.
+
+#include "office/MesDaGestao.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TDatabase;
+
+class AbaMes : public QWidget {
+    Q_OBJECT
+public:
+    enum Coluna { Funcionario, Data, Dia, PrimeiraMarcacao, Atrasado = PrimeiraMarcacao + QuantidadeMarcacoes, Adiantado,
+                  TotalDia, Credito, Debito, Colunas };
+
+    // iniciaMes: the option IniciaMes, the day each period begins.
+    AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent = nullptr);
+
+    void Recarrega();  // the employees and the table
+    PeriodoMes Periodo() const;
+
+    // Where the export and the AFD are written; asks in a folder dialog unless a test set it.
+    void DefinePastaDeSaida(const QString& pasta) { pastaDeSaida_ = pasta; }
+
+private:
+    void MostraMes();
+    void AcrescentaMes(const MesDoFuncionario& mes);
+    QList<const TUsuario*> Escolhidos() const;
+    QString PastaDeSaida(const QString& titulo);
+    void Visualiza();
+    void Exporta();
+    void GeraAfd();
+    void Verifica();
+
+    TDatabase& banco_;
+    QString iniciaMes_;
+    QString pastaDeSaida_;
+    std::unique_ptr<FonteMes> fonte_;
+    QDateEdit* edMes;
+    QLabel* lbPeriodo;
+    QComboBox* cbFuncionario;
+    QTableWidget* tabela;
+    QPushButton* btnVisualizar;
+    QComboBox* cbFormato;
+    QPushButton* btnExportar;
+    QPushButton* btnAfd;
+    QPushButton* btnVerificar;
+};
