@@ -97,7 +97,7 @@ std::optional<qint64> RepositorioTratamentos::CancelamentoDe(qint64 id) const {
 QList<Tratamento> RepositorioTratamentos::Lista(int codUsuario, const std::optional<QDate>& inicio,
                                                 const std::optional<QDate>& fim) const {
     return LeTratamentos(conexao_, QStringLiteral("($1 = 0 OR COD_USUARIO = $1) AND DIA >= $2 AND DIA <= $3"),
-                         {ParamInteiro(codUsuario), ParamTexto(inicio ? Dia(*inicio) : QString()),
+                         {ParamInteiro(codUsuario), ParamTexto(inicio ? Dia(*inicio) : QStringLiteral("0000")),
                           ParamTexto(fim ? Dia(*fim) : QStringLiteral("9999"))});
 }
 

@@ -381,6 +381,8 @@ void TstTratamentos::veskAdmin() {
 
     e = admin(QStringLiteral("listar"), {QStringLiteral("--codigo"), QStringLiteral("2")});
     QCOMPARE(e.saida, QStringLiteral("Nenhum tratamento.\n"));
+    e = admin(QStringLiteral("listar"), {});  // of everyone, of always: the scene's six and these three
+    QCOMPARE(e.saida.count(QLatin1Char('\n')), 1 + 9);
 }
 
 VOZER_TESTE_MAIN(TstTratamentos)
