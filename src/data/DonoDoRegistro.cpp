@@ -20,6 +20,7 @@ const DireitosDaEstacao DireitosDasTabelas[] = {
     {"gestao_senha", "SELECT, INSERT, DELETE"},         // the office's passwords, replaced whole
     {"gestao_alteracoes", "SELECT, INSERT"},            // the office's change log: appended only
     {"gestao_desligamentos", "SELECT, INSERT, DELETE"},
+    {"tratamentos", "SELECT, INSERT"},  // the treatments of the punches: appended only
 };
 const int QuantasTabelasComDireitos = static_cast<int>(std::size(DireitosDasTabelas));
 

@@ -11,32 +11,39 @@
 
 namespace {
 
-// A refusal text of the journal's guards, as an SQL literal (the texts hold no quote).
+// A refusal text of the guards, as an SQL literal (the texts hold no quote).
 QString Literal(const QString& texto) { return QLatin1Char('\'') + texto + QLatin1Char('\''); }
-QString Recusa() { return Literal(TextoDiarioImutavel); }
 
-QStringList GatilhosSqlite() {
-    const QString recusa = QStringLiteral(" ON DIARIO_PONTO BEGIN SELECT RAISE(ABORT, %1); END").arg(Recusa());
-    return {QStringLiteral("CREATE TRIGGER DIARIO_PONTO_SEM_ALTERACAO BEFORE UPDATE") + recusa,
-            QStringLiteral("CREATE TRIGGER DIARIO_PONTO_SEM_EXCLUSAO BEFORE DELETE") + recusa};
+// What the guards of an append-only table are called and say.
+struct SoAcrescimo {
+    QString tabela;
+    QString recusa;
+};
+SoAcrescimo Diario() { return {QStringLiteral("DIARIO_PONTO"), TextoDiarioImutavel}; }
+SoAcrescimo DosTratamentos() { return {QStringLiteral("TRATAMENTOS"), TextoTratamentosImutaveis}; }
+
+QStringList GatilhosSqlite(const SoAcrescimo& t) {
+    const QString recusa = QStringLiteral(" ON %1 BEGIN SELECT RAISE(ABORT, %2); END").arg(t.tabela, Literal(t.recusa));
+    return {QStringLiteral("CREATE TRIGGER %1_SEM_ALTERACAO BEFORE UPDATE").arg(t.tabela) + recusa,
+            QStringLiteral("CREATE TRIGGER %1_SEM_EXCLUSAO BEFORE DELETE").arg(t.tabela) + recusa};
 }
 
-QString FuncaoPostgres() {
-    return QStringLiteral("CREATE OR REPLACE FUNCTION DIARIO_PONTO_IMUTAVEL() RETURNS TRIGGER LANGUAGE plpgsql AS "
-                          "$$BEGIN RAISE EXCEPTION %1; END$$").arg(Recusa());
+QString FuncaoPostgres(const SoAcrescimo& t) {
+    return QStringLiteral("CREATE OR REPLACE FUNCTION %1_IMUTAVEL() RETURNS TRIGGER LANGUAGE plpgsql AS "
+                          "$$BEGIN RAISE EXCEPTION %2; END$$").arg(t.tabela, Literal(t.recusa));
 }
 
 // Triggers and privileges: on the server the owner's own right to change or delete rows
 // is taken away too.
-QStringList GuardasDoDiario(TipoMotor motor) {
-    if (motor == TipoMotor::SQLite) return GatilhosSqlite();
-    return {FuncaoPostgres(),
-            QStringLiteral("CREATE TRIGGER DIARIO_PONTO_IMUTAVEL BEFORE UPDATE OR DELETE ON DIARIO_PONTO "
-                           "FOR EACH ROW EXECUTE FUNCTION DIARIO_PONTO_IMUTAVEL()"),
-            QStringLiteral("CREATE TRIGGER DIARIO_PONTO_SEM_TRUNCATE BEFORE TRUNCATE ON DIARIO_PONTO "
-                           "FOR EACH STATEMENT EXECUTE FUNCTION DIARIO_PONTO_IMUTAVEL()"),
-            QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON DIARIO_PONTO FROM PUBLIC"),
-            QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON DIARIO_PONTO FROM CURRENT_USER")};
+QStringList GuardasDeSoAcrescimo(TipoMotor motor, const SoAcrescimo& t) {
+    if (motor == TipoMotor::SQLite) return GatilhosSqlite(t);
+    return {FuncaoPostgres(t),
+            QStringLiteral("CREATE TRIGGER %1_IMUTAVEL BEFORE UPDATE OR DELETE ON %1 "
+                           "FOR EACH ROW EXECUTE FUNCTION %1_IMUTAVEL()").arg(t.tabela),
+            QStringLiteral("CREATE TRIGGER %1_SEM_TRUNCATE BEFORE TRUNCATE ON %1 "
+                           "FOR EACH STATEMENT EXECUTE FUNCTION %1_IMUTAVEL()").arg(t.tabela),
+            QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON %1 FROM PUBLIC").arg(t.tabela),
+            QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON %1 FROM CURRENT_USER").arg(t.tabela)};
 }
 
 const QString CriaDiario = QStringLiteral(
@@ -125,7 +132,7 @@ bool TemDiario(Conexao& conexao) { return TemColuna(conexao, QStringLiteral("DIA
 void CriaDiarioCompleto(Conexao& conexao, int versao) {
     conexao.Executa(CriaDiario);
     conexao.Executa(IndiceDiario);
-    for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
+    for (const QString& guarda : GuardasDeSoAcrescimo(conexao.Motor(), Diario())) conexao.Executa(guarda);
     if (versao >= 3)
         for (const QString& guarda : GuardaDoNsrSeguinte(conexao.Motor())) conexao.Executa(guarda);
     if (versao >= 4 && conexao.Motor() == TipoMotor::PostgreSQL)
@@ -142,12 +149,12 @@ void Migracao1(Conexao& conexao) {
 // The refusal text of the guards that earlier releases made.
 void Migracao2(Conexao& conexao) {
     if (conexao.Motor() == TipoMotor::PostgreSQL) {
-        conexao.Executa(FuncaoPostgres());
+        conexao.Executa(FuncaoPostgres(Diario()));
         return;
     }
     conexao.Executa(QStringLiteral("DROP TRIGGER IF EXISTS DIARIO_PONTO_SEM_ALTERACAO"));
     conexao.Executa(QStringLiteral("DROP TRIGGER IF EXISTS DIARIO_PONTO_SEM_EXCLUSAO"));
-    for (const QString& gatilho : GatilhosSqlite()) conexao.Executa(gatilho);
+    for (const QString& gatilho : GatilhosSqlite(Diario())) conexao.Executa(gatilho);
 }
 
 void Migracao3(Conexao& conexao) {
@@ -172,8 +179,27 @@ void Migracao5(Conexao& conexao) {
                                    "DATA DATE NOT NULL)"));
 }
 
+// The treatments of the punches: appended only, as the journal. A cancellation names the
+// treatment it undoes; the unique index keeps a second one out.
+void Migracao6(Conexao& conexao) {
+    conexao.Executa(QStringLiteral(
+        "CREATE TABLE TRATAMENTOS (ID INTEGER NOT NULL PRIMARY KEY, TIPO SMALLINT NOT NULL, COD_USUARIO INTEGER NOT NULL, "
+        "DIA VARCHAR(10) NOT NULL, MOMENTO VARCHAR(16), FIM VARCHAR(16), SENTIDO VARCHAR(1), NSR INTEGER, AUSENCIA SMALLINT, "
+        "MINUTOS INTEGER, CANCELADO INTEGER, MOTIVO VARCHAR(150) NOT NULL, RESPONSAVEL VARCHAR(64) NOT NULL, "
+        "GRAVACAO VARCHAR(32) NOT NULL)"));
+    conexao.Executa(QStringLiteral("CREATE INDEX TRATAMENTOS_USUARIO_DIA ON TRATAMENTOS (COD_USUARIO, DIA)"));
+    conexao.Executa(QStringLiteral("CREATE UNIQUE INDEX TRATAMENTOS_CANCELADO ON TRATAMENTOS (CANCELADO)"));
+    for (const QString& guarda : GuardasDeSoAcrescimo(conexao.Motor(), DosTratamentos())) conexao.Executa(guarda);
+    // SQLite's INSERT OR REPLACE deletes the row in the way, of the same id or cancelling
+    // the same treatment, without firing the delete guard.
+    if (conexao.Motor() == TipoMotor::SQLite)
+        conexao.Executa(QStringLiteral("CREATE TRIGGER TRATAMENTOS_SEM_SUBSTITUICAO BEFORE INSERT ON TRATAMENTOS WHEN EXISTS "
+                                       "(SELECT 1 FROM TRATAMENTOS WHERE ID = NEW.ID OR CANCELADO = NEW.CANCELADO) "
+                                       "BEGIN SELECT RAISE(ABORT, %1); END").arg(Literal(TextoTratamentosImutaveis)));
+}
+
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, Migracao6};
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.

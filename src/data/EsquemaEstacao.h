@@ -15,15 +15,18 @@
 //      the stations, decides them
 //   5  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
 //      what) and GESTAO_DESLIGAMENTOS (the dismissal date of a user)
+//   6  TRATAMENTOS, the treatments of the punches: appended only, guarded as the journal
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 5;
+constexpr int VersaoEsquemaEstacao = 6;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
+inline const QString TextoTratamentosImutaveis = QStringLiteral(
+    "Um tratamento de ponto não pode ser alterado nem apagado: desfaça-o com um cancelamento.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");
 inline const QString TextoDiarioAusente = QStringLiteral(
     "O registro de ponto (tabela DIARIO_PONTO) foi apagado desta base de dados: o registro está quebrado e nenhuma "

@@ -9,6 +9,7 @@
 #include "data/DonoDoRegistro.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
+#include "record/RegistroDeTratamento.h"
 #include "record/RegistrosAfd.h"
 #include "record/RepositorioDiario.h"
 #include "record/VerificacaoDiario.h"
@@ -141,6 +142,10 @@ void TstRegistroDono::ataqueDaEstacaoRecusado_data() {
     ataque("recua a versão", "UPDATE VESK_ESQUEMA SET VERSAO = 1");
     ataque("reescreve um reinício", "DELETE FROM DIARIO_REINICIO");
     ataque("muda o dono da base", "ALTER SCHEMA public OWNER TO CURRENT_USER");
+    ataque("altera os tratamentos", "UPDATE TRATAMENTOS SET MOTIVO = 'outro'");
+    ataque("apaga os tratamentos", "DELETE FROM TRATAMENTOS");
+    ataque("esvazia os tratamentos", "TRUNCATE TRATAMENTOS");
+    ataque("desliga os gatilhos dos tratamentos", "ALTER TABLE TRATAMENTOS DISABLE TRIGGER ALL");
 }
 
 // What the stations' role tries against the journal is refused, and the journal stays as it was.
@@ -258,6 +263,10 @@ void TstRegistroDono::estacaoSemDireitosTrabalha() {
     QCOMPARE(comprovantes[0].hash, registrada.hash);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QString::number(registrada.nsr));
     ConfereCadeia(conexao);
+    Tratamento incluida{.tipo = TipoTratamento::Inclusao, .codUsuario = 2, .momento = ParaQDateTime(Dia() + HM(12, 0)),
+                        .motivo = QStringLiteral("esqueceu de marcar"), .responsavel = QStringLiteral("maria")};
+    RegistraTratamento(conexao, incluida);  // the treatments are appended with the stations' rights too
+    QCOMPARE(incluida.id, 1);
 
     const Execucao verificar = VeskAdmin({QStringLiteral("verificar"), c.base.pasta()});
     QVERIFY2(verificar.codigo == 0 && verificar.saida.contains(QStringLiteral("íntegro")), qPrintable(verificar.erro + verificar.saida));

@@ -30,6 +30,7 @@ const QList<SecaoDeComandos>& SecoesDeComandos() {
          ComandosEmpregador() + ComandosEmpregado() +
              QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes(),
                                    &ComandoDiarioNovo(), &ComandoProprietario(), &ComandoFila()}},
+        {QStringLiteral("Tratamento do ponto (acrescenta às marcações feitas, nunca as altera):"), ComandosTratamento()},
     };
     return secoes;
 }

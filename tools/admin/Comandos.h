@@ -43,5 +43,6 @@ const Comando& ComandoProprietario();
 const Comando& ComandoComprovantes();
 const Comando& ComandoFila();
 const Comando& ComandoSenha();
+QList<const Comando*> ComandosTratamento();
 
 void ListaEmpregadosSemCpf(Conexao& conexao);  // shown by listar and empregado listar
