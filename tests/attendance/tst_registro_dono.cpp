@@ -10,6 +10,7 @@
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
 #include "record/RegistrosAfd.h"
+#include "record/RelogioForaDoLimite.h"
 #include "record/RepositorioDiario.h"
 #include "record/VerificacaoDiario.h"
 #include "store/Conexao.h"
@@ -140,6 +141,7 @@ void TstRegistroDono::ataqueDaEstacaoRecusado_data() {
     ataque("chave estrangeira", "CREATE TABLE PRESA (NSR INTEGER REFERENCES DIARIO_PONTO (NSR))");
     ataque("recua a versão", "UPDATE VESK_ESQUEMA SET VERSAO = 1");
     ataque("reescreve um reinício", "DELETE FROM DIARIO_REINICIO");
+    ataque("apaga o registro do relógio", "DELETE FROM DIARIO_RELOGIO");
     ataque("muda o dono da base", "ALTER SCHEMA public OWNER TO CURRENT_USER");
 }
 
@@ -258,9 +260,13 @@ void TstRegistroDono::estacaoSemDireitosTrabalha() {
     QCOMPARE(comprovantes[0].hash, registrada.hash);
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")), QString::number(registrada.nsr));
     ConfereCadeia(conexao);
+    AnotaRelogioForaDoLimite(conexao, ParaQDateTime(Dia() + HM(8, 0)), -45200, QStringLiteral("CAIXA"));
 
     const Execucao verificar = VeskAdmin({QStringLiteral("verificar"), c.base.pasta()});
     QVERIFY2(verificar.codigo == 0 && verificar.saida.contains(QStringLiteral("íntegro")), qPrintable(verificar.erro + verificar.saida));
+    QVERIFY2(verificar.saida.contains(QStringLiteral("Relógio da estação CAIXA 45 s atrasado em relação ao servidor em ") +
+                                      Afd::DataHora(ParaQDateTime(Dia() + HM(8, 0)))),
+             qPrintable(verificar.saida));
     if (c.base.motor() == MotorTeste::PostgreSQL) {
         QVERIFY2(verificar.saida.contains(QStringLiteral("Dono do registro de ponto: o papel \"vesk_dono_teste\", sem login.")),
                  qPrintable(verificar.saida));
