@@ -18,8 +18,9 @@ public:
 
     VigiaRelogio(TDatabase& banco, const Relogio& relogio, QObject* parent = nullptr);
 
-    // Checks now, and again an hour later. A database that cannot be reached says nothing
-    // of the clock: the last warning stands.
+    // Checks now, and again an hour later; a clock beyond the limit from the server's is
+    // also written to the journal's clock record, at each check. A database that cannot be
+    // reached says nothing of the clock: the last warning stands.
     void Confere();
     const QString& Aviso() const { return aviso_; }
 
@@ -27,6 +28,8 @@ signals:
     void avisoMudou(const QString& aviso);  // empty: the clock can be trusted again
 
 private:
+    void Anota(qint64 diferencaMs);
+
     TDatabase& banco_;
     const Relogio& relogio_;
     QTimer* proxima_;

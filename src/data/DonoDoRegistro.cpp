@@ -21,6 +21,7 @@ const DireitosDaEstacao DireitosDasTabelas[] = {
     {"gestao_alteracoes", "SELECT, INSERT"},            // the office's change log: appended only
     {"gestao_desligamentos", "SELECT, INSERT, DELETE"},
     {"tratamentos", "SELECT, INSERT"},  // the treatments of the punches: appended only
+    {"diario_relogio", "SELECT, INSERT"},  // the clocks found beyond the limit: appended only
 };
 const int QuantasTabelasComDireitos = static_cast<int>(std::size(DireitosDasTabelas));
 

@@ -21,6 +21,7 @@ struct SoAcrescimo {
 };
 SoAcrescimo Diario() { return {QStringLiteral("DIARIO_PONTO"), TextoDiarioImutavel}; }
 SoAcrescimo DosTratamentos() { return {QStringLiteral("TRATAMENTOS"), TextoTratamentosImutaveis}; }
+SoAcrescimo DoRelogio() { return {QStringLiteral("DIARIO_RELOGIO"), TextoRelogioImutavel}; }
 
 QStringList GatilhosSqlite(const SoAcrescimo& t) {
     const QString recusa = QStringLiteral(" ON %1 BEGIN SELECT RAISE(ABORT, %2); END").arg(t.tabela, Literal(t.recusa));
@@ -198,8 +199,16 @@ void Migracao6(Conexao& conexao) {
                                        "BEGIN SELECT RAISE(ABORT, %1); END").arg(Literal(TextoTratamentosImutaveis)));
 }
 
+// The stations' clocks found beyond the limit: when (the station's time), by how much
+// (station minus server) and which station.
+void Migracao7(Conexao& conexao) {
+    conexao.Executa(QStringLiteral("CREATE TABLE DIARIO_RELOGIO (MOMENTO VARCHAR(32) NOT NULL, DIFERENCA_MS BIGINT NOT NULL, "
+                                   "ESTACAO VARCHAR(64) NOT NULL)"));
+    for (const QString& guarda : GuardasDeSoAcrescimo(conexao.Motor(), DoRelogio())) conexao.Executa(guarda);
+}
+
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, Migracao6};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, Migracao6, Migracao7};
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.

@@ -16,17 +16,21 @@
 //   5  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
 //      what) and GESTAO_DESLIGAMENTOS (the dismissal date of a user)
 //   6  TRATAMENTOS, the treatments of the punches: appended only, guarded as the journal
+//   7  DIARIO_RELOGIO, each time a station found its clock beyond the limit from the
+//      server's: appended only, guarded as the journal
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 6;
+constexpr int VersaoEsquemaEstacao = 7;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoTratamentosImutaveis = QStringLiteral(
     "Um tratamento de ponto não pode ser alterado nem apagado: desfaça-o com um cancelamento.");
+inline const QString TextoRelogioImutavel =
+    QStringLiteral("O registro do relógio das estações não pode ser alterado nem apagado.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");
 inline const QString TextoDiarioAusente = QStringLiteral(
     "O registro de ponto (tabela DIARIO_PONTO) foi apagado desta base de dados: o registro está quebrado e nenhuma "

@@ -44,7 +44,7 @@ QString TextoDoAvisoDoRelogio(std::optional<qint64> diferencaMs, std::optional<b
     return {};
 }
 
-QString AvisoDoRelogio(Conexao& conexao, const Relogio& relogio) {
+ConferenciaDoRelogio ConfereRelogio(Conexao& conexao, const Relogio& relogio) {
     const std::optional<qint64> diferenca = DiferencaDoServidorMs(conexao, relogio);
-    return TextoDoAvisoDoRelogio(diferenca, diferenca ? std::nullopt : SistemaSincronizado());
+    return {diferenca, TextoDoAvisoDoRelogio(diferenca, diferenca ? std::nullopt : SistemaSincronizado())};
 }

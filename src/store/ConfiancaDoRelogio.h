@@ -24,6 +24,13 @@ std::optional<bool> SistemaSincronizado();
 // The warning to show, or empty when the clock is within the limit or nothing is known.
 QString TextoDoAvisoDoRelogio(std::optional<qint64> diferencaMs, std::optional<bool> sincronizado);
 
+struct ConferenciaDoRelogio {
+    std::optional<qint64> diferencaMs;  // none on an embedded database
+    QString aviso;                      // empty: nothing to warn of
+
+    bool ForaDoLimite() const { return diferencaMs && qAbs(*diferencaMs) > LimiteDoRelogioMs; }
+};
+
 // The check of the clock on this connection: against the server's clock when there is one,
 // else the system's synchronisation.
-QString AvisoDoRelogio(Conexao& conexao, const Relogio& relogio);
+ConferenciaDoRelogio ConfereRelogio(Conexao& conexao, const Relogio& relogio);

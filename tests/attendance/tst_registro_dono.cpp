@@ -11,6 +11,7 @@
 #include "record/DiarioPonto.h"
 #include "record/RegistroDeTratamento.h"
 #include "record/RegistrosAfd.h"
+#include "record/RelogioForaDoLimite.h"
 #include "record/RepositorioDiario.h"
 #include "record/VerificacaoDiario.h"
 #include "store/Conexao.h"
@@ -141,6 +142,7 @@ void TstRegistroDono::ataqueDaEstacaoRecusado_data() {
     ataque("chave estrangeira", "CREATE TABLE PRESA (NSR INTEGER REFERENCES DIARIO_PONTO (NSR))");
     ataque("recua a versão", "UPDATE VESK_ESQUEMA SET VERSAO = 1");
     ataque("reescreve um reinício", "DELETE FROM DIARIO_REINICIO");
+    ataque("apaga o registro do relógio", "DELETE FROM DIARIO_RELOGIO");
     ataque("muda o dono da base", "ALTER SCHEMA public OWNER TO CURRENT_USER");
     ataque("altera os tratamentos", "UPDATE TRATAMENTOS SET MOTIVO = 'outro'");
     ataque("apaga os tratamentos", "DELETE FROM TRATAMENTOS");
@@ -267,9 +269,13 @@ void TstRegistroDono::estacaoSemDireitosTrabalha() {
                         .motivo = QStringLiteral("esqueceu de marcar"), .responsavel = QStringLiteral("maria")};
     RegistraTratamento(conexao, incluida);  // the treatments are appended with the stations' rights too
     QCOMPARE(incluida.id, 1);
+    AnotaRelogioForaDoLimite(conexao, ParaQDateTime(Dia() + HM(8, 0)), -45200, QStringLiteral("CAIXA"));
 
     const Execucao verificar = VeskAdmin({QStringLiteral("verificar"), c.base.pasta()});
     QVERIFY2(verificar.codigo == 0 && verificar.saida.contains(QStringLiteral("íntegro")), qPrintable(verificar.erro + verificar.saida));
+    QVERIFY2(verificar.saida.contains(QStringLiteral("Relógio da estação CAIXA 45 s atrasado em relação ao servidor em ") +
+                                      Afd::DataHora(ParaQDateTime(Dia() + HM(8, 0)))),
+             qPrintable(verificar.saida));
     if (c.base.motor() == MotorTeste::PostgreSQL) {
         QVERIFY2(verificar.saida.contains(QStringLiteral("Dono do registro de ponto: o papel \"vesk_dono_teste\", sem login.")),
                  qPrintable(verificar.saida));

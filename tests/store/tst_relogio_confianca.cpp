@@ -49,7 +49,7 @@ private slots:
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
         const RelogioFixo relogio(QDateTime::currentDateTime().addSecs(segundos));
-        const QString aviso = AvisoDoRelogio(base.conexao(), relogio);
+        const QString aviso = ConfereRelogio(base.conexao(), relogio).aviso;
         if (inicio.isEmpty()) QCOMPARE(aviso, QString());
         else QVERIFY2(aviso.startsWith(inicio), qPrintable(aviso));
     }
@@ -66,7 +66,7 @@ private slots:
         if (adiantado.isEmpty()) QSKIP("só com libfaketime: VOZER_RELOGIO_ADIANTADO não definida");
         EXIGE_MOTOR(MotorTeste::PostgreSQL);
         BaseTeste base(MotorTeste::PostgreSQL);
-        const QString aviso = AvisoDoRelogio(base.conexao(), RelogioDoSistema());
+        const QString aviso = ConfereRelogio(base.conexao(), RelogioDoSistema()).aviso;
         if (qAbs(adiantado.toInt()) * 1000 > LimiteDoRelogioMs)
             QVERIFY2(aviso.startsWith(QStringLiteral("O relógio desta estação está %1 s adiantado").arg(adiantado.toInt())),
                      qPrintable(aviso));

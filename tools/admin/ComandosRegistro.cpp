@@ -13,6 +13,7 @@
 #include "record/ConferenciaAncoras.h"
 #include "record/ConferenciaDasMarcacoes.h"
 #include "record/Comprovantes.h"
+#include "record/RelogioForaDoLimite.h"
 #include "record/RepositorioEmpregados.h"
 #include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
@@ -102,6 +103,8 @@ protected:
         for (const ReinicioDiario& reinicio : r.reinicios)
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
                            .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
+        for (const RelogioForaDoLimite& relogio : RelogiosForaDoLimite(banco.conexao()))
+            Saida() << DescreveRelogioForaDoLimite(relogio) << '\n';
         const QStringList inconsistencias = r.quebra.isEmpty() ? ConfereMarcacoes(banco.conexao()) : QStringList();
         for (const QString& divergencia : ancoras.divergencias + inconsistencias) Saida() << divergencia << '\n';
         if (const QString dono = SituacaoDoDono(banco.conexao()); !dono.isEmpty()) Saida() << dono << '\n';

@@ -1,6 +1,6 @@
 // The schema version of the station's own tables, on both back ends: a database of the
-// releases before it opens and upgrades without losing a row, the journal refuses a
-// change with its text written right and any NSR but the next, and a journal gone missing
+// releases before it opens and upgrades without losing a row, the journal (and its clock
+// record) refuses a change with its text written right and any NSR but the next, and a journal gone missing
 // is a broken record that only an administrator's new start, with its reason, ends.
 
 #include "BaseAntiga.h"
@@ -8,6 +8,7 @@
 #include "EsquemaLido.h"
 #include "FalhaDe.h"
 #include "MensagensRoteiro.h"
+#include "record/RelogioForaDoLimite.h"
 #include "record/RepositorioEmpregados.h"
 #include "app/NucleoEstacao.h"
 #include "attendance/uTurnos.h"
@@ -219,6 +220,12 @@ void TstEsquemaEstacao::diarioRecusaAlteracao() {
     InsereNoDiario(base.banco().conexao(), base.texto(QStringLiteral("SELECT COALESCE(MAX(NSR), 0) + 1 FROM DIARIO_PONTO")).toLongLong());
     for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(base.banco(), alteracao), TextoDiarioImutavel);
     QCOMPARE(VersaoDoEsquemaEstacao(base.banco().conexao()), VersaoEsquemaEstacao);
+
+    AnotaRelogioForaDoLimite(base.banco().conexao(), QDateTime(QDate(2026, 12, 18), QTime(8, 0)), 45000, QStringLiteral("CAIXA"));
+    for (const QString& alteracao : {QStringLiteral("UPDATE DIARIO_RELOGIO SET DIFERENCA_MS = 0"),
+                                     QStringLiteral("DELETE FROM DIARIO_RELOGIO")})
+        QCOMPARE(Recusa(base.banco(), alteracao), TextoRelogioImutavel);
+    QCOMPARE(RelogiosForaDoLimite(base.banco().conexao()).size(), 1);
 }
 
 void TstEsquemaEstacao::diarioSoAceitaONsrSeguinte_data() {
