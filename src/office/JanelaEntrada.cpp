@@ -17,7 +17,7 @@
 JanelaEntrada::JanelaEntrada(Conexao& conexao, AtrasoDeEntrada atraso, QWidget* parent)
     : QDialog(parent), conexao_(conexao), atraso_(atraso) {
     setObjectName(QStringLiteral("JanelaEntrada"));
-    setWindowTitle(TituloGestao + QStringLiteral(" — Entrada"));
+    setWindowTitle(QStringLiteral("Entrada"));  // the system adds the program's name
     edCodigo = CampoDeCodigo(this);
     edSenha = CampoDeTexto(this, "edSenha");
     edSenha->setEchoMode(QLineEdit::Password);
@@ -53,7 +53,7 @@ void JanelaEntrada::Entra() {
         accept();
         return;
     }
-    lbMensagem->setText(TextoDaEntrada(resultado));
+    MostraMensagem(TextoDaEntrada(resultado));
     if (resultado == ResultadoEntrada::SemPermissao) return;  // the password was right
     EsperaAntesDeNovaTentativa(atraso_.Falhou());
 }
@@ -67,9 +67,15 @@ void JanelaEntrada::HabilitaTentativa(bool habilitada) {
 void JanelaEntrada::EsperaAntesDeNovaTentativa(qint64 ms) {
     HabilitaTentativa(false);
     if (ms >= 1000)
-        lbMensagem->setText(lbMensagem->text() + QStringLiteral(" Aguarde %1 s para tentar de novo.").arg(ms / 1000));
+        MostraMensagem(lbMensagem->text() + QStringLiteral(" Aguarde %1 s para tentar de novo.").arg(ms / 1000));
     QTimer::singleShot(ms, this, [this] {
         HabilitaTentativa(true);
         edSenha->setFocus();
     });
+}
+
+// The window grows to the wrapped message's lines, never clipping them.
+void JanelaEntrada::MostraMensagem(const QString& texto) {
+    lbMensagem->setText(texto);
+    if (const int altura = heightForWidth(width()); altura > height()) resize(width(), altura);
 }

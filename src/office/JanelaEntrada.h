@@ -23,6 +23,7 @@ public:
 private:
     void Entra();
     void EsperaAntesDeNovaTentativa(qint64 ms);
+    void MostraMensagem(const QString& texto);
     void HabilitaTentativa(bool habilitada);
 
     Conexao& conexao_;

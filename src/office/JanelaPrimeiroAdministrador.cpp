@@ -26,7 +26,7 @@ QLineEdit* CampoDeSenha(QWidget* pai, const char* nome) {
 JanelaPrimeiroAdministrador::JanelaPrimeiroAdministrador(Conexao& conexao, QWidget* parent)
     : QDialog(parent), conexao_(conexao) {
     setObjectName(QStringLiteral("JanelaPrimeiroAdministrador"));
-    setWindowTitle(TituloGestao + QStringLiteral(" — Primeiro administrador"));
+    setWindowTitle(QStringLiteral("Primeiro administrador"));  // the system adds the program's name
     edCodigo = CampoDeCodigo(this);
     edNome = CampoDeTexto(this, "edNome", 60);
     edSenha = CampoDeSenha(this, "edSenha");

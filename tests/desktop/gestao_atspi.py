@@ -332,7 +332,7 @@ def inicia_gestao(s):
 
 
 def primeiro_administrador(s):
-    dialogo = s.gestao.janela(f"{TITULO_GESTAO} — Primeiro administrador")
+    dialogo = s.gestao.janela("Primeiro administrador")
     preenche(dialogo, ADMINISTRADOR)
     escreve(dialogo, "Senha", SENHA)
     escreve(dialogo, "Repita a senha", SENHA)
@@ -342,7 +342,7 @@ def primeiro_administrador(s):
 
 
 def tenta_entrar(s, senha):
-    entrada = s.gestao.janela(f"{TITULO_GESTAO} — Entrada")
+    entrada = s.gestao.janela("Entrada")
     escreve(entrada, "Código", ADMINISTRADOR["Código"])
     escreve(entrada, "Senha", senha)
     return entrada
@@ -443,7 +443,7 @@ def encerra_sessao(s):
     foto(s, "encerrar-sessao", s.principal, item.parent)
     tecla("e")
     s.gestao.fechada(s.principal)
-    entrada = s.gestao.janela(f"{TITULO_GESTAO} — Entrada")
+    entrada = s.gestao.janela("Entrada")
     aperta(entrada, "Cancelar")
     codigo = s.gestao.termina()
     if codigo != 0:

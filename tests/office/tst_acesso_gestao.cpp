@@ -227,10 +227,14 @@ void TstAcessoGestao::janelaEntradaEsperaAposSenhaErrada() {
     DefineSenhaGestao(base.conexao(), 1, SenhaDigitada(QStringLiteral("certa")), std::nullopt);
     {
         JanelaEntrada janela(base.conexao(), AtrasoDeEntrada(1000));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
         const ControlesEntrada c(janela);
         Tenta(c, 1, QStringLiteral("errada"));
         QVERIFY(!c.btnEntrar->isEnabled() && !c.edSenha->isEnabled());
         QCOMPARE(c.lbMensagem->text(), QStringLiteral("Código ou senha incorretos. Aguarde 1 s para tentar de novo."));
+        // the message's lines all show: the window grew for them
+        QTRY_VERIFY(c.lbMensagem->height() >= c.lbMensagem->heightForWidth(c.lbMensagem->width()));
         QVERIFY(c.edSenha->text().isEmpty());
     }
     JanelaEntrada janela(base.conexao(), AtrasoDeEntrada(0));
