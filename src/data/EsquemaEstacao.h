@@ -15,13 +15,16 @@
 //      the stations, decides them
 //   5  the office's tables: GESTAO_SENHA (its passwords), GESTAO_ALTERACOES (who changed
 //      what) and GESTAO_DESLIGAMENTOS (the dismissal date of a user)
+//   6  the journal's own chain: HASH_DIARIO over every column of every row and the previous
+//      row's (record/CadeiaDoDiario), written on PostgreSQL by the journal's trigger, on
+//      SQLite by the station; the rows older than it have none
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 5;
+constexpr int VersaoEsquemaEstacao = 6;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoNsrForaDeOrdem = QStringLiteral("O registro de ponto só aceita o NSR seguinte ao último.");

@@ -69,7 +69,8 @@ QString Diario(BaseTeste& base) {
                                      "COALESCE(HASH_SHA256, ''), ',' ORDER BY NSR) FROM DIARIO_PONTO"));
 }
 
-// Every punch's hash as the station's code computes it over the row as stored.
+// Every punch's hash as the station's code computes it over the row as stored, and every
+// row's own chain hash.
 void ConfereCadeia(Conexao& conexao) {
     QString anterior;
     qint64 marcacoes = 0;
@@ -86,6 +87,9 @@ void ConfereCadeia(Conexao& conexao) {
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char('\n'))));
     const ResultadoVerificacao verificacao = VerificaDiario(conexao);
     QVERIFY2(verificacao.quebra.isEmpty(), qPrintable(verificacao.quebra));
+    // the own chain, over every row and column, from the first row
+    QVERIFY2(verificacao.cadeiaPropria.isEmpty(), qPrintable(verificacao.cadeiaPropria.join(QLatin1Char('\n'))));
+    QCOMPARE(verificacao.inicioCadeiaPropria, 1);
 }
 
 Parametro TextoOuNulo(const QString& texto) { return texto.isNull() ? ParamNulo(TipoCampo::Texto) : ParamTexto(texto); }
@@ -219,7 +223,9 @@ void TstRegistroDono::cadeiaDoServidorIgualADaEstacao_data() {
 
 // Rows the station's code would never write, put in by hand with the stations' rights:
 // the hash the trigger stores is, byte for byte, the one the station's code computes
-// (Afd::HashMarcacao) over the row as stored, first in the chain and after another.
+// (Afd::HashMarcacao) over the row as stored, first in the chain and after another; so is
+// the own chain's (record/CadeiaDoDiario), over the punches and over an employer's row
+// of long texts, NULLs and characters beyond Latin-1.
 void TstRegistroDono::cadeiaDoServidorIgualADaEstacao() {
     QFETCH(QString, dataHora);
     QFETCH(QString, cpf);
@@ -235,6 +241,11 @@ void TstRegistroDono::cadeiaDoServidorIgualADaEstacao() {
                            "MARCACAO) VALUES (7, 1, $1, $2, '2026-03-02', $3, $4, $5, $6, 0)"),
             {TextoOuNulo(cpf), ParamTexto(nome), TextoOuNulo(dataHora), ParamTexto(gravacao), TextoOuNulo(coletor),
              offline < 0 ? ParamNulo(TipoCampo::Inteiro) : ParamInteiro(offline)});
+    estacao.conexao().Executa(
+        QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, OPERACAO, NOME, DIA, GRAVACAO, ESTACAO, TIPO_DOCUMENTO, DOCUMENTO, "
+                       "LOCAL_TRABALHO) VALUES (2, 'I', $1, '2026-03-02', $2, $3, 1, $4, $5)"),
+        {ParamTexto(nome.left(149) + QStringLiteral("😀")), ParamTexto(gravacao), TextoOuNulo(dataHora),
+         TextoOuNulo(cpf), ParamTexto(QStringLiteral("Ёлка Ωμέγα 日本語 ") + cpf)});
     QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
     ConfereCadeia(c.conexao());
 }
