@@ -171,8 +171,8 @@ void TstRegistroDono::ataqueDaEstacaoRecusado() {
     ConfereCadeia(c.conexao());
 }
 
-// An insert of the stations' role with a hash of its own, or no NSR: the trigger's values
-// are stored.
+// An insert of the stations' role with hashes of its own (of both chains), or no NSR: the
+// trigger's values are stored.
 void TstRegistroDono::nsrEHashSaoDoServidor() {
     const MotorTeste motor = MotorTeste::PostgreSQL;
     EXIGE_MOTOR(motor);
@@ -181,19 +181,20 @@ void TstRegistroDono::nsrEHashSaoDoServidor() {
     QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
     const QString escolhido(64, u'f');
     const QString insercao = QStringLiteral(
-        "INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, DIA, DATA_HORA, GRAVACAO, COLETOR, OFFLINE, MARCACAO, HASH_SHA256) "
-        "VALUES ($1, 7, 1, '2026-03-02', '2026-03-02T12:00:00-0300', '2026-03-02T12:00:05-0300', '03', 0, 1, $2) "
+        "INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, DIA, DATA_HORA, GRAVACAO, COLETOR, OFFLINE, MARCACAO, HASH_SHA256, "
+        "HASH_DIARIO) VALUES ($1, 7, 1, '2026-03-02', '2026-03-02T12:00:00-0300', '2026-03-02T12:00:05-0300', '03', 0, 1, $2, $2) "
         "RETURNING NSR, HASH_SHA256");
     const auto comNsr = estacao.conexao().Consulta(insercao, {ParamInteiro(2), ParamTexto(escolhido)});
     const auto semNsr = estacao.conexao().Consulta(insercao, {ParamNulo(TipoCampo::Inteiro), ParamTexto(escolhido)});
     QCOMPARE(Linha(*comNsr, 0).Inteiro(0), 2);
     QCOMPARE(Linha(*semNsr, 0).Inteiro(0), 3);
     QVERIFY(Linha(*comNsr, 0).Texto(1) != escolhido);
-    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE HASH_SHA256 = $1"), {ParamTexto(escolhido)}),
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE HASH_SHA256 = $1 OR HASH_DIARIO = $1"),
+                          {ParamTexto(escolhido)}),
              QStringLiteral("0"));
     // an employer's row carries no hash, whatever it brings
-    estacao.conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, DIA, GRAVACAO, HASH_SHA256) VALUES "
-                                             "(2, '2026-03-02', '2026-03-02T12:01:00-0300', $1)"),
+    estacao.conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, DIA, GRAVACAO, HASH_SHA256, HASH_DIARIO) VALUES "
+                                             "(2, '2026-03-02', '2026-03-02T12:01:00-0300', $1, $1)"),
                               {ParamTexto(escolhido)});
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COALESCE(HASH_SHA256, 'nulo') FROM DIARIO_PONTO WHERE NSR = 4")),
              QStringLiteral("nulo"));
