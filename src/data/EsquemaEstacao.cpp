@@ -84,9 +84,11 @@ QString CorpoNoServidor() {
 // the trigger takes the NSR after the last (a chosen other one is refused) and, for a
 // punch, writes the SHA-256 of its fields 1-7 as the AFD writes them (Afd::HashMarcacao,
 // whose field functions these reproduce byte for byte) and the previous punch's hash,
-// whatever hash the insert brought; and, for every row, its own chain's HASH_DIARIO. SECURITY DEFINER with a fixed search path (pg_temp
-// last, so a session's temporary table cannot stand in for the journal); it takes the
-// appends' lock itself (RepositorioDiario::ChaveDoDiario).
+// whatever hash the insert brought; and, for every row, its own chain's HASH_DIARIO.
+// SECURITY DEFINER with a fixed search path (pg_temp last, so a session's temporary table
+// cannot stand in for the journal); it takes the appends' lock itself
+// (RepositorioDiario::ChaveDoDiario). Always the current body: an older database's
+// upgrade installs it before HASH_DIARIO exists, in the same transaction that adds it.
 QStringList FuncoesDaCadeia() {
     const QString funcao = QStringLiteral("CREATE OR REPLACE FUNCTION %1 LANGUAGE %2 SET search_path = pg_catalog, public, pg_temp AS $$%3$$");
     const auto imutavel = [&](const QString& assinatura, const QString& corpo) {
@@ -133,8 +135,9 @@ QStringList FuncoesDaCadeia() {
                        "RETURN NEW; END").arg(Literal(TextoNsrForaDeOrdem), CorpoNoServidor()))};
 }
 
-// Added to the journal as a column of its own, so that a table made anew reads as one that
-// was upgraded.
+// The version that gave the journal its own chain. Added to the journal as a column of its
+// own, so that a table made anew reads as one that was upgraded.
+constexpr int VersaoDaCadeiaPropria = 6;
 const QString ColunaDaCadeiaPropria = QStringLiteral("ALTER TABLE DIARIO_PONTO ADD COLUMN HASH_DIARIO VARCHAR(64)");
 
 const QString CriaReinicios = QStringLiteral(
@@ -151,7 +154,7 @@ bool TemDiario(Conexao& conexao) { return TemColuna(conexao, QStringLiteral("DIA
 // The journal with its index and its guards, as the current version has them.
 void CriaDiarioCompleto(Conexao& conexao, int versao) {
     conexao.Executa(CriaDiario);
-    if (versao >= 6) conexao.Executa(ColunaDaCadeiaPropria);
+    if (versao >= VersaoDaCadeiaPropria) conexao.Executa(ColunaDaCadeiaPropria);
     conexao.Executa(IndiceDiario);
     for (const QString& guarda : GuardasDoDiario(conexao.Motor())) conexao.Executa(guarda);
     if (versao >= 3)
@@ -200,13 +203,14 @@ void Migracao5(Conexao& conexao) {
 // the first row appended after this (its previous hash the empty one). Filling them here
 // would take lifting the guards against UPDATE, and would vouch for whatever they hold
 // now; they stay covered by the AFD's chain and the anchors as before.
-void Migracao6(Conexao& conexao) {
+void MigracaoCadeiaPropria(Conexao& conexao) {
     conexao.Executa(ColunaDaCadeiaPropria);
     CadeiaNoServidor(conexao);
 }
 
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, Migracao6};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, MigracaoCadeiaPropria};
+static_assert(Migracoes[VersaoDaCadeiaPropria - 1] == MigracaoCadeiaPropria);
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.
