@@ -77,14 +77,27 @@ QStringList GuardaDoNsrSeguinte(TipoMotor motor) {
                            "EXECUTE FUNCTION DIARIO_PONTO_NSR_SEGUINTE()")};
 }
 
+// The columns of a new row that the journal's own chain covers, in table order, each as
+// DIARIO_PONTO_COLUNA writes it.
+QString CorpoNoServidor() {
+    static const char* const colunas[] = {"NSR", "TIPO", "OPERACAO", "COD_USUARIO", "CPF", "NOME", "DIA", "DATA_HORA",
+                                          "GRAVACAO", "ESTACAO", "COLETOR", "OFFLINE", "TIPO_DOCUMENTO", "DOCUMENTO",
+                                          "CNO_CAEPF", "LOCAL_TRABALHO", "CPF_RESPONSAVEL", "MARCACAO", "HASH_SHA256"};
+    QStringList partes;
+    for (const char* coluna : colunas) partes << QStringLiteral("DIARIO_PONTO_COLUNA(NEW.%1::TEXT)").arg(QLatin1String(coluna));
+    return partes.join(QStringLiteral(" || "));
+}
+
 // On the server the journal's owner, not the station, numbers and chains each new row:
 // the trigger takes the NSR after the last (a chosen other one is refused) and, for a
 // punch, writes the SHA-256 of its fields 1-7 as the AFD writes them (Afd::HashMarcacao,
 // whose field functions these reproduce byte for byte) and the previous punch's hash,
-// whatever hash the insert brought. SECURITY DEFINER with a fixed search path (pg_temp
-// last, so a session's temporary table cannot stand in for the journal); it takes the
-// appends' lock itself (RepositorioDiario::ChaveDoDiario).
-QStringList CadeiaNoServidor() {
+// whatever hash the insert brought; and, for every row, its own chain's HASH_DIARIO.
+// SECURITY DEFINER with a fixed search path (pg_temp last, so a session's temporary table
+// cannot stand in for the journal); it takes the appends' lock itself
+// (RepositorioDiario::ChaveDoDiario). Always the current body: an older database's
+// upgrade installs it before HASH_DIARIO exists, in the same transaction that adds it.
+QStringList FuncoesDaCadeia() {
     const QString funcao = QStringLiteral("CREATE OR REPLACE FUNCTION %1 LANGUAGE %2 SET search_path = pg_catalog, public, pg_temp AS $$%3$$");
     const auto imutavel = [&](const QString& assinatura, const QString& corpo) {
         return funcao.arg(assinatura, QStringLiteral("sql IMMUTABLE"), corpo);
@@ -103,6 +116,11 @@ QStringList CadeiaNoServidor() {
                  QStringLiteral("SELECT CASE WHEN length(DIARIO_PONTO_LATIN1(TEXTO)) = 24 THEN overlay(a PLACING "
                                 "convert_to('00', 'LATIN1') FROM 18 FOR 2) ELSE a END FROM (SELECT DIARIO_PONTO_ALFA(TEXTO, 24) "
                                 "AS a) AS x")),
+        // A column of the journal's own chain: "-" for NULL, else its length in bytes, ":"
+        // and its UTF-8 bytes (record/CadeiaDoDiario).
+        imutavel(QStringLiteral("DIARIO_PONTO_COLUNA(VALOR TEXT) RETURNS BYTEA"),
+                 QStringLiteral("SELECT CASE WHEN VALOR IS NULL THEN convert_to('-', 'UTF8') ELSE convert_to(length(b)::TEXT || "
+                                "':', 'UTF8') || b END FROM (SELECT convert_to(VALOR, 'UTF8') AS b) AS x")),
         imutavel(QStringLiteral("DIARIO_PONTO_NUMERO(TEXTO TEXT, LARGURA INTEGER) RETURNS BYTEA"),
                  QStringLiteral("SELECT convert_to(CASE WHEN d = '' THEN repeat(' ', LARGURA) ELSE lpad(right(d, LARGURA), "
                                 "LARGURA, '0') END, 'LATIN1') FROM (SELECT regexp_replace(COALESCE(TEXTO, ''), '[^0-9]', '', "
@@ -120,24 +138,36 @@ QStringList CadeiaNoServidor() {
                        "DIARIO_PONTO_DATA_HORA(NEW.GRAVACAO::TEXT) || DIARIO_PONTO_ALFA(NEW.COLETOR::TEXT, 2) || "
                        "convert_to(CASE WHEN COALESCE(NEW.OFFLINE, 0) <> 0 THEN '1' ELSE '0' END, 'LATIN1'); "
                        "NEW.HASH_SHA256 := encode(sha256(CORPO || DIARIO_PONTO_LATIN1(ANTERIOR)), 'hex'); END IF; "
-                       "RETURN NEW; END").arg(Literal(TextoNsrForaDeOrdem)))};
+                       "SELECT HASH_DIARIO INTO ANTERIOR FROM DIARIO_PONTO WHERE NSR = SEGUINTE - 1; "
+                       "NEW.HASH_DIARIO := encode(sha256(convert_to(COALESCE(ANTERIOR, ''), 'UTF8') || %2), 'hex'); "
+                       "RETURN NEW; END").arg(Literal(TextoNsrForaDeOrdem), CorpoNoServidor()))};
 }
+
+// The version that gave the journal its own chain. Added to the journal as a column of its
+// own, so that a table made anew reads as one that was upgraded.
+constexpr int VersaoDaCadeiaPropria = 8;
+const QString ColunaDaCadeiaPropria = QStringLiteral("ALTER TABLE DIARIO_PONTO ADD COLUMN HASH_DIARIO VARCHAR(64)");
 
 const QString CriaReinicios = QStringLiteral(
     "CREATE TABLE DIARIO_REINICIO (MOMENTO VARCHAR(32) NOT NULL, MOTIVO VARCHAR(150) NOT NULL, RESPONSAVEL VARCHAR(64), "
     "ESTACAO VARCHAR(64))");
+
+void CadeiaNoServidor(Conexao& conexao) {
+    if (conexao.Motor() == TipoMotor::PostgreSQL)
+        for (const QString& funcao : FuncoesDaCadeia()) conexao.Executa(funcao);
+}
 
 bool TemDiario(Conexao& conexao) { return TemColuna(conexao, QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR")); }
 
 // The journal with its index and its guards, as the current version has them.
 void CriaDiarioCompleto(Conexao& conexao, int versao) {
     conexao.Executa(CriaDiario);
+    if (versao >= VersaoDaCadeiaPropria) conexao.Executa(ColunaDaCadeiaPropria);
     conexao.Executa(IndiceDiario);
     for (const QString& guarda : GuardasDeSoAcrescimo(conexao.Motor(), Diario())) conexao.Executa(guarda);
     if (versao >= 3)
         for (const QString& guarda : GuardaDoNsrSeguinte(conexao.Motor())) conexao.Executa(guarda);
-    if (versao >= 4 && conexao.Motor() == TipoMotor::PostgreSQL)
-        for (const QString& funcao : CadeiaNoServidor()) conexao.Executa(funcao);
+    if (versao >= 4) CadeiaNoServidor(conexao);
 }
 
 // Each table that is missing: the releases before the version table made them one by one.
@@ -165,10 +195,7 @@ void Migracao3(Conexao& conexao) {
 
 // On SQLite the station numbers and chains the rows (its trigger checks the NSR): nothing
 // changes there.
-void Migracao4(Conexao& conexao) {
-    if (conexao.Motor() == TipoMotor::SQLite) return;
-    for (const QString& funcao : CadeiaNoServidor()) conexao.Executa(funcao);
-}
+void Migracao4(Conexao& conexao) { CadeiaNoServidor(conexao); }
 
 // The office's tables.
 void Migracao5(Conexao& conexao) {
@@ -207,8 +234,19 @@ void Migracao7(Conexao& conexao) {
     for (const QString& guarda : GuardasDeSoAcrescimo(conexao.Motor(), DoRelogio())) conexao.Executa(guarda);
 }
 
+// The journal's own chain. The rows already there keep no hash of it: the chain starts at
+// the first row appended after this (its previous hash the empty one). Filling them here
+// would take lifting the guards against UPDATE, and would vouch for whatever they hold
+// now; they stay covered by the AFD's chain and the anchors as before.
+void MigracaoCadeiaPropria(Conexao& conexao) {
+    conexao.Executa(ColunaDaCadeiaPropria);
+    CadeiaNoServidor(conexao);
+}
+
 using Migracao = void (*)(Conexao&);
-constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4, Migracao5, Migracao6, Migracao7};
+constexpr Migracao Migracoes[] = {Migracao1, Migracao2, Migracao3, Migracao4,
+                                  Migracao5, Migracao6, Migracao7, MigracaoCadeiaPropria};
+static_assert(Migracoes[VersaoDaCadeiaPropria - 1] == MigracaoCadeiaPropria);
 static_assert(std::size(Migracoes) == VersaoEsquemaEstacao);
 
 // Empty when the version table is missing.

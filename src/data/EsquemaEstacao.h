@@ -18,13 +18,16 @@
 //   6  TRATAMENTOS, the treatments of the punches: appended only, guarded as the journal
 //   7  DIARIO_RELOGIO, each time a station found its clock beyond the limit from the
 //      server's: appended only, guarded as the journal
+//   8  the journal's own chain: HASH_DIARIO over every column of every row and the previous
+//      row's (record/CadeiaDoDiario), written on PostgreSQL by the journal's trigger, on
+//      SQLite by the station; the rows older than it have none
 
 #include <QList>
 #include <QString>
 
 class Conexao;
 
-constexpr int VersaoEsquemaEstacao = 7;
+constexpr int VersaoEsquemaEstacao = 8;
 
 inline const QString TextoDiarioImutavel = QStringLiteral("O registro de ponto não pode ser alterado nem apagado.");
 inline const QString TextoTratamentosImutaveis = QStringLiteral(

@@ -57,23 +57,29 @@ bool Hexadecimal64(QByteArrayView texto) {
 }  // namespace
 
 AncoraDiario AncoraDe(const RegistroDiario& r) {
-    AncoraDiario ancora{.nsr = r.nsr, .gravacao = TextoGravado(r.gravacao), .hash = r.hash, .colunas = ResumoDasColunas(r)};
+    AncoraDiario ancora{.nsr = r.nsr, .gravacao = TextoGravado(r.gravacao), .hash = r.hash, .colunas = ResumoDasColunas(r),
+                        .hashDiario = r.hashDiario};
     if (ancora.hash.isEmpty()) ancora.hash = ancora.colunas;
     return ancora;
 }
 
 QByteArray LinhaDaAncora(const AncoraDiario& a) {
-    return QByteArray::number(a.nsr) + ' ' + a.gravacao.toUtf8() + ' ' + a.hash.toLatin1() + ' ' + a.colunas.toLatin1() + '\n';
+    QByteArray linha = QByteArray::number(a.nsr) + ' ' + a.gravacao.toUtf8() + ' ' + a.hash.toLatin1() + ' ' + a.colunas.toLatin1();
+    if (!a.hashDiario.isEmpty()) linha += ' ' + a.hashDiario.toLatin1();
+    return linha + '\n';
 }
 
 std::optional<AncoraDiario> AncoraDaLinha(QByteArrayView linha) {
     const QList<QByteArray> campos = linha.toByteArray().split(' ');
-    if (campos.size() != 4 || campos[1].isEmpty() || !Hexadecimal64(campos[2]) || !Hexadecimal64(campos[3])) return std::nullopt;
+    if (campos.size() < 4 || campos.size() > 5 || campos[1].isEmpty() || !Hexadecimal64(campos[2]) ||
+        !Hexadecimal64(campos[3]) || (campos.size() == 5 && !Hexadecimal64(campos[4])))
+        return std::nullopt;
     bool ok = false;
     const qint64 nsr = campos[0].toLongLong(&ok);
     if (!ok || nsr <= 0) return std::nullopt;
     return AncoraDiario{.nsr = nsr, .gravacao = QString::fromUtf8(campos[1]), .hash = QString::fromLatin1(campos[2]),
-                        .colunas = QString::fromLatin1(campos[3])};
+                        .colunas = QString::fromLatin1(campos[3]),
+                        .hashDiario = campos.size() == 5 ? QString::fromLatin1(campos[4]) : QString()};
 }
 
 QString ArquivoDeAncoras(const QString& pastaDados) {

@@ -5,9 +5,12 @@
 // station, on its own disk, appended a line for every row it wrote once that row was
 // committed. vesk-admin verificar --ancora compares the journal against copies of them.
 //
-// One line per row: "NSR GRAVACAO HASH COLUNAS\n", where HASH is the row's HASH_SHA256
-// (for a row without one, COLUNAS) and COLUNAS the SHA-256 of every column as stored, so
-// that a column outside the chain (DIA, COD_USUARIO, MARCACAO ...) cannot change either.
+// One line per row: "NSR GRAVACAO HASH COLUNAS DIARIO\n", where HASH is the row's HASH_SHA256
+// (for a row without one, COLUNAS), COLUNAS the SHA-256 of every column as stored but
+// HASH_DIARIO, so that a column outside the AFD's chain (DIA, COD_USUARIO, MARCACAO ...)
+// cannot change either, and DIARIO the row's HASH_DIARIO, its own chain's: which vouches
+// for every row before it too. Rows older than the own chain, and the lines written before
+// it, have no DIARIO.
 
 #include "record/RegistroDiario.h"
 
@@ -20,6 +23,7 @@ struct AncoraDiario {
     QString gravacao;
     QString hash;
     QString colunas;
+    QString hashDiario;  // empty when the row or the line has none
 
     bool operator==(const AncoraDiario&) const = default;
 };

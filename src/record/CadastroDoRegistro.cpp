@@ -23,7 +23,8 @@ void ConfereEmpregador(const Empregador& e) {
     if (!e.cpfResponsavel.isEmpty()) CpfConferido(e.cpfResponsavel, QStringLiteral("do responsável"));
 }
 
-void JournalEmpregado(Conexao& conexao, const QString& operacao, int codUsuario, const QString& cpf, const QString& responsavel) {
+RegistroDiario JournalEmpregado(Conexao& conexao, const QString& operacao, int codUsuario, const QString& cpf,
+                                const QString& responsavel) {
     RegistroDiario r;
     r.tipo = 5;
     r.operacao = operacao;
@@ -32,28 +33,30 @@ void JournalEmpregado(Conexao& conexao, const QString& operacao, int codUsuario,
     r.nome = RepositorioEmpregados(conexao).NomeDoUsuario(codUsuario);
     r.cpfResponsavel = responsavel;
     RepositorioDiario(conexao).Acrescenta(r);
+    return r;
 }
 
 // Inside the journal's transaction.
-void GravaEmpregado(Conexao& conexao, const Empregado& e, const QString& responsavel) {
+RegistroDiario GravaEmpregado(Conexao& conexao, const Empregado& e, const QString& responsavel) {
     const RepositorioEmpregados cadastro(conexao);
     if (cadastro.NomeDoUsuario(e.codUsuario).isEmpty())
         throw Erro(QStringLiteral("Não existe usuário de código %1 em USUARIOS.").arg(e.codUsuario));
     const bool existia = cadastro.LeEmpregado(e.codUsuario).has_value();
     if (existia) cadastro.AtualizaEmpregado(e);
     else cadastro.InsereEmpregado(e);
-    JournalEmpregado(conexao, existia ? QStringLiteral("A") : QStringLiteral("I"), e.codUsuario, e.cpf, responsavel);
+    return JournalEmpregado(conexao, existia ? QStringLiteral("A") : QStringLiteral("I"), e.codUsuario, e.cpf, responsavel);
 }
 
 }  // namespace
 
-void DefineEmpregador(Conexao& conexao, const Empregador& e) {
+QList<RegistroDiario> DefineEmpregador(Conexao& conexao, const Empregador& e) {
     ConfereEmpregador(e);
+    RegistroDiario r;
     TransacaoDoDiario(conexao, [&] {
         const RepositorioEmpregados cadastro(conexao);
         const bool existia = cadastro.LeEmpregador().has_value();
         cadastro.GravaEmpregador(e);
-        RegistroDiario r;
+        r = {};
         r.tipo = 2;
         r.operacao = existia ? QStringLiteral("A") : QStringLiteral("I");
         r.tipoDocumento = e.tipoDocumento;
@@ -64,26 +67,32 @@ void DefineEmpregador(Conexao& conexao, const Empregador& e) {
         r.cpfResponsavel = e.cpfResponsavel;
         RepositorioDiario(conexao).Acrescenta(r);
     });
+    return {r};
 }
 
-void DefineEmpregado(Conexao& conexao, const Empregado& e, const QString& responsavel) {
+QList<RegistroDiario> DefineEmpregado(Conexao& conexao, const Empregado& e, const QString& responsavel) {
     if (!e.cpf.isEmpty() && !CpfValido(e.cpf)) CpfConferido(e.cpf, QStringLiteral("do empregado"));
-    DefineEmpregados(conexao, {e}, responsavel);
+    return DefineEmpregados(conexao, {e}, responsavel);
 }
 
-void DefineEmpregados(Conexao& conexao, const QList<Empregado>& empregados, const QString& responsavel) {
+QList<RegistroDiario> DefineEmpregados(Conexao& conexao, const QList<Empregado>& empregados, const QString& responsavel) {
+    QList<RegistroDiario> linhas;
     TransacaoDoDiario(conexao, [&] {
+        linhas.clear();  // a transaction run again starts anew
         const QString quem = ResponsavelOuPadrao(RepositorioEmpregados(conexao), responsavel);
-        for (const Empregado& e : empregados) GravaEmpregado(conexao, e, quem);
+        for (const Empregado& e : empregados) linhas << GravaEmpregado(conexao, e, quem);
     });
+    return linhas;
 }
 
-void RemoveEmpregado(Conexao& conexao, int codUsuario, const QString& responsavel) {
+QList<RegistroDiario> RemoveEmpregado(Conexao& conexao, int codUsuario, const QString& responsavel) {
+    RegistroDiario r;
     TransacaoDoDiario(conexao, [&] {
         const RepositorioEmpregados cadastro(conexao);
         const auto existente = cadastro.LeEmpregado(codUsuario);
         if (!existente) throw Erro(QStringLiteral("O empregado de código %1 não está cadastrado.").arg(codUsuario));
         cadastro.RemoveEmpregado(codUsuario);
-        JournalEmpregado(conexao, QStringLiteral("E"), codUsuario, existente->cpf, ResponsavelOuPadrao(cadastro, responsavel));
+        r = JournalEmpregado(conexao, QStringLiteral("E"), codUsuario, existente->cpf, ResponsavelOuPadrao(cadastro, responsavel));
     });
+    return {r};
 }

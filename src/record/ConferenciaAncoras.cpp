@@ -47,10 +47,23 @@ QStringList Diferencas(const AncoraDiario& gravada, const AncoraDiario& ancora) 
     if (gravada.gravacao != ancora.gravacao)
         diferencas << QStringLiteral("a gravação está em %1 e não em %2").arg(gravada.gravacao, ancora.gravacao);
     if (gravada.colunas != ancora.colunas) diferencas << QStringLiteral("outras colunas da linha mudaram");
+    if (!ancora.hashDiario.isEmpty() && gravada.hashDiario != ancora.hashDiario)
+        diferencas << QStringLiteral("o código hash próprio do registro é outro");
     return diferencas;
 }
 
+QString Falta(const Ancorada& a, const QStringList& arquivos) {
+    return QStringLiteral("NSR %1: está na âncora %2, mas não no registro.").arg(a.ancora.nsr).arg(arquivos[a.arquivo]);
+}
+
 }  // namespace
+
+ConferenciaAncoras AncorasSemRegistro(const QStringList& arquivos) {
+    ConferenciaAncoras resultado;
+    resultado.conferidos.fill(0, arquivos.size());
+    for (const Ancorada& a : LeAncoras(arquivos, resultado.divergencias)) resultado.divergencias << Falta(a, arquivos);
+    return resultado;
+}
 
 ConferenciaAncoras ConfereAncoras(Conexao& conexao, const QStringList& arquivos) {
     ConferenciaAncoras resultado;
@@ -59,9 +72,7 @@ ConferenciaAncoras ConfereAncoras(Conexao& conexao, const QStringList& arquivos)
     if (ancoras.empty()) return resultado;
     size_t proxima = 0;
     qint64 ultimo = 0;
-    const auto falta = [&](const Ancorada& a) {
-        resultado.divergencias << QStringLiteral("NSR %1: está na âncora %2, mas não no registro.").arg(a.ancora.nsr).arg(arquivos[a.arquivo]);
-    };
+    const auto falta = [&](const Ancorada& a) { resultado.divergencias << Falta(a, arquivos); };
     RepositorioDiario(conexao).Percorre(ancoras.front().ancora.nsr, std::nullopt, std::nullopt, [&](const RegistroDiario& r) {
         ultimo = r.nsr;
         for (; proxima < ancoras.size() && ancoras[proxima].ancora.nsr < r.nsr; ++proxima) falta(ancoras[proxima]);

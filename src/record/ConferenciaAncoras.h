@@ -18,3 +18,5 @@ struct ConferenciaAncoras {
 
 // Raises Erro when a file cannot be read.
 ConferenciaAncoras ConfereAncoras(Conexao& conexao, const QStringList& arquivos);
+// The same for a database whose journal is gone: every anchored row is missing.
+ConferenciaAncoras AncorasSemRegistro(const QStringList& arquivos);

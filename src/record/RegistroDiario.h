@@ -25,6 +25,7 @@ struct RegistroDiario {
     QString cpfResponsavel;  // types 2 and 5
     QString hash;            // type 7: SHA-256 of fields 1-7 as the AFD writes them and the previous punch's hash
     int marcacao = -1;       // type 7: the slot punched (0..5), not part of the AFD
+    QString hashDiario;      // the journal's own chain over every column (empty for rows older than it)
 };
 
 // The same row as the engine hands it over, its texts the engine's UTF-8 bytes (empty for
@@ -40,4 +41,5 @@ struct VistaDiario {
     int tipoDocumento = 0;
     QByteArrayView documento, cnoCaepf, local, cpfResponsavel, hash;
     int marcacao = -1;
+    QByteArrayView hashDiario;
 };

@@ -1,5 +1,6 @@
 #include "record/RepositorioDiario.h"
 
+#include "record/CadeiaDoDiario.h"
 #include "record/Estacao.h"
 #include "record/RegistrosAfd.h"
 #include "record/TabelasDoRegistro.h"
@@ -40,6 +41,7 @@ VistaDiario VistaDe(const LinhaCorrente& l) {
     r.cpfResponsavel = l.Texto(16);
     r.marcacao = l.Nulo(17) ? -1 : static_cast<int>(l.Inteiro(17));
     r.hash = l.Texto(18);
+    r.hashDiario = l.Texto(19);
     return r;
 }
 
@@ -64,6 +66,7 @@ RegistroDiario RegistroDe(const VistaDiario& v) {
     r.cpfResponsavel = QString::fromUtf8(v.cpfResponsavel);
     r.marcacao = v.marcacao;
     r.hash = QString::fromUtf8(v.hash);
+    r.hashDiario = QString::fromUtf8(v.hashDiario);
     return r;
 }
 
@@ -86,9 +89,10 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     // The last row alone: one step back along the key. Its hash is the previous one,
     // unless an employer or employee row came last (rare: then one more read).
     const auto ultimo = conexao_.Consulta(QStringLiteral("SELECT NSR, TIPO, HASH_SHA256, (SELECT CPF FROM EMPREGADOS WHERE "
-                                                         "COD_USUARIO = $1) FROM DIARIO_PONTO ORDER BY NSR DESC LIMIT 1"),
+                                                         "COD_USUARIO = $1), HASH_DIARIO FROM DIARIO_PONTO ORDER BY NSR DESC "
+                                                         "LIMIT 1"),
                                           codigo);
-    QString anterior, cpf;
+    QString anterior, anteriorDiario, cpf;
     if (ultimo->linhas == 0) {
         r.nsr = 1;
         if (buscaCpf) {
@@ -100,6 +104,7 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
         r.nsr = linha.Inteiro(0) + 1;
         cpf = linha.Texto(3);
         anterior = linha.Inteiro(1) == 7 ? linha.Texto(2) : (r.tipo == 7 ? HashAnterior(r.nsr) : QString());
+        anteriorDiario = linha.Texto(4);
     }
     if (buscaCpf) r.cpf = cpf;
 
@@ -109,22 +114,25 @@ void RepositorioDiario::AcrescentaJaBloqueado(RegistroDiario& r) const {
     if (r.tipo == 7) r.hash = Afd::HashMarcacao(r, anterior);
     r.dia = r.tipo == 7 ? r.dataHora.left(10) : Dia(agora);
 
-    // On the server the journal's trigger numbers and chains the row: what it stored is
-    // what the receipt and the anchor carry.
-    static const QString insercao =
-        ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario()) + QStringLiteral(" RETURNING NSR, HASH_SHA256");
-    const auto gravado = conexao_.Consulta(insercao,
-                     {ParamInteiro(r.nsr), ParamInteiro(r.tipo), TextoOuNuloDoRegistro(r.operacao),
-                      InteiroSe(r.codUsuario != 0, r.codUsuario), TextoOuNuloDoRegistro(r.cpf),
-                      TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(r.dia), TextoOuNuloDoRegistro(r.dataHora),
-                      TextoDoRegistro(r.gravacao), TextoOuNuloDoRegistro(r.estacao), TextoOuNuloDoRegistro(r.coletor),
-                      ParamInteiro(r.offline ? 1 : 0), InteiroSe(r.tipo == 2, r.tipoDocumento),
-                      TextoOuNuloDoRegistro(r.documento), TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
-                      TextoOuNuloDoRegistro(r.cpfResponsavel), InteiroSe(r.marcacao >= 0, r.marcacao),
-                      TextoOuNuloDoRegistro(r.hash)});
+    Parametros colunas{ParamInteiro(r.nsr), ParamInteiro(r.tipo), TextoOuNuloDoRegistro(r.operacao),
+                       InteiroSe(r.codUsuario != 0, r.codUsuario), TextoOuNuloDoRegistro(r.cpf),
+                       TextoOuNuloDoRegistro(r.nome), TextoDoRegistro(r.dia), TextoOuNuloDoRegistro(r.dataHora),
+                       TextoDoRegistro(r.gravacao), TextoOuNuloDoRegistro(r.estacao), TextoOuNuloDoRegistro(r.coletor),
+                       ParamInteiro(r.offline ? 1 : 0), InteiroSe(r.tipo == 2, r.tipoDocumento),
+                       TextoOuNuloDoRegistro(r.documento), TextoOuNuloDoRegistro(r.cnoCaepf), TextoOuNuloDoRegistro(r.local),
+                       TextoOuNuloDoRegistro(r.cpfResponsavel), InteiroSe(r.marcacao >= 0, r.marcacao),
+                       TextoOuNuloDoRegistro(r.hash)};
+    // On the server the journal's trigger numbers and chains the row, in both chains: what
+    // it stored is what the receipt and the anchor carry.
+    colunas.push_back(conexao_.Motor() == TipoMotor::SQLite ? ParamTexto(HashDoDiario(anteriorDiario, CorpoDoDiario(colunas)))
+                                                            : ParamNulo(TipoCampo::Texto));
+    static const QString insercao = ComandoInsert(QStringLiteral("DIARIO_PONTO"), NomesDoDiario()) +
+                                    QStringLiteral(" RETURNING NSR, HASH_SHA256, HASH_DIARIO");
+    const auto gravado = conexao_.Consulta(insercao, colunas);
     const Linha linha(*gravado, 0);
     r.nsr = linha.Inteiro(0);
     r.hash = linha.Texto(1);
+    r.hashDiario = linha.Texto(2);
 }
 
 std::optional<RegistroDiario> RepositorioDiario::MarcacaoGravada(const RegistroDiario& r) const {
@@ -147,6 +155,18 @@ void RepositorioDiario::Percorre(qint64 nsrInicial, const std::optional<QDate>& 
 
 void RepositorioDiario::PercorreLinhas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                                        const std::function<bool(const VistaDiario&)>& trata) const {
+    PercorreGravadas(nsrInicial, inicio, fim, [&trata](const LinhaCorrente&, const VistaDiario& r) { return trata(r); });
+}
+
+void RepositorioDiario::PercorreComCorpo(const std::function<bool(const RegistroDiario&, const QByteArray&)>& trata) const {
+    const int colunas = static_cast<int>(NomesDoDiario().size()) - 1;  // all but HASH_DIARIO
+    PercorreGravadas(1, std::nullopt, std::nullopt, [&](const LinhaCorrente& linha, const VistaDiario& r) {
+        return trata(RegistroDe(r), CorpoDoDiario(linha, colunas));
+    });
+}
+
+void RepositorioDiario::PercorreGravadas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
+                                         const std::function<bool(const LinhaCorrente&, const VistaDiario&)>& trata) const {
     constexpr int Bloco = 50000;
     qint64 depoisDe = nsrInicial - 1;
     Parametros parametros{ParamInteiro(depoisDe)};  // $1, the NSR to start after; then the days
@@ -166,7 +186,7 @@ void RepositorioDiario::PercorreLinhas(qint64 nsrInicial, const std::optional<QD
             const VistaDiario r = VistaDe(linha);
             depoisDe = r.nsr;
             ++lidas;
-            parou = !trata(r);
+            parou = !trata(linha, r);
             return !parou;
         });
         if (parou || lidas < Bloco) return;

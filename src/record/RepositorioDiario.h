@@ -12,6 +12,7 @@
 #include <optional>
 
 class Conexao;
+class LinhaCorrente;
 
 class RepositorioDiario {
 public:
@@ -22,10 +23,10 @@ public:
 
     explicit RepositorioDiario(Conexao& conexao) : conexao_(conexao) {}
 
-    // Appends the row with the next NSR and, for a punch, its chain hash, serialised
+    // Appends the row with the next NSR, for a punch its chain hash, and its own chain's hash, serialised
     // against every other station; inside a transaction (the punch's) it becomes part of
     // it. A punch (type 7) without cpf takes the employee's CPF as EMPREGADOS holds it
-    // now, if any. Fills in nsr, dia, gravacao, estacao and hash.
+    // now, if any. Fills in nsr, dia, gravacao, estacao, hash and hashDiario.
     void Acrescenta(RegistroDiario& registro) const;
 
     // The row of this punch (employee, moment and slot) if the station already journalled it.
@@ -39,11 +40,16 @@ public:
     // The same, each row handed as the engine holds it (the AFD's read).
     void PercorreLinhas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
                         const std::function<bool(const VistaDiario&)>& trata) const;
+    // The whole journal in NSR order, each row with the body its own chain covers as
+    // stored (CorpoDoDiario), for vesk-admin verificar.
+    void PercorreComCorpo(const std::function<bool(const RegistroDiario&, const QByteArray& corpo)>& trata) const;
     // The punches of one employee recorded from desde on, in NSR order.
     QList<RegistroDiario> MarcacoesDesde(int codUsuario, const QDateTime& desde) const;
 
 private:
     void AcrescentaJaBloqueado(RegistroDiario& registro) const;
+    void PercorreGravadas(qint64 nsrInicial, const std::optional<QDate>& inicio, const std::optional<QDate>& fim,
+                          const std::function<bool(const LinhaCorrente&, const VistaDiario&)>& trata) const;
     // The hash of the last punch before nsr (empty when none).
     QString HashAnterior(qint64 nsr) const;
 

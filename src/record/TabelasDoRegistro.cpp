@@ -9,6 +9,6 @@ const QStringList& NomesDoDiario() {
         QStringLiteral("ESTACAO"),   QStringLiteral("COLETOR"),        QStringLiteral("OFFLINE"),
         QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("DOCUMENTO"), QStringLiteral("CNO_CAEPF"),
         QStringLiteral("LOCAL_TRABALHO"), QStringLiteral("CPF_RESPONSAVEL"), QStringLiteral("MARCACAO"),
-        QStringLiteral("HASH_SHA256")};
+        QStringLiteral("HASH_SHA256"), QStringLiteral("HASH_DIARIO")};
     return nomes;
 }

@@ -5,5 +5,6 @@
 
 #include <QStringList>
 
-// The columns of DIARIO_PONTO in table order.
+// The columns of DIARIO_PONTO in table order; the last, HASH_DIARIO, is the journal's own
+// chain over all the others (record/CadeiaDoDiario).
 const QStringList& NomesDoDiario();

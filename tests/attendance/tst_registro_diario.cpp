@@ -6,6 +6,7 @@
 #include "CenarioPonto.h"
 #include "ExecucaoPrograma.h"
 #include "record/AncorasDiario.h"
+#include "record/CadeiaDoDiario.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/ConferenciaDasMarcacoes.h"
 #include "record/ComprovantePdf.h"
@@ -80,13 +81,40 @@ void PreparaFuncionarios(Conexao& conexao) {
     AdicionaUsuario(conexao, Funcionario(2, 1));
 }
 
-// What lifts the journal's guards against UPDATE and DELETE, on each back end.
+// What lifts the journal's guards against UPDATE, DELETE and a chosen NSR, on each back
+// end (on the server, as its superuser: the stations' role cannot).
 QStringList LiberaDiario(MotorTeste motor) {
     if (motor == MotorTeste::SQLite)
-        return {QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO"), QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_EXCLUSAO")};
+        return {QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO"), QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_EXCLUSAO"),
+                QStringLiteral("DROP TRIGGER DIARIO_PONTO_NSR_SEGUINTE")};
     return {QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER"),
             QStringLiteral("GRANT UPDATE, DELETE ON DIARIO_PONTO TO CURRENT_USER")};
 }
+
+// The guards as they were, put back by whoever lifted them to cover the change.
+class GuardasDoDiario {
+public:
+    explicit GuardasDoDiario(BaseTeste& base) : base_(base) {
+        if (base.motor() == MotorTeste::SQLite)
+            gatilhos_ = base.texto(QStringLiteral("SELECT group_concat(sql, char(30)) FROM sqlite_master WHERE type = "
+                                                  "'trigger' AND tbl_name = 'DIARIO_PONTO'")).split(QChar(30));
+    }
+    void PoeDeVolta() {
+        if (base_.motor() == MotorTeste::PostgreSQL) {
+            base_.executa(QStringLiteral("ALTER TABLE DIARIO_PONTO ENABLE TRIGGER USER"));
+            base_.executa(QStringLiteral("REVOKE UPDATE, DELETE ON DIARIO_PONTO FROM CURRENT_USER"));
+            return;
+        }
+        for (const QString& gatilho : gatilhos_) {
+            base_.executa(QStringLiteral("DROP TRIGGER IF EXISTS ") + gatilho.section(u' ', 2, 2));
+            base_.executa(gatilho);
+        }
+    }
+
+private:
+    BaseTeste& base_;
+    QStringList gatilhos_;
+};
 
 // A punch of the station on Dia(), anchored in ancora.
 PontoSalvo BateAncorado(CenarioPonto& c, int codigo, int marcacao, TDateTime hora, const QString& ancora) {
@@ -112,6 +140,7 @@ QByteArray Le(const QString& caminho) {
 void RefazCadeia(CenarioPonto& c) {
     QString anterior;
     for (RegistroDiario r : Diario(c.conexao())) {
+        if (r.tipo != 7) continue;
         r.hash = Afd::HashMarcacao(r, anterior);
         c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET HASH_SHA256 = $1 WHERE NSR = $2"),
                        {ParamTexto(r.hash), ParamInteiro(r.nsr)});
@@ -119,7 +148,40 @@ void RefazCadeia(CenarioPonto& c) {
     }
 }
 
+// The journal's own chain computed again from the first row, as whoever knows how would.
+void RefazCadeiaPropria(CenarioPonto& c) {
+    QList<std::pair<qint64, QString>> hashes;
+    QString anterior;
+    RepositorioDiario(c.conexao()).PercorreComCorpo([&](const RegistroDiario& r, const QByteArray& corpo) {
+        anterior = HashDoDiario(anterior, corpo);
+        hashes.append({r.nsr, anterior});
+        return true;
+    });
+    for (const auto& [nsr, hash] : hashes)
+        c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET HASH_DIARIO = $1 WHERE NSR = $2"), {ParamTexto(hash), ParamInteiro(nsr)});
+}
+
+// The last punch (NSR 4) deleted and another written with its NSR and a right AFD hash,
+// chained on the punch before it, as whoever knows the AFD would forge it.
+void ForjaUltimaMarcacao(CenarioPonto& c) {
+    const QList<RegistroDiario> linhas = Diario(c.conexao());
+    RegistroDiario forjada = linhas[3];
+    forjada.dataHora = Afd::DataHora(ParaQDateTime(Dia() + HM(18, 0)));
+    forjada.hash = Afd::HashMarcacao(forjada, linhas[2].hash);
+    c.base.executa(QStringLiteral("DELETE FROM DIARIO_PONTO WHERE NSR = 4"));
+    c.base.executa(QStringLiteral("INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, CPF, DIA, DATA_HORA, GRAVACAO, ESTACAO, COLETOR, "
+                                  "OFFLINE, MARCACAO, HASH_SHA256) VALUES (4, 7, $1, $2, $3, $4, $5, $6, '03', 0, $7, $8)"),
+                   {ParamInteiro(forjada.codUsuario), ParamTexto(forjada.cpf), ParamTexto(forjada.dataHora.left(10)),
+                    ParamTexto(forjada.dataHora), ParamTexto(forjada.gravacao), ParamTexto(forjada.estacao),
+                    ParamInteiro(forjada.marcacao), ParamTexto(forjada.hash)});
+}
+
+// How the rows are rewritten after the SQL of a case.
+enum class Reescrita { Nenhuma, CadeiaAfd, AsDuasCadeias, Forjada };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Reescrita)
 
 class TstRegistroDiario : public QObject {
     Q_OBJECT
@@ -137,6 +199,8 @@ private slots:
     void adulteracaoEncontrada();
     void ancorasAcusamAdulteracao_data();
     void ancorasAcusamAdulteracao();
+    void ancorasAntigasSemCadeiaPropria_data() { AdicionaMotores(); }
+    void ancorasAntigasSemCadeiaPropria();
     void ancoraSoDepoisDoCommit_data() { AdicionaMotores(); }
     void ancoraSoDepoisDoCommit();
     void ancoraQueFalhaNaoPerdeOPonto_data() { AdicionaMotores(); }
@@ -273,71 +337,162 @@ void TstRegistroDiario::adulteracaoEncontrada() {
     QVERIFY2(VerificaDiario(c.conexao()).quebra.startsWith(quebra), qPrintable(VerificaDiario(c.conexao()).quebra));
 }
 
-// Four punches anchored by two stations (NSR 1-2 and 3-4), the journal then rewritten by
-// whoever holds the database's rights: vesk-admin verificar --ancora names every row
-// changed or missing, the chain recomputed or not, and confirms the rows when nothing was.
+// Four punches anchored by two stations (NSR 1-2 and 3-4), the employer and an employee
+// (NSR 5-6) written by vesk-admin, anchored in its user's file; the journal then rewritten
+// by whoever holds the database's rights, the guards lifted and put back: vesk-admin
+// verificar --ancora names every row changed or missing, by the anchors and by the
+// journal's own chain, and confirms the rows when nothing was. The AFD's chain alone sees
+// none of it.
 void TstRegistroDiario::ancorasAcusamAdulteracao_data() {
     AdicionaColunaMotor();
     QTest::addColumn<QStringList>("adulteracao");
-    QTest::addColumn<bool>("refazCadeia");
-    QTest::addColumn<QStringList>("divergencias");  // the start of each line reported
+    QTest::addColumn<Reescrita>("reescrita");
+    QTest::addColumn<QStringList>("divergencias");  // the start of each line reported by the anchors
+    QTest::addColumn<QStringList>("cadeiaPropria");  // then by the own chain
+    QTest::addColumn<QString>("erro");
+    const QString ancoras = QStringLiteral("âncoras das estações: %1 divergência(s)");
+    const QString propria = QStringLiteral("cadeia própria: %1 linha(s)");
+    const auto naoConfere = [](std::initializer_list<int> nsrs, const char* com = " não confere com a âncora") {
+        QStringList linhas;
+        for (int nsr : nsrs) linhas << QStringLiteral("NSR %1%2").arg(nsr).arg(QString::fromUtf8(com));
+        return linhas;
+    };
+    const auto propriaNaoConfere = [&](std::initializer_list<int> nsrs) {
+        return naoConfere(nsrs, ": o código hash próprio do registro não confere");
+    };
+    const QString horaMudada = QStringLiteral("UPDATE DIARIO_PONTO SET DATA_HORA = REPLACE(DATA_HORA, 'T08:', 'T07:') WHERE NSR = 1");
     for (MotorTeste m : Motores()) {
         const QStringList libera = LiberaDiario(m);
-        LinhaMotor(m, QStringLiteral("nada mudado")) << QStringList() << false << QStringList();
+        LinhaMotor(m, QStringLiteral("nada mudado")) << QStringList() << Reescrita::Nenhuma << QStringList() << QStringList() << QString();
+        // both chains see it
         LinhaMotor(m, QStringLiteral("hora mudada e cadeia refeita"))
-            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DATA_HORA = REPLACE(DATA_HORA, 'T08:', 'T07:') WHERE NSR = 1")}
-            << true
-            << QStringList{QStringLiteral("NSR 1 não confere com a âncora"), QStringLiteral("NSR 2 não confere com a âncora"),
-                           QStringLiteral("NSR 3 não confere com a âncora"), QStringLiteral("NSR 4 não confere com a âncora")};
-        LinhaMotor(m, QStringLiteral("duas últimas apagadas"))
-            << libera + QStringList{QStringLiteral("DELETE FROM DIARIO_PONTO WHERE NSR >= 3")} << false
-            << QStringList{QStringLiteral("NSR 3: está na âncora"), QStringLiteral("NSR 4: está na âncora"),
-                           QStringLiteral("O registro termina no NSR 2, antes do NSR 4 da âncora")};
+            << libera + QStringList{horaMudada} << Reescrita::CadeiaAfd << naoConfere({1, 2, 3, 4}) << propriaNaoConfere({1, 2, 3, 4})
+            << ancoras.arg(4);
         LinhaMotor(m, QStringLiteral("DIA trocado"))
-            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DIA = '2026-03-03' WHERE NSR = 2")} << false
-            << QStringList{QStringLiteral("NSR 2 não confere com a âncora")};
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET DIA = '2026-03-03' WHERE NSR = 2")} << Reescrita::Nenhuma
+            << naoConfere({2}) << propriaNaoConfere({2}) << ancoras.arg(1);
         LinhaMotor(m, QStringLiteral("COD_USUARIO trocado"))
-            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET COD_USUARIO = 1 WHERE NSR = 3")} << false
-            << QStringList{QStringLiteral("NSR 3 não confere com a âncora")};
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET COD_USUARIO = 1 WHERE NSR = 3")} << Reescrita::Nenhuma
+            << naoConfere({3}) << propriaNaoConfere({3}) << ancoras.arg(1);
+        LinhaMotor(m, QStringLiteral("CPF do empregado trocado"))
+            << libera + QStringList{QStringLiteral("UPDATE DIARIO_PONTO SET CPF = '11144477735' WHERE NSR = 6")} << Reescrita::Nenhuma
+            << naoConfere({6}) << propriaNaoConfere({6}) << ancoras.arg(1);
+        LinhaMotor(m, QStringLiteral("NSR forjado com hash certo"))
+            << libera << Reescrita::Forjada << naoConfere({4})
+            << QStringList{QStringLiteral("NSR 4: falta o código hash próprio"), propriaNaoConfere({5})[0]} << ancoras.arg(1);
+        // the anchors alone see it
+        LinhaMotor(m, QStringLiteral("hora mudada e as duas cadeias refeitas"))
+            << libera + QStringList{horaMudada} << Reescrita::AsDuasCadeias << naoConfere({1, 2, 3, 4, 5, 6}) << QStringList()
+            << ancoras.arg(6);
+        LinhaMotor(m, QStringLiteral("duas últimas apagadas"))
+            << libera + QStringList{QStringLiteral("DELETE FROM DIARIO_PONTO WHERE NSR >= 5")} << Reescrita::Nenhuma
+            << QStringList{QStringLiteral("NSR 5: está na âncora"), QStringLiteral("NSR 6: está na âncora"),
+                           QStringLiteral("O registro termina no NSR 4, antes do NSR 6 da âncora")}
+            << QStringList() << ancoras.arg(3);
+        // the journal's absence, each anchored row named
+        LinhaMotor(m, QStringLiteral("tabela apagada"))
+            << QStringList{QStringLiteral("DROP TABLE DIARIO_PONTO")} << Reescrita::Nenhuma
+            << naoConfere({1, 2, 3, 4, 5, 6}, ": está na âncora") << QStringList() << TextoDiarioAusente;
     }
+    // SQLite's REPLACE deletes the row without the delete guard; the next-NSR guard lifted
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("INSERT OR REPLACE"))
+        << LiberaDiario(MotorTeste::SQLite) +
+               QStringList{QStringLiteral("INSERT OR REPLACE INTO DIARIO_PONTO SELECT NSR, TIPO, OPERACAO, COD_USUARIO, CPF, NOME, "
+                                          "DIA, DATA_HORA, GRAVACAO, ESTACAO, COLETOR, OFFLINE, TIPO_DOCUMENTO, DOCUMENTO, "
+                                          "CNO_CAEPF, LOCAL_TRABALHO, CPF_RESPONSAVEL, 3, HASH_SHA256, HASH_DIARIO FROM "
+                                          "DIARIO_PONTO WHERE NSR = 2")}
+        << Reescrita::Nenhuma << naoConfere({2}) << propriaNaoConfere({2}) << ancoras.arg(1);
 }
 
 void TstRegistroDiario::ancorasAcusamAdulteracao() {
     QFETCH(QStringList, adulteracao);
-    QFETCH(bool, refazCadeia);
+    QFETCH(Reescrita, reescrita);
     QFETCH(QStringList, divergencias);
+    QFETCH(QStringList, cadeiaPropria);
+    QFETCH(QString, erro);
     CENARIO_PONTO(c);
     PreparaFuncionarios(c.conexao());
     c.carrega();
     QTemporaryDir estacoes;
-    const QStringList ancoras{estacoes.filePath(QStringLiteral("a.txt")), estacoes.filePath(QStringLiteral("b.txt"))};
+    const QStringList ancoras{estacoes.filePath(QStringLiteral("a.txt")), estacoes.filePath(QStringLiteral("b.txt")),
+                              ArquivoDeAncoras(c.base.pasta())};
     for (int codigo = 1; codigo <= 2; ++codigo)
         for (int marcacao = 0; marcacao < 2; ++marcacao) {
             const PontoSalvo salvo = BateAncorado(c, codigo, marcacao, HM(8 + 4 * marcacao, codigo), ancoras[codigo - 1]);
             QVERIFY2(salvo.gravado && salvo.falhas.isEmpty(), qPrintable(salvo.falhas.join(u'\n')));
         }
     c.base.banco().Close();
+    const QList<QStringList> cadastros{
+        {QStringLiteral("empregador"), QStringLiteral("definir"), c.base.pasta(), QStringLiteral("--cnpj"),
+         QStringLiteral("11222333000181"), QStringLiteral("--nome"), QStringLiteral("Padaria Ávila 😀 Ltda")},
+        {QStringLiteral("empregado"), QStringLiteral("definir"), c.base.pasta(), QStringLiteral("--codigo"), QStringLiteral("2"),
+         QStringLiteral("--cpf"), QStringLiteral("52998224725")}};
+    for (const QStringList& cadastro : cadastros) {
+        const Execucao feito = VeskAdmin(cadastro);
+        QVERIFY2(feito.codigo == 0, qPrintable(feito.erro + feito.saida));
+    }
+    GuardasDoDiario guardas(c.base);
     for (const QString& sql : adulteracao) c.base.executa(sql);
-    if (refazCadeia) RefazCadeia(c);
-    QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());  // the chain alone sees nothing
+    if (reescrita == Reescrita::CadeiaAfd || reescrita == Reescrita::AsDuasCadeias) RefazCadeia(c);
+    if (reescrita == Reescrita::AsDuasCadeias) RefazCadeiaPropria(c);
+    if (reescrita == Reescrita::Forjada) ForjaUltimaMarcacao(c);
+    if (!adulteracao.isEmpty() && erro != TextoDiarioAusente) {
+        guardas.PoeDeVolta();
+        QCOMPARE(VerificaDiario(c.conexao()).quebra, QString());  // the AFD's chain alone sees nothing
+    }
     c.base.banco().Close();
 
-    const Execucao e = VeskAdmin({QStringLiteral("verificar"), c.base.pasta(), QStringLiteral("--ancora"), ancoras[0],
-                                  QStringLiteral("--ancora"), ancoras[1]});
-    if (divergencias.isEmpty()) {
+    QStringList argumentos{QStringLiteral("verificar"), c.base.pasta()};
+    for (const QString& ancora : ancoras) argumentos << QStringLiteral("--ancora") << ancora;
+    const Execucao e = VeskAdmin(argumentos);
+    if (erro.isEmpty()) {
         QVERIFY2(e.codigo == 0, qPrintable(e.erro + e.saida));
         for (const QString& ancora : ancoras)
             QVERIFY2(e.saida.contains(QStringLiteral("Âncora %1: 2 registro(s) ancorado(s) conferido(s)").arg(ancora)),
                      qPrintable(e.saida));
+        QVERIFY2(e.saida.contains(QStringLiteral("Cadeia própria do registro conferida do NSR 1 ao 6.")), qPrintable(e.saida));
         return;
     }
     QCOMPARE(e.codigo, 1);
-    QVERIFY2(e.erro.contains(QStringLiteral("%1 divergência(s)").arg(divergencias.size())), qPrintable(e.erro + e.saida));
-    // the divergences first; what else verificar says (the journal's owner, rows that do
-    // not match their punch) after them
-    QStringList linhas = e.saida.split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY2(linhas.size() >= divergencias.size(), qPrintable(e.saida));
-    for (int i = 0; i < divergencias.size(); ++i) QVERIFY2(linhas[i].startsWith(divergencias[i]), qPrintable(linhas[i]));
+    QVERIFY2(e.erro.contains(erro), qPrintable(e.erro + e.saida));
+    // the anchors' divergences first, then the own chain's; what else verificar says (the
+    // journal's owner, rows that do not match their punch) after them
+    const QStringList esperadas = divergencias + cadeiaPropria;
+    const QStringList linhas = e.saida.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(linhas.size() >= esperadas.size(), qPrintable(e.saida));
+    for (int i = 0; i < esperadas.size(); ++i) QVERIFY2(linhas[i].startsWith(esperadas[i]), qPrintable(e.saida));
+    if (linhas.size() > esperadas.size())
+        QVERIFY2(!linhas[esperadas.size()].startsWith(QStringLiteral("NSR ")) ||
+                     linhas[esperadas.size()].contains(QStringLiteral("o dia gravado")),
+                 qPrintable(e.saida));
+}
+
+// Anchor lines written before the own chain existed (without its hash) are read and
+// confirmed as before.
+void TstRegistroDiario::ancorasAntigasSemCadeiaPropria() {
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    QTemporaryDir estacao;
+    const QString ancora = estacao.filePath(QStringLiteral("a.txt"));
+    for (int marcacao = 0; marcacao < 2; ++marcacao)
+        QVERIFY(BateAncorado(c, 1, marcacao, HM(8 + 4 * marcacao, 0), ancora).gravado);
+    QByteArray antigas;
+    for (const QByteArray& linha : Le(ancora).split('\n'))
+        if (!linha.isEmpty()) antigas += linha.left(linha.lastIndexOf(' ')) + '\n';
+    QCOMPARE(antigas.count(' '), 6);
+    QFile arquivo(ancora);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(antigas) == antigas.size());
+    arquivo.close();
+    c.base.banco().Close();
+    Execucao e = VeskAdmin({QStringLiteral("verificar"), c.base.pasta(), QStringLiteral("--ancora"), ancora});
+    QVERIFY2(e.codigo == 0 && e.saida.contains(QStringLiteral("2 registro(s) ancorado(s) conferido(s)")), qPrintable(e.erro + e.saida));
+    c.base.executa(LiberaDiario(c.base.motor())[0]);
+    if (c.base.motor() == MotorTeste::PostgreSQL) c.base.executa(LiberaDiario(c.base.motor())[1]);
+    c.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET MARCACAO = 5 WHERE NSR = 2"));
+    e = VeskAdmin({QStringLiteral("verificar"), c.base.pasta(), QStringLiteral("--ancora"), ancora});
+    QVERIFY2(e.codigo == 1 && e.saida.startsWith(QStringLiteral("NSR 2 não confere com a âncora %1: outras colunas").arg(ancora)),
+             qPrintable(e.erro + e.saida));
 }
 
 // A punch whose transaction fails after its journal row was written (SQLite: a trigger

@@ -71,7 +71,8 @@ QString Diario(BaseTeste& base) {
                                      "COALESCE(HASH_SHA256, ''), ',' ORDER BY NSR) FROM DIARIO_PONTO"));
 }
 
-// Every punch's hash as the station's code computes it over the row as stored.
+// Every punch's hash as the station's code computes it over the row as stored, and every
+// row's own chain hash.
 void ConfereCadeia(Conexao& conexao) {
     QString anterior;
     qint64 marcacoes = 0;
@@ -88,6 +89,9 @@ void ConfereCadeia(Conexao& conexao) {
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char('\n'))));
     const ResultadoVerificacao verificacao = VerificaDiario(conexao);
     QVERIFY2(verificacao.quebra.isEmpty(), qPrintable(verificacao.quebra));
+    // the own chain, over every row and column, from the first row
+    QVERIFY2(verificacao.cadeiaPropria.isEmpty(), qPrintable(verificacao.cadeiaPropria.join(QLatin1Char('\n'))));
+    QCOMPARE(verificacao.inicioCadeiaPropria, 1);
 }
 
 Parametro TextoOuNulo(const QString& texto) { return texto.isNull() ? ParamNulo(TipoCampo::Texto) : ParamTexto(texto); }
@@ -174,8 +178,8 @@ void TstRegistroDono::ataqueDaEstacaoRecusado() {
     ConfereCadeia(c.conexao());
 }
 
-// An insert of the stations' role with a hash of its own, or no NSR: the trigger's values
-// are stored.
+// An insert of the stations' role with hashes of its own (of both chains), or no NSR: the
+// trigger's values are stored.
 void TstRegistroDono::nsrEHashSaoDoServidor() {
     const MotorTeste motor = MotorTeste::PostgreSQL;
     EXIGE_MOTOR(motor);
@@ -184,19 +188,20 @@ void TstRegistroDono::nsrEHashSaoDoServidor() {
     QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
     const QString escolhido(64, u'f');
     const QString insercao = QStringLiteral(
-        "INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, DIA, DATA_HORA, GRAVACAO, COLETOR, OFFLINE, MARCACAO, HASH_SHA256) "
-        "VALUES ($1, 7, 1, '2026-03-02', '2026-03-02T12:00:00-0300', '2026-03-02T12:00:05-0300', '03', 0, 1, $2) "
+        "INSERT INTO DIARIO_PONTO (NSR, TIPO, COD_USUARIO, DIA, DATA_HORA, GRAVACAO, COLETOR, OFFLINE, MARCACAO, HASH_SHA256, "
+        "HASH_DIARIO) VALUES ($1, 7, 1, '2026-03-02', '2026-03-02T12:00:00-0300', '2026-03-02T12:00:05-0300', '03', 0, 1, $2, $2) "
         "RETURNING NSR, HASH_SHA256");
     const auto comNsr = estacao.conexao().Consulta(insercao, {ParamInteiro(2), ParamTexto(escolhido)});
     const auto semNsr = estacao.conexao().Consulta(insercao, {ParamNulo(TipoCampo::Inteiro), ParamTexto(escolhido)});
     QCOMPARE(Linha(*comNsr, 0).Inteiro(0), 2);
     QCOMPARE(Linha(*semNsr, 0).Inteiro(0), 3);
     QVERIFY(Linha(*comNsr, 0).Texto(1) != escolhido);
-    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE HASH_SHA256 = $1"), {ParamTexto(escolhido)}),
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE HASH_SHA256 = $1 OR HASH_DIARIO = $1"),
+                          {ParamTexto(escolhido)}),
              QStringLiteral("0"));
     // an employer's row carries no hash, whatever it brings
-    estacao.conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, DIA, GRAVACAO, HASH_SHA256) VALUES "
-                                             "(2, '2026-03-02', '2026-03-02T12:01:00-0300', $1)"),
+    estacao.conexao().Executa(QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, DIA, GRAVACAO, HASH_SHA256, HASH_DIARIO) VALUES "
+                                             "(2, '2026-03-02', '2026-03-02T12:01:00-0300', $1, $1)"),
                               {ParamTexto(escolhido)});
     QCOMPARE(c.base.texto(QStringLiteral("SELECT COALESCE(HASH_SHA256, 'nulo') FROM DIARIO_PONTO WHERE NSR = 4")),
              QStringLiteral("nulo"));
@@ -226,7 +231,9 @@ void TstRegistroDono::cadeiaDoServidorIgualADaEstacao_data() {
 
 // Rows the station's code would never write, put in by hand with the stations' rights:
 // the hash the trigger stores is, byte for byte, the one the station's code computes
-// (Afd::HashMarcacao) over the row as stored, first in the chain and after another.
+// (Afd::HashMarcacao) over the row as stored, first in the chain and after another; so is
+// the own chain's (record/CadeiaDoDiario), over the punches and over an employer's row
+// of long texts, NULLs and characters beyond Latin-1.
 void TstRegistroDono::cadeiaDoServidorIgualADaEstacao() {
     QFETCH(QString, dataHora);
     QFETCH(QString, cpf);
@@ -242,6 +249,11 @@ void TstRegistroDono::cadeiaDoServidorIgualADaEstacao() {
                            "MARCACAO) VALUES (7, 1, $1, $2, '2026-03-02', $3, $4, $5, $6, 0)"),
             {TextoOuNulo(cpf), ParamTexto(nome), TextoOuNulo(dataHora), ParamTexto(gravacao), TextoOuNulo(coletor),
              offline < 0 ? ParamNulo(TipoCampo::Inteiro) : ParamInteiro(offline)});
+    estacao.conexao().Executa(
+        QStringLiteral("INSERT INTO DIARIO_PONTO (TIPO, OPERACAO, NOME, DIA, GRAVACAO, ESTACAO, TIPO_DOCUMENTO, DOCUMENTO, "
+                       "LOCAL_TRABALHO) VALUES (2, 'I', $1, '2026-03-02', $2, $3, 1, $4, $5)"),
+        {ParamTexto(nome.left(149) + QStringLiteral("😀")), ParamTexto(gravacao), TextoOuNulo(dataHora),
+         TextoOuNulo(cpf), ParamTexto(QStringLiteral("Ёлка Ωμέγα 日本語 ") + cpf)});
     QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
     ConfereCadeia(c.conexao());
 }

@@ -4,6 +4,7 @@
 
 #include "BaseTeste.h"
 #include "ExecucaoPrograma.h"
+#include "record/AncorasDiario.h"
 #include "NoTerminal.h"
 #include "ProcessoSemDump.h"
 
@@ -102,9 +103,18 @@ void TstRegistroLegal::demoTemRegistroReal() {
     umask(022);
     BASE_TESTE(base);
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), base.pasta()}));
-    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta()});
+    // every row the demo wrote anchored in its user's file, once committed
+    const QString ancora = ArquivoDeAncoras(base.pasta());
+    const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), base.pasta(), QStringLiteral("--ancora"), ancora});
     EXIGE_OK(verificacao);
-    QVERIFY2(verificacao.saida.contains(QStringLiteral("íntegro")), qPrintable(verificacao.saida));
+    const QRegularExpressionMatch integro =
+        QRegularExpression(QStringLiteral("íntegro: (\\d+) registro")).match(verificacao.saida);
+    QVERIFY2(integro.hasMatch() && integro.captured(1).toInt() > 100, qPrintable(verificacao.saida));
+    QVERIFY2(verificacao.saida.contains(QStringLiteral("Cadeia própria do registro conferida do NSR 1 ao %1.").arg(integro.captured(1))),
+             qPrintable(verificacao.saida));
+    QVERIFY2(verificacao.saida.contains(
+                 QStringLiteral("Âncora %1: %2 registro(s) ancorado(s) conferido(s)").arg(ancora, integro.captured(1))),
+             qPrintable(verificacao.saida));
     const Execucao listar = VeskAdmin({QStringLiteral("listar"), base.pasta()});
     QVERIFY2(listar.saida.contains(QStringLiteral("Empregados sem CPF (1)")), qPrintable(listar.saida));
 
@@ -184,29 +194,25 @@ void TstRegistroLegal::diarioApagadoSoRecomecaComMotivo() {
     QVERIFY2(execucao.codigo != 0 && execucao.erro.contains(QStringLiteral("existe: não há o que recriar")), qPrintable(execucao.erro));
 }
 
-// A punch chained the way earlier releases did (the hash over its seconds) after the demo's
-// journal: verificar accepts it and says so.
+// A punch chained the way earlier releases did (the hash over its seconds, no hash of the
+// journal's own chain) before the demo's journal: verificar accepts it and says so, the
+// own chain starting after it.
 void TstRegistroLegal::verificarContaHashesComSegundos() {
     QTemporaryDir pasta;
-    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
+    EXIGE_OK(VeskAdmin({QStringLiteral("criar"), pasta.path()}));
     const QString arquivo = pasta.filePath(QStringLiteral("vesk.sqlite"));
-    const Execucao ultima = Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral(
-        "SELECT MAX(NSR), (SELECT HASH_SHA256 FROM DIARIO_PONTO WHERE TIPO = 7 ORDER BY NSR DESC LIMIT 1) FROM DIARIO_PONTO")});
-    EXIGE_OK(ultima);
-    const QStringList campos = ultima.saida.trimmed().split(QLatin1Char('|'));
-    QCOMPARE(campos.size(), 2);
-    const qint64 nsr = campos[0].toLongLong() + 1;
     const QByteArray momento = "2030-01-02T08:03:12-0300";
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::number(nsr).rightJustified(9, '0') + '7' + momento +
-                                                         QByteArray(12, '0') + momento + "030" + campos[1].toLatin1(),
+    const QByteArray hash = QCryptographicHash::hash(QByteArray("000000001") + '7' + momento + QByteArray(12, '0') + momento + "030",
                                                      QCryptographicHash::Sha256).toHex();
     EXIGE_OK(Executa(QStringLiteral("sqlite3"), {arquivo, QStringLiteral(
         "INSERT INTO DIARIO_PONTO (NSR,TIPO,COD_USUARIO,DIA,DATA_HORA,GRAVACAO,COLETOR,OFFLINE,MARCACAO,HASH_SHA256) "
-        "VALUES (%1,7,1,'2030-01-02','%2','%2','03',0,0,'%3')").arg(nsr).arg(QString::fromLatin1(momento), QString::fromLatin1(hash))}));
+        "VALUES (1,7,1,'2030-01-02','%1','%1','03',0,0,'%2')").arg(QString::fromLatin1(momento), QString::fromLatin1(hash))}));
+    EXIGE_OK(VeskAdmin({QStringLiteral("demo"), pasta.path()}));
     const Execucao verificacao = VeskAdmin({QStringLiteral("verificar"), pasta.path()});
     EXIGE_OK(verificacao);
     QVERIFY2(verificacao.saida.contains(QStringLiteral("íntegro")) &&
-                 verificacao.saida.contains(QStringLiteral("\n1 marcação(ões) gravada(s) antes")),
+                 verificacao.saida.contains(QStringLiteral("\n1 marcação(ões) gravada(s) antes")) &&
+                 verificacao.saida.contains(QStringLiteral("Cadeia própria do registro conferida do NSR 2 ao ")),
              qPrintable(verificacao.saida));
 }
 

@@ -1,5 +1,6 @@
 // vesk-admin demo: a data folder filled with demo data.
 
+#include "AncorasDoAdmin.h"
 #include "Comandos.h"
 #include "DadosDemo.h"
 #include "Descricoes.h"
@@ -30,6 +31,7 @@ protected:
             throw Erro(QStringLiteral("A base tem só parte das tabelas (%1); complete-a ou use outra pasta.")
                            .arg(existentes.join(QStringLiteral(", "))));
         const ResumoDemo resumo = PreencheDemo(banco);
+        AncoraLinhas(banco, resumo.registro);
         Saida() << QStringLiteral("Dados de demonstração em %1: %2 usuários, %3 turnos, %4 feriados e %5 dias de marcações "
                                   "de %6 a %7.\n")
                        .arg(DescricaoBase(pasta), QString::number(resumo.usuarios), QString::number(resumo.turnos),

@@ -1,6 +1,7 @@
 // vesk-admin empregado definir|remover|listar and importar-empregados: the employees of
 // the legal punch record.
 
+#include "AncorasDoAdmin.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "LinhaDeComando.h"
@@ -41,7 +42,7 @@ protected:
         if (parametros.Tem(QStringLiteral("admissao"))) e.admissao = DataDaOpcao(parametros, QStringLiteral("admissao"));
         if (parametros.Tem(QStringLiteral("cargo")))
             e.cargo = TextoDigitado(parametros.Valor(QStringLiteral("cargo")).trimmed(), QStringLiteral("o cargo"));
-        DefineEmpregado(banco.conexao(), e, parametros.Valor(QStringLiteral("responsavel")));
+        AncoraLinhas(banco, DefineEmpregado(banco.conexao(), e, parametros.Valor(QStringLiteral("responsavel"))));
         Saida() << QStringLiteral("Empregado %1 (%2): CPF %3.\n").arg(codigo).arg(RepositorioEmpregados(banco.conexao()).NomeDoUsuario(codigo), CpfFormatado(e.cpf));
     }
 };
@@ -57,7 +58,7 @@ protected:
         TDatabase banco;
         AbreRegistro(banco, parametros);
         const int codigo = CodigoDoUsuario(parametros);
-        RemoveEmpregado(banco.conexao(), codigo, parametros.Valor(QStringLiteral("responsavel")));
+        AncoraLinhas(banco, RemoveEmpregado(banco.conexao(), codigo, parametros.Valor(QStringLiteral("responsavel"))));
         Saida() << QStringLiteral("Empregado %1 excluído do registro de ponto.\n").arg(codigo);
     }
 };
@@ -97,8 +98,10 @@ protected:
     void Executa(const LinhaDeComando& parametros) const override {
         TDatabase banco;
         AbrePasta(banco, parametros.Posicional(0));
-        const int quantos = ImportaEmpregados(banco.conexao(), parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
-        Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(quantos);
+        const QList<RegistroDiario> linhas =
+            ImportaEmpregados(banco.conexao(), parametros.Posicional(1), parametros.Valor(QStringLiteral("responsavel")));
+        AncoraLinhas(banco, linhas);
+        Saida() << QStringLiteral("%1 empregado(s) importado(s).\n").arg(linhas.size());
     }
 };
 

@@ -1,5 +1,6 @@
 // vesk-admin empregador definir|mostrar: the employer of the legal punch record.
 
+#include "AncorasDoAdmin.h"
 #include "Comandos.h"
 #include "Conversoes.h"
 #include "LinhaDeComando.h"
@@ -82,7 +83,7 @@ protected:
                     e.tipoDocumentoDesenvolvedor, e.documentoDesenvolvedor, QStringLiteral("do desenvolvedor"));
         if (parametros.Tem(QStringLiteral("responsavel")))
             e.cpfResponsavel = CpfConferido(parametros.Valor(QStringLiteral("responsavel")), QStringLiteral("do responsável"));
-        DefineEmpregador(banco.conexao(), e);
+        AncoraLinhas(banco, DefineEmpregador(banco.conexao(), e));
         Saida() << QStringLiteral("Empregador %1: %2 (%3).\n")
                        .arg(novo ? QStringLiteral("incluído") : QStringLiteral("alterado"), e.nome,
                             DocumentoFormatado(e.tipoDocumento, e.documento));

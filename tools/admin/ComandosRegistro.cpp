@@ -78,7 +78,9 @@ public:
                                  "marcação cujo DIA não é o da sua data e hora, gravação de uma estação anterior à\n"
                                  "da linha antes dela e marcação de PONTOS sem linha no registro (código de saída 1).\n"
                                  "Com --ancora confere também cada linha que as estações ancoraram fora da base de\n"
-                                 "dados e aponta, com seu NSR, toda linha alterada ou que falta (código de saída 1)."),
+                                 "dados e aponta, com seu NSR, toda linha alterada ou que falta (código de saída 1).\n"
+                                 "Confere ainda a cadeia própria do registro, que cobre todas as colunas de todas\n"
+                                 "as linhas, e aponta, com seu NSR, cada linha que não confere (código de saída 1)."),
                   {ArgumentoPasta()},
                   {{.nome = QStringLiteral("ancora"), .valor = QStringLiteral("ARQUIVO"),
                     .descricao = QStringLiteral("um arquivo de âncoras copiado de uma estação (pode repetir)"),
@@ -97,8 +99,15 @@ protected:
         if (!faltam.isEmpty())
             throw Erro(QStringLiteral("A base de dados de %1 não tem as tabelas %2: crie-as com \"vesk-admin criar\".")
                            .arg(banco.Pasta(), faltam.join(QStringLiteral(", "))));
-        const ResultadoVerificacao r = VerificaDiario(banco.conexao());
         const QStringList arquivos = parametros.Valores(QStringLiteral("ancora"));
+        ResultadoVerificacao r;
+        try {
+            r = VerificaDiario(banco.conexao());
+        } catch (const Erro&) {
+            if (!TemColuna(banco.conexao(), QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR")))
+                for (const QString& divergencia : AncorasSemRegistro(arquivos).divergencias) Saida() << divergencia << '\n';
+            throw;
+        }
         const ConferenciaAncoras ancoras = ConfereAncoras(banco.conexao(), arquivos);
         for (const ReinicioDiario& reinicio : r.reinicios)
             Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
@@ -106,12 +115,15 @@ protected:
         for (const RelogioForaDoLimite& relogio : RelogiosForaDoLimite(banco.conexao()))
             Saida() << DescreveRelogioForaDoLimite(relogio) << '\n';
         const QStringList inconsistencias = r.quebra.isEmpty() ? ConfereMarcacoes(banco.conexao()) : QStringList();
-        for (const QString& divergencia : ancoras.divergencias + inconsistencias) Saida() << divergencia << '\n';
+        for (const QString& divergencia : ancoras.divergencias + r.cadeiaPropria + inconsistencias) Saida() << divergencia << '\n';
         if (const QString dono = SituacaoDoDono(banco.conexao()); !dono.isEmpty()) Saida() << dono << '\n';
         if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
         if (!ancoras.divergencias.isEmpty())
             throw Erro(QStringLiteral("O registro de ponto não confere com as âncoras das estações: %1 divergência(s).")
                            .arg(ancoras.divergencias.size()));
+        if (!r.cadeiaPropria.isEmpty())
+            throw Erro(QStringLiteral("O registro de ponto não confere com a sua cadeia própria: %1 linha(s) alterada(s).")
+                           .arg(r.cadeiaPropria.size()));
         if (!inconsistencias.isEmpty())
             throw Erro(QStringLiteral("O registro de ponto não confere com as marcações: %1 inconsistência(s).")
                            .arg(inconsistencias.size()));
@@ -128,6 +140,8 @@ private:
     static void DizIntegro(const ResultadoVerificacao& r) {
         Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
                        .arg(r.registros);
+        if (r.inicioCadeiaPropria > 0)
+            Saida() << QStringLiteral("Cadeia própria do registro conferida do NSR %1 ao %2.\n").arg(r.inicioCadeiaPropria).arg(r.registros);
         if (r.hashComSegundos > 0)
             Saida() << QStringLiteral("%1 marcação(ões) gravada(s) antes de o AFD escrever as horas sem os segundos: "
                                       "seu código hash cobre os segundos e foi conferido assim.\n")

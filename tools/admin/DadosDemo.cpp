@@ -80,6 +80,7 @@ ResumoDemo PreencheDemo(TDatabase& banco) {
     resumo.inicio = resumo.fim.addMonths(-2).addDays(1);
 
     TransacaoCadastro(conexao, [&] {
+        resumo.registro.clear();  // a transaction run again starts anew
         VerificaTabelasVazias(conexao);
         const RepositorioTurnos repositorioTurnos(conexao, layout);
         QMap<int, TPontoConf> turnos;
@@ -120,7 +121,7 @@ ResumoDemo PreencheDemo(TDatabase& banco) {
         if (layout == LayoutVesk::Atual()) {
             QList<int> codigos;
             for (const FuncionarioDemo& f : funcionarios) codigos << f.codigo;
-            PreencheRegistroDemo(banco, codigos, pontos);
+            resumo.registro = PreencheRegistroDemo(banco, codigos, pontos);
         } else {
             const RepositorioPontos repositorioPontos(conexao, layout);
             for (const DiaPonto& dia : pontos) repositorioPontos.Insere(dia);

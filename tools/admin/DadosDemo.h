@@ -3,7 +3,10 @@
 // The demo data set: a dozen users of every type, three shifts, the national holidays
 // and two months of punches up to yesterday, so that a new station has data at once.
 
+#include "record/RegistroDiario.h"
+
 #include <QDate>
+#include <QList>
 
 class TDatabase;
 
@@ -14,6 +17,7 @@ struct ResumoDemo {
     int pontos = 0;
     QDate inicio;  // first and last day of the punches
     QDate fim;
+    QList<RegistroDiario> registro;  // the journal rows written (the current layout's), to be anchored
 };
 
 // Fills the four tables of the open database, of any layout, in one transaction. The

@@ -27,7 +27,7 @@ Empregado EmpregadoDaLinha(const QStringList& campos, const QMap<QString, int>& 
 
 }  // namespace
 
-int ImportaEmpregados(Conexao& conexao, const QString& caminho, const QString& responsavel) {
+QList<RegistroDiario> ImportaEmpregados(Conexao& conexao, const QString& caminho, const QString& responsavel) {
     const QList<LinhaCsv> linhas = LinhasCsv(caminho);
     if (linhas.isEmpty() || linhas.front().lido.texto.trimmed().isEmpty())
         throw Erro(QStringLiteral("O arquivo \"%1\" está vazio.").arg(caminho));
@@ -52,6 +52,5 @@ int ImportaEmpregados(Conexao& conexao, const QString& caminho, const QString& r
         }
     }
     if (!erros.isEmpty()) throw Erro(QStringLiteral("Nenhum empregado importado:\n") + erros.join(QLatin1Char('\n')));
-    DefineEmpregados(conexao, empregados, responsavel);
-    return static_cast<int>(empregados.size());
+    return DefineEmpregados(conexao, empregados, responsavel);
 }

@@ -2,6 +2,7 @@
 
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
+#include "record/RepositorioDiario.h"
 #include "data/EsquemaEstacao.h"
 #include "attendance/uPontos.h"
 #include "settings/Erro.h"
@@ -42,7 +43,7 @@ QList<MarcacaoDemo> EmOrdem(const std::vector<DiaPonto>& pontos) {
 
 }  // namespace
 
-void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos) {
+QList<RegistroDiario> PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos) {
     Conexao& conexao = banco.conexao();
     GaranteEsquemaEstacao(conexao);
     const QList<MarcacaoDemo> marcacoes = EmOrdem(pontos);
@@ -54,7 +55,7 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
     empregador.nome = QStringLiteral("Empresa de Demonstração Ltda");
     empregador.local = QStringLiteral("Rua da Demonstração, 100 - São Paulo/SP");
     empregador.cpfResponsavel = CpfComDigitos(QStringLiteral("529982247"));
-    DefineEmpregador(conexao, empregador);
+    const qint64 primeiro = DefineEmpregador(conexao, empregador).front().nsr;
     // The last employee is left without a CPF, to show how the tool reports it.
     for (qsizetype i = 0; i + 1 < codigos.size(); ++i)
         DefineEmpregado(conexao, {codigos[i], CpfComDigitos(QString::number(100000000 + 12345679 * codigos[i])), {}, {}});
@@ -72,4 +73,11 @@ void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std
             throw Erro(QStringLiteral("A marcação de demonstração do usuário %1 em %2 não foi gravada.")
                            .arg(m.codUsuario).arg(m.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     }
+    // The demo's transaction holds the journal from its first row on: every row after it is its own.
+    QList<RegistroDiario> linhas;
+    RepositorioDiario(conexao).Percorre(primeiro, std::nullopt, std::nullopt, [&linhas](const RegistroDiario& r) {
+        linhas << r;
+        return true;
+    });
+    return linhas;
 }

@@ -5,6 +5,7 @@
 // journal and the AFD of the demo are real ones.
 
 #include "data/DiaPonto.h"
+#include "record/RegistroDiario.h"
 
 #include <QList>
 #include <vector>
@@ -12,5 +13,6 @@
 class TDatabase;
 
 // Inside the demo's transaction, after users and shifts exist. codigos: the employees, in
-// the order their CPFs are given.
-void PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos);
+// the order their CPFs are given. Answers the journal rows written, as stored, to be
+// anchored once the demo is committed.
+QList<RegistroDiario> PreencheRegistroDemo(TDatabase& banco, const QList<int>& codigos, const std::vector<DiaPonto>& pontos);

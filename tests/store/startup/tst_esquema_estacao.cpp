@@ -2,14 +2,17 @@
 // releases before it opens and upgrades without losing a row, the journal (and its clock
 // record) refuses a change with its text written right and any NSR but the next, and a journal gone missing
 // is a broken record that only an administrator's new start, with its reason, ends.
+// The journal's own chain starts after the upgrade.
 
 #include "BaseAntiga.h"
 #include "BaseTeste.h"
 #include "EsquemaLido.h"
 #include "FalhaDe.h"
 #include "MensagensRoteiro.h"
+#include "record/CadastroDoRegistro.h"
 #include "record/RelogioForaDoLimite.h"
 #include "record/RepositorioEmpregados.h"
+#include "record/VerificacaoDiario.h"
 #include "app/NucleoEstacao.h"
 #include "attendance/uTurnos.h"
 #include "data/EsquemaEstacao.h"
@@ -186,7 +189,10 @@ void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada() {
     QVERIFY(mensagens.mostradas.isEmpty());
     QCOMPARE(VersaoDoEsquemaEstacao(nucleo.banco.conexao()), VersaoEsquemaEstacao);
     QCOMPARE(EsquemaLido(nucleo.banco.conexao()), EsquemaEsperado(base.motor(), LayoutVesk::Atual()));
-    QCOMPARE(LeTudo(nucleo.banco), antes);
+    QStringList depois = antes;  // the journal's rows with the own chain's column, empty for them
+    for (QString& linha : depois)
+        if (linha.startsWith(QStringLiteral("DIARIO_PONTO|"))) linha += QStringLiteral("|NULL");
+    QCOMPARE(LeTudo(nucleo.banco), depois);
     for (const QString& alteracao : AlteracoesDoDiario) QCOMPARE(Recusa(nucleo.banco, alteracao), TextoDiarioImutavel);
 
     const RepositorioEmpregados empregados(nucleo.banco.conexao());
@@ -198,7 +204,18 @@ void TstEsquemaEstacao::versaoAnteriorAtualizadaSemPerderNada() {
     nucleo.banco.Close();  // a new connection finds the version and changes nothing
     GaranteEsquemaEstacao(nucleo.banco.conexao());
     QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM VESK_ESQUEMA")), QStringLiteral("1"));
-    QCOMPARE(LeTudo(nucleo.banco), antes);
+    QCOMPARE(LeTudo(nucleo.banco), depois);
+
+    // The journal's own chain starts at the first row appended after the upgrade: the rows
+    // before it keep none, and are not counted against it.
+    DefineEmpregado(nucleo.banco.conexao(), {1, QStringLiteral("11144477735"), {}, {}});
+    DefineEmpregado(nucleo.banco.conexao(), {1, QStringLiteral("52998224725"), {}, {}});
+    QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO WHERE HASH_DIARIO IS NULL")), QStringLiteral("2"));
+    const ResultadoVerificacao verificacao = VerificaDiario(nucleo.banco.conexao());
+    QVERIFY2(verificacao.quebra.isEmpty() && verificacao.cadeiaPropria.isEmpty(),
+             qPrintable(verificacao.quebra + verificacao.cadeiaPropria.join(u'\n')));
+    QCOMPARE(verificacao.inicioCadeiaPropria, 3);
+    QCOMPARE(verificacao.registros, 4);
 }
 
 void TstEsquemaEstacao::diarioRecusaAlteracao_data() {
