@@ -32,14 +32,19 @@ std::optional<HorarioContratual> HorarioDoDia(const TPontoConf& turno, int w) {
     return horario;
 }
 
-QMap<QDate, HorarioContratual> HorariosDoTurno(const Escala& escala, int numero, const QDate& inicio, const QDate& fim) {
+std::array<std::optional<HorarioContratual>, 7> SemanaDoTurno(const Escala& escala, int numero) {
     const TPontoConf* turno = TurnoExistente(escala, numero);
     if (!turno) throw Erro(QStringLiteral("Não há horário carregado para o turno %1.").arg(numero));
+    std::array<std::optional<HorarioContratual>, 7> semana;
+    for (int dia = 1; dia <= 7; ++dia) semana[dia - 1] = HorarioDoDia(*turno, dia % 7);
+    return semana;
+}
+
+QMap<QDate, HorarioContratual> HorariosDoPeriodo(const Escala& escala, const std::array<std::optional<HorarioContratual>, 7>& semana,
+                                                 const QDate& inicio, const QDate& fim) {
     QMap<QDate, HorarioContratual> horarios;
-    for (QDate data = inicio; data <= fim; data = data.addDays(1)) {
-        if (EhFeriado(escala, data)) continue;
-        if (auto horario = HorarioDoDia(*turno, data.dayOfWeek() % 7)) horarios.insert(data, *horario);
-    }
+    for (QDate data = inicio; data <= fim; data = data.addDays(1))
+        if (const auto& horario = semana[data.dayOfWeek() - 1]; horario && !EhFeriado(escala, data)) horarios.insert(data, *horario);
     return horarios;
 }
 
@@ -90,7 +95,8 @@ MesApurado ApuraMes(TDatabase& banco, const QDate& inicio, const QDate& fim, std
         e.documentos = documentos.value(numero, Empregado{numero, {}, {}, {}});
         e.turno = usuario.Turno.value_or(0);
         e.feitas = feitas.take(numero);
-        e.horarios = HorariosDoTurno(escala, e.turno, inicio, fim.addDays(1));
+        e.semana = SemanaDoTurno(escala, e.turno);
+        e.horarios = HorariosDoPeriodo(escala, e.semana, inicio, fim.addDays(1));
         if (tratamentos) e.tratamentos = tratamentos(numero, inicio, fim);
         mes.empregados.push_back(std::move(e));
     }

@@ -8,6 +8,7 @@
 #include "attendance/ApuracaoJornada.h"
 #include "record/Empregador.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,8 +20,9 @@ struct EmpregadoDoMes {
     QString nome;
     Empregado documentos;  // CPF, admission and role as EMPREGADOS holds them (empty when missing)
     int turno = 0;
+    std::array<std::optional<HorarioContratual>, 7> semana;  // the shift's, Monday first; none on a day off
     QList<MarcacaoFeita> feitas;              // from the day before the period to the day after it
-    QMap<QDate, HorarioContratual> horarios;  // the working days of the period (and the day after)
+    QMap<QDate, HorarioContratual> horarios;  // the working days of the period (and the day after), holidays left out
     Tratamentos tratamentos;
     ApuracaoPeriodo apuracao;  // points into horarios: the employee is not copied once computed
 };

@@ -63,34 +63,34 @@ QString Periodos(const HorarioContratual& h) {
     return periodos.join(QStringLiteral(", "));
 }
 
-// The period's schedules, each with the weekdays it holds, Monday first: "seg, ter, qua,
-// qui, sex: 08:00 às 12:00, 14:00 às 18:00 (jornada de 08:00)" (the first such weekday's).
+// The shift's schedules, each with the weekdays it holds, Monday first: "seg, ter, qua,
+// qui, sex: 08:00 às 12:00, 14:00 às 18:00 (jornada de 08:00)".
 QStringList LinhasDoHorario(const EmpregadoDoMes& e) {
-    QList<const DiaApurado*> primeiros(7, nullptr);  // Monday to Sunday
-    for (const DiaApurado& dia : e.apuracao.dias)
-        if (!primeiros[dia.data.dayOfWeek() - 1]) primeiros[dia.data.dayOfWeek() - 1] = &dia;
     QStringList textos;  // in the order met
     QList<QStringList> semanas;
-    for (const DiaApurado* dia : primeiros) {
-        if (!dia) continue;
-        const QString texto = dia->horario ? QStringLiteral("%1 (jornada de %2)").arg(Periodos(*dia->horario), TextoMinutos(dia->horario->Duracao()))
-                                           : QStringLiteral("folga");
+    for (int dia = 1; dia <= 7; ++dia) {
+        const auto& horario = e.semana[dia - 1];
+        const QString texto = horario ? QStringLiteral("%1 (jornada de %2)").arg(Periodos(*horario), TextoMinutos(horario->Duracao()))
+                                      : QStringLiteral("folga");
         if (!textos.contains(texto)) {
             textos << texto;
             semanas << QStringList();
         }
-        semanas[textos.indexOf(texto)] << DiaDaSemana(dia->data);
+        semanas[textos.indexOf(texto)] << QString::fromUtf8(DiasDaSemana[dia % 7]);
     }
     QStringList linhas;
     for (qsizetype i = 0; i < textos.size(); ++i) linhas << semanas[i].join(QStringLiteral(", ")) + QStringLiteral(": ") + textos[i];
     return linhas;
 }
 
-QString Ocorrencias(const DiaApurado& dia) {
+// What the day's line says besides its numbers: the treatment's absences, a journey
+// without exit, a day off (a holiday when the shift works that weekday).
+QString Ocorrencias(const EmpregadoDoMes& e, const DiaApurado& dia) {
     QStringList textos;
     if (!dia.ausencias.isEmpty()) textos << TextoAusencias(dia.ausencias);
     if (dia.semSaida) textos << QStringLiteral("sem saída");
-    if (!dia.horario && dia.jornadas.isEmpty() && dia.ausencias.isEmpty()) textos << QStringLiteral("folga");
+    if (!dia.horario && dia.ausencias.isEmpty())
+        textos << (e.semana[dia.data.dayOfWeek() - 1] ? QStringLiteral("feriado") : QStringLiteral("folga"));
     return textos.join(QStringLiteral(", "));
 }
 
@@ -198,11 +198,11 @@ private:
     int y_ = Margem;
 };
 
-QStringList CelulasDoDia(const DiaApurado& dia) {
+QStringList CelulasDoDia(const EmpregadoDoMes& e, const DiaApurado& dia) {
     return {dia.data.toString(QStringLiteral("dd/MM ")) + DiaDaSemana(dia.data), QString(), TextoMinutos(dia.saldo.trabalhado),
             TextoMinutos(TrabalhadoComHoraReduzida(dia)), TextoMinutos(NoturnoRelogio(dia.noturno)),
             TextoMinutos(dia.noturno.Contado()), TextoMinutos(dia.saldo.extra), TextoMinutos(dia.saldo.falta),
-            TextoMinutos(dia.intervaloSuprimido), TextoMinutos(dia.descansoFaltante), Ocorrencias(dia)};
+            TextoMinutos(dia.intervaloSuprimido), TextoMinutos(dia.descansoFaltante), Ocorrencias(e, dia)};
 }
 
 QStringList CelulasDoTotal(const EmpregadoDoMes& e) {
@@ -235,12 +235,14 @@ void DesenhaEspelho(Desenho& d, const MesApurado& mes, const EmpregadoDoMes& e, 
     for (const QString& linha : LinhasDoHorario(e)) d.Texto(linha);
     d.Espaco(4);
     d.CabecalhoTabela();
-    for (const DiaApurado& dia : e.apuracao.dias) d.LinhaTabela(CelulasDoDia(dia), MarcacoesDoDia(dia), dia.data, false);
+    for (const DiaApurado& dia : e.apuracao.dias) d.LinhaTabela(CelulasDoDia(e, dia), MarcacoesDoDia(dia), dia.data, false);
     d.LinhaTabela(CelulasDoTotal(e), {}, {}, true);
     d.Espaco(4);
     d.Texto(QStringLiteral("Marcações: (I) incluída, (P) pré-assinalada, (D) desconsiderada (riscada), (+1) feita no dia "
-                           "seguinte; as demais, como registradas. Trabalhado com a hora noturna reduzida de 52 minutos "
-                           "e 30 segundos (art. 73 da CLT)."),
+                           "seguinte; as demais, como registradas. Colunas, em horas: Trabalhado (pelo relógio); Trabalhado "
+                           "com hora reduzida (a hora noturna de 52 minutos e 30 segundos, art. 73 da CLT); Noturno relógio; "
+                           "Noturno reduzido; Extra; Falta; Intervalo suprimido; Interjornada faltante (o descanso entre "
+                           "jornadas que faltou); Ocorrências."),
             7);
     const QStringList tratamentos = LinhasDosTratamentos(e);
     if (!tratamentos.isEmpty()) {
