@@ -83,6 +83,8 @@ void TstEspelhoAdmin::aejAssinadoJuntoOuNada() {
     const Execucao assinada = VeskAdmin(aej + QStringList{teste.senha});
     QVERIFY2(assinada.codigo == 0, qPrintable(assinada.erro));
     QVERIFY2(assinada.saida.contains(QStringLiteral("Assinatura: ") + p7s), qPrintable(assinada.saida));
+    // The demonstration leaves one employee without CPF, named as the afd command names them.
+    QVERIFY2(assinada.saida.contains(QStringLiteral("Atenção: empregados sem CPF cadastrado")), qPrintable(assinada.saida));
     QCOMPARE(Modo(arquivo), 0600u);
     QCOMPARE(Modo(p7s), 0600u);
     QVERIFY(teste.Confere(arquivo, p7s));

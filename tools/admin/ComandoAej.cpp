@@ -43,6 +43,11 @@ protected:
         Saida() << QStringLiteral("AEJ gravado em %1: %2 empregado(s), %3 marcação(ões), %4 ausência(s).\n")
                        .arg(saida).arg(dados.vinculos.size()).arg(dados.marcacoes.size()).arg(dados.ausencias.size());
         if (!assinatura.isEmpty()) Saida() << QStringLiteral("Assinatura: %1\n").arg(assinatura);
+        QStringList semCpf;
+        for (const EmpregadoDoMes& e : mes.empregados)
+            if (e.documentos.cpf.isEmpty()) semCpf << QStringLiteral("  %1  %2\n").arg(QString::number(e.codigo).rightJustified(5), e.nome);
+        if (!semCpf.isEmpty())
+            Saida() << QStringLiteral("Atenção: empregados sem CPF cadastrado (saem sem CPF no AEJ):\n") << semCpf.join(QString());
     }
 };
 
