@@ -28,7 +28,7 @@ const QList<SecaoDeComandos>& SecoesDeComandos() {
              QList<const Comando*>{&ComandoImportarUsuarios(), &ComandoDemo(), &ComandoListar(), &ComandoRelatorio(), &ComandoSenha()}},
         {QStringLiteral("Registro de ponto (cada alteração fica no registro, com NSR e cadeia de hash):"),
          ComandosEmpregador() + ComandosEmpregado() +
-             QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoVerificar(), &ComandoComprovantes(),
+             QList<const Comando*>{&ComandoImportarEmpregados(), &ComandoAfd(), &ComandoAej(), &ComandoEspelho(), &ComandoVerificar(), &ComandoComprovantes(),
                                    &ComandoDiarioNovo(), &ComandoProprietario(), &ComandoFila()}},
         {QStringLiteral("Tratamento do ponto (acrescenta às marcações feitas, nunca as altera):"), ComandosTratamento()},
     };

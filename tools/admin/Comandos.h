@@ -37,6 +37,8 @@ QList<const Comando*> ComandosEmpregador();
 QList<const Comando*> ComandosEmpregado();
 const Comando& ComandoImportarEmpregados();
 const Comando& ComandoAfd();
+const Comando& ComandoAej();
+const Comando& ComandoEspelho();
 const Comando& ComandoVerificar();
 const Comando& ComandoDiarioNovo();
 const Comando& ComandoProprietario();

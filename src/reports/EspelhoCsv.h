@@ -1,0 +1,15 @@
+#pragma once
+
+// The timesheet for payroll programs: UTF-8 with a byte-order mark, ";" between the
+// cells, a header line, then for each employee one line per day of the period (code, CPF,
+// date, the marks with their source, the worked, night, extra and missing minutes, the
+// suppressed break, the shortfall of the rest between journeys, the absence) and one
+// line of totals. No cell runs as a formula.
+
+#include "attendance/ApuracaoDoMes.h"
+
+class QIODevice;
+
+void EscreveEspelhoCsv(const MesApurado& mes, QIODevice& saida);
+// The same into arquivo (0600), replaced whole or not at all; raises Erro on failure.
+void GravaEspelhoCsv(const MesApurado& mes, const QString& arquivo);
