@@ -1,5 +1,6 @@
 #include "attendance/ApuracaoDoMes.h"
 
+#include "attendance/TratamentosDoPeriodo.h"
 #include "attendance/uTurnos.h"
 #include "data/RepositorioUsuarios.h"
 #include "record/RegistrosAfd.h"
@@ -104,4 +105,10 @@ MesApurado ApuraMes(TDatabase& banco, const QDate& inicio, const QDate& fim, std
     for (EmpregadoDoMes& e : mes.empregados)
         e.apuracao = ApuraPeriodo(inicio, fim, e.feitas, e.tratamentos, e.horarios, politica);
     return mes;
+}
+
+TratamentosDoEmpregado TratamentosGravados(TDatabase& banco) {
+    return [&banco](int codigo, const QDate& inicio, const QDate& fim) {
+        return TratamentosDoPeriodo(banco.conexao(), codigo, inicio, fim);
+    };
 }

@@ -37,6 +37,9 @@ struct MesApurado {
 // The treatment of one employee over the period.
 using TratamentosDoEmpregado = std::function<Tratamentos(int codigo, const QDate& inicio, const QDate& fim)>;
 
+// The treatments recorded in the data folder's TRATAMENTOS, those in force.
+TratamentosDoEmpregado TratamentosGravados(TDatabase& banco);
+
 // The month of the employee of that code, or of every user who punches and everyone with
 // a punch in the period when codigo is empty. The journal is read once for all of them;
 // without tratamentos every employee's treatment is empty. Raises Erro when the employer

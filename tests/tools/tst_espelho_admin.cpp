@@ -48,6 +48,7 @@ private slots:
     void espelhoCsvEPdf();
     void linhasRecusadas_data();
     void linhasRecusadas();
+    void tratamentoGravadoEntraNoMes();
 
 private:
     QTemporaryDir demo_;
@@ -155,6 +156,34 @@ void TstEspelhoAdmin::espelhoCsvEPdf() {
     const Execucao todos = VeskAdmin(periodo + QStringList{QStringLiteral("--formato"), QStringLiteral("pdf"), QStringLiteral("--saida"), pasta});
     QVERIFY2(todos.codigo == 0, qPrintable(todos.erro));
     QCOMPARE(QDir(pasta).entryList(QDir::Files).size(), empregados);
+}
+
+// A punch included with vesk-admin tratamento comes out in the timesheet marked as included
+// and in the AEJ with its reason; the demo's punches stay as made.
+void TstEspelhoAdmin::tratamentoGravadoEntraNoMes() {
+    const QDate dia = QDate::currentDate().addDays(-2);
+    const Execucao incluida = VeskAdmin({QStringLiteral("tratamento"), QStringLiteral("incluir"), demo_.path(), QStringLiteral("--codigo"),
+                                         QStringLiteral("1"), QStringLiteral("--momento"),
+                                         dia.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 06:07"), QStringLiteral("--sentido"),
+                                         QStringLiteral("entrada"), QStringLiteral("--motivo"), QStringLiteral("esqueceu de marcar"),
+                                         QStringLiteral("--responsavel"), QStringLiteral("maria")});
+    QVERIFY2(incluida.codigo == 0, qPrintable(incluida.erro));
+    QTemporaryDir saida;
+    const QStringList periodo{demo_.path(), QStringLiteral("--de"), dia.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("--ate"),
+                              dia.toString(QStringLiteral("dd/MM/yyyy"))};
+    const QString csv = saida.filePath(QStringLiteral("folha.csv"));
+    const Execucao espelho = VeskAdmin(QStringList{QStringLiteral("espelho")} + periodo +
+                                       QStringList{QStringLiteral("--codigo"), QStringLiteral("1"), QStringLiteral("--formato"),
+                                                   QStringLiteral("csv"), QStringLiteral("--saida"), csv});
+    QVERIFY2(espelho.codigo == 0, qPrintable(espelho.erro));
+    const QString folha = QString::fromUtf8(Le(csv));
+    QVERIFY2(folha.contains(QStringLiteral("06:07 I")), qPrintable(folha));
+    QVERIFY2(folha.contains(QStringLiteral(" O")), qPrintable(folha));  // the day's own punches, as made
+
+    const QString aej = saida.filePath(QStringLiteral("aej.txt"));
+    const Execucao arquivo = VeskAdmin(QStringList{QStringLiteral("aej")} + periodo + QStringList{QStringLiteral("--saida"), aej});
+    QVERIFY2(arquivo.codigo == 0, qPrintable(arquivo.erro));
+    QVERIFY2(QString::fromLatin1(Le(aej)).contains(QStringLiteral("|esqueceu de marcar")), qPrintable(QString::fromLatin1(Le(aej))));
 }
 
 void TstEspelhoAdmin::linhasRecusadas_data() {

@@ -35,7 +35,7 @@ protected:
         AbreRegistro(banco, parametros);
         const auto [inicio, fim] = PeriodoDaLinha(parametros);
         const std::unique_ptr<CertificadoCades> certificado = AbreCertificado(parametros);
-        const MesApurado mes = ApuraMes(banco, inicio, fim);
+        const MesApurado mes = ApuraMes(banco, inicio, fim, std::nullopt, TratamentosGravados(banco));
         const DadosAej dados = AejDoMes(mes, parametros.Valor(QStringLiteral("versao")), Now());
         const QByteArray texto = Aej::Texto(dados);
         const QString saida = parametros.Valor(QStringLiteral("saida"));

@@ -42,7 +42,7 @@ protected:
         const auto [inicio, fim] = PeriodoDaLinha(parametros);
         std::optional<int> codigo;
         if (parametros.Tem(QStringLiteral("codigo"))) codigo = CodigoDoUsuario(parametros);
-        const MesApurado mes = ApuraMes(banco, inicio, fim, codigo);
+        const MesApurado mes = ApuraMes(banco, inicio, fim, codigo, TratamentosGravados(banco));
         const QString saida = parametros.Valor(QStringLiteral("saida"));
         if (formato == QLatin1String("csv")) {
             GravaEspelhoCsv(mes, saida);
