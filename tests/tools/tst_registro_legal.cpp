@@ -2,6 +2,7 @@
 // AFD, the verification of a tampered journal, the CAdES signature, the receipts and the
 // import of employees.
 
+#include "CertificadoTeste.h"
 #include "BaseTeste.h"
 #include "ExecucaoPrograma.h"
 #include "record/AncorasDiario.h"
@@ -38,26 +39,6 @@ void Grava(const QString& caminho, const QByteArray& conteudo) {
     arquivo.write(conteudo);
 }
 
-// A self-signed certificate in a PKCS#12 file, its password the first line of senha
-// (written under the usual umask: others may read it).
-struct CertificadoTeste {
-    QTemporaryDir pasta;
-    QString senha = pasta.filePath(QStringLiteral("senha.txt")), chave = pasta.filePath(QStringLiteral("chave.pem")),
-            certificado = pasta.filePath(QStringLiteral("cert.pem")), p12 = pasta.filePath(QStringLiteral("empresa.p12"));
-    bool criado = false;
-
-    CertificadoTeste() {
-        umask(022);
-        Grava(senha, "segredo do teste\n");
-        criado = Executa(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                                                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
-                                                     QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
-                                                     QStringLiteral("-subj"), QStringLiteral("/CN=Empresa de Teste")}).codigo == 0 &&
-                 Executa(QStringLiteral("openssl"), {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), chave,
-                                                     QStringLiteral("-in"), certificado, QStringLiteral("-out"), p12,
-                                                     QStringLiteral("-passout"), QStringLiteral("file:") + senha}).codigo == 0;
-    }
-};
 
 QStringList ArgumentosAfd(const QString& pasta, const QString& saida, const QString& p12) {
     return {QStringLiteral("afd"), pasta, QStringLiteral("--de"), QStringLiteral("01/01/2000"), QStringLiteral("--ate"),
@@ -95,6 +76,7 @@ private:
 
 void TstRegistroLegal::initTestCase() {
     EXIGE_OK(VeskAdmin({QStringLiteral("demo"), demo_.path()}));
+    umask(022);  // the password file others may read, as under the usual umask
     certificado_ = std::make_unique<CertificadoTeste>();
     QVERIFY(certificado_->criado);
 }

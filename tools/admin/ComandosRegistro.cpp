@@ -1,10 +1,12 @@
 // vesk-admin afd, verificar and comprovantes: what the legal punch record gives out.
 
 #include "AssinaturaCades.h"
+#include "CertificadoDaLinha.h"
 #include "Comandos.h"
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "PastaVesk.h"
+#include "PeriodoDaLinha.h"
 #include "data/DonoDoRegistro.h"
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
@@ -32,32 +34,19 @@ public:
                                  "assinatura CAdES (.p7s); a senha é lida do terminal ou da primeira linha do\n"
                                  "arquivo de --senha-arquivo, nunca da linha de comando."),
                   {ArgumentoPasta()},
-                  {{.nome = QStringLiteral("de"), .valor = QStringLiteral("DD/MM/AAAA"),
-                    .descricao = QStringLiteral("o primeiro dia do período"), .exigida = true},
-                   {.nome = QStringLiteral("ate"), .valor = QStringLiteral("DD/MM/AAAA"),
-                    .descricao = QStringLiteral("o último dia do período"), .exigida = true},
-                   {.nome = QStringLiteral("saida"), .valor = QStringLiteral("PASTA"),
-                    .descricao = QStringLiteral("a pasta onde gravar o AFD"), .exigida = true},
-                   {.nome = QStringLiteral("certificado"), .valor = QStringLiteral("ARQUIVO.p12"),
-                    .descricao = QStringLiteral("o certificado com que assinar o AFD")},
-                   {.nome = QStringLiteral("senha-arquivo"), .valor = QStringLiteral("ARQUIVO"),
-                    .descricao = QStringLiteral("o arquivo com a senha do certificado na primeira linha")}}) {}
+                  OpcoesPeriodo() +
+                      QList<Opcao>{{.nome = QStringLiteral("saida"), .valor = QStringLiteral("PASTA"),
+                                    .descricao = QStringLiteral("a pasta onde gravar o AFD"), .exigida = true}} +
+                      OpcoesCertificado(QStringLiteral("o AFD"))) {}
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
         TDatabase banco;
         AbreRegistro(banco, parametros);
-        const QDate inicio = DataDaOpcao(parametros, QStringLiteral("de")), fim = DataDaOpcao(parametros, QStringLiteral("ate"));
-        if (fim < inicio) throw Erro(QStringLiteral("A data de --ate vem antes da de --de."));
-        // The certificate is opened before anything is written: a wrong password writes nothing.
-        std::unique_ptr<CertificadoCades> certificado;
-        if (parametros.Tem(QStringLiteral("certificado")))
-            certificado = std::make_unique<CertificadoCades>(
-                parametros.Valor(QStringLiteral("certificado")),
-                LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))));
-        AssinaturaAfd assina;
-        if (certificado) assina = [&](const QByteArray& conteudo) { return certificado->Assina(conteudo); };
-        const ResultadoAfd r = EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")), assina);
+        const auto [inicio, fim] = PeriodoDaLinha(parametros);
+        const std::unique_ptr<CertificadoCades> certificado = AbreCertificado(parametros);
+        const ResultadoAfd r =
+            EscreveAfd(banco.conexao(), inicio, fim, parametros.Valor(QStringLiteral("saida")), AssinaturaCom(certificado.get()));
         Saida() << QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.\n")
                        .arg(r.arquivo).arg(r.contagem.tipo7).arg(r.contagem.tipo5).arg(r.contagem.tipo2);
         if (!r.semCpf.isEmpty()) {
