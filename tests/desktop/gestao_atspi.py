@@ -395,7 +395,7 @@ def desligamento(s):
     pesquisa.queryEditableText().setTextContents(FUNCIONARIO["Nome"])
     tabela = controle(s.principal, pyatspi.ROLE_TABLE, "Funcionários")
     espera(lambda: tabela.queryTable().nRows == 1, f"só {FUNCIONARIO['Nome']} na tabela pesquisada", tabela)
-    tecla("alt+u", "Tab")  # to Turno by its letter, then into the table: its first row current
+    tecla("alt+n", "Tab")  # to Turno by its letter, then into the table: its first row current
     espera(lambda: estado(tabela, pyatspi.STATE_FOCUSED), "a tabela Funcionários com o foco", s.principal)
     aperta(s.principal, "Desligar")
     dialogo = s.gestao.janela("Desligar funcionário")
