@@ -60,7 +60,9 @@ void AbaEmpregador::Recarrega() {
 void AbaEmpregador::Grava() {
     const FichaEmpregador ficha{cbTipoDocumento->currentData().toInt(), edDocumento->text(), edNome->text(),
                                 edLocal->text(),  edCnoCaepf->text(),  edRegistro->text()};
-    if (!MostraErroDe([&] { GravaEmpregador(conexao_, ficha, usuario_); })) return;
+    QStringList ancoraNaoGravada;
+    if (!MostraErroDe([&] { ancoraNaoGravada = GravaEmpregador(conexao_, ficha, usuario_); })) return;
+    MostraFalhas(ancoraNaoGravada);
     Recarrega();
     Msg().Informacao(QStringLiteral("Empregador gravado."));
 }

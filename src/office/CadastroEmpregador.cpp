@@ -2,11 +2,13 @@
 
 #include "data/EsquemaEstacao.h"
 #include "office/AlteracoesDaGestao.h"
+#include "record/AncorasDiario.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
 #include "record/Documentos.h"
 #include "record/RepositorioEmpregados.h"
 #include "settings/Erro.h"
+#include "store/Conexao.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ FichaEmpregador LeFichaEmpregador(Conexao& conexao) {
     return {e->tipoDocumento, e->documento, e->nome, e->local, e->cnoCaepf, e->registroPrograma};
 }
 
-void GravaEmpregador(Conexao& conexao, const FichaEmpregador& ficha, int responsavel) {
+QStringList GravaEmpregador(Conexao& conexao, const FichaEmpregador& ficha, int responsavel) {
     GaranteEsquemaEstacao(conexao);
+    QList<RegistroDiario> linhas;
     TransacaoDoDiario(conexao, [&] {
         const auto existente = RepositorioEmpregados(conexao).LeEmpregador();
         Empregador e = existente.value_or(Empregador{});
@@ -44,8 +47,9 @@ void GravaEmpregador(Conexao& conexao, const FichaEmpregador& ficha, int respons
         e.cnoCaepf = CnoCaepfConferido(ficha.cnoCaepf);
         e.registroPrograma = ficha.registroPrograma.trimmed();
         if (const QString cpf = CpfDoResponsavel(conexao, responsavel); !cpf.isEmpty()) e.cpfResponsavel = cpf;
-        DefineEmpregador(conexao, e);
+        linhas = DefineEmpregador(conexao, e);
         RegistraAlteracao(conexao, responsavel, QStringLiteral("EMPREGADOR"), e.documento,
                           QStringLiteral("%1 \"%2\"").arg(existente ? QStringLiteral("alterado") : QStringLiteral("incluído"), e.nome));
     });
+    return AncoraLinhasGravadas(conexao.Pasta(), linhas);
 }

@@ -21,5 +21,7 @@ struct FichaEmpregador {
 FichaEmpregador LeFichaEmpregador(Conexao& conexao);  // empty when there is no employer yet
 
 // Raises Erro in the words the box shows (a bad document, a missing name, a CNO/CAEPF or
-// registration number that is not digits) and then writes nothing.
-void GravaEmpregador(Conexao& conexao, const FichaEmpregador& ficha, int responsavel);
+// registration number that is not digits) and then writes nothing. The journal row is
+// anchored once committed; answers the warning to give when its anchor could not be
+// written, or nothing.
+QStringList GravaEmpregador(Conexao& conexao, const FichaEmpregador& ficha, int responsavel);

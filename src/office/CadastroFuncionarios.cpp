@@ -6,11 +6,13 @@
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioDesligamentos.h"
 #include "data/RepositorioUsuarios.h"
+#include "record/AncorasDiario.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
 #include "record/Documentos.h"
 #include "record/RepositorioEmpregados.h"
 #include "settings/Erro.h"
+#include "store/Conexao.h"
 
 #include <QHash>
 
@@ -53,9 +55,11 @@ QList<Funcionario> LeFuncionarios(Conexao& conexao) {
     return funcionarios;
 }
 
-void GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo, int responsavel) {
+QStringList GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo, int responsavel) {
     ConfereFicha(ficha);
+    QList<RegistroDiario> linhas;
     TransacaoDoDiario(conexao, [&] {
+        linhas.clear();
         const TUsuario usuario = UsuarioDaFicha(conexao, ficha, novo);
         if (novo) AdicionaUsuarios(conexao, {LinhaUsuario{0, usuario}});
         else AlteraUsuario(conexao, usuario);
@@ -67,22 +71,27 @@ void GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo
         const bool noRegistro = cadastro.LeEmpregado(ficha.codigo).has_value();
         const QString cpf = SoDigitos(ficha.cpf.trimmed());
         if (!noRegistro && cpf.isEmpty() && !ficha.admissao.isValid() && ficha.cargo.trimmed().isEmpty()) return;
-        DefineEmpregado(conexao, {ficha.codigo, cpf, ficha.admissao, ficha.cargo.trimmed()}, CpfDoResponsavel(conexao, responsavel));
+        linhas = DefineEmpregado(conexao, {ficha.codigo, cpf, ficha.admissao, ficha.cargo.trimmed()},
+                                 CpfDoResponsavel(conexao, responsavel));
         Registra(conexao, responsavel, QStringLiteral("EMPREGADOS"), ficha.codigo,
                  QStringLiteral("CPF %1, admissão %2, cargo \"%3\"")
                      .arg(CpfFormatado(cpf), ficha.admissao.toString(QStringLiteral("dd/MM/yyyy")), ficha.cargo.trimmed()));
     });
+    return AncoraLinhasGravadas(conexao.Pasta(), linhas);
 }
 
-void DesligaFuncionario(Conexao& conexao, int codigo, const QDate& data, int responsavel) {
+QStringList DesligaFuncionario(Conexao& conexao, int codigo, const QDate& data, int responsavel) {
     if (!data.isValid()) throw Erro(QStringLiteral("Informe a data do desligamento."));
+    QList<RegistroDiario> linhas;
     TransacaoDoDiario(conexao, [&] {
+        linhas.clear();
         if (!RepositorioUsuarios(conexao, DetectaLayout(conexao)).Existe(codigo))
             throw Erro(QStringLiteral("Não existe usuário com o código %1.").arg(codigo));
         RepositorioDesligamentos(conexao).Grava(codigo, data);
         Registra(conexao, responsavel, QStringLiteral("GESTAO_DESLIGAMENTOS"), codigo,
                  QStringLiteral("desligado em %1").arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
         if (RepositorioEmpregados(conexao).LeEmpregado(codigo))
-            RemoveEmpregado(conexao, codigo, CpfDoResponsavel(conexao, responsavel));
+            linhas = RemoveEmpregado(conexao, codigo, CpfDoResponsavel(conexao, responsavel));
     });
+    return AncoraLinhasGravadas(conexao.Pasta(), linhas);
 }

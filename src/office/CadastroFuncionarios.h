@@ -37,9 +37,12 @@ struct FichaFuncionario {
 
 // A new user (novo) or the change of one, and its employee's documents in the legal record
 // when a CPF, an admission or a role is given (or it is there already), all in one
-// transaction. Raises Erro in the words the box shows, and then changes nothing.
-void GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo, int responsavel);
+// transaction. Raises Erro in the words the box shows, and then changes nothing. The
+// journal rows written are anchored once committed; answers the warning to give when
+// their anchors could not be written, or nothing.
+QStringList GravaFuncionario(Conexao& conexao, const FichaFuncionario& ficha, bool novo, int responsavel);
 
 // The dismissal: the date kept, the employee excluded from the legal record (journalled),
-// every punch left in place. Raises Erro for a user that does not exist or a date missing.
-void DesligaFuncionario(Conexao& conexao, int codigo, const QDate& data, int responsavel);
+// every punch left in place. Raises Erro for a user that does not exist or a date missing;
+// answers as GravaFuncionario.
+QStringList DesligaFuncionario(Conexao& conexao, int codigo, const QDate& data, int responsavel);

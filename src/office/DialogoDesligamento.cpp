@@ -36,5 +36,8 @@ DialogoDesligamento::DialogoDesligamento(Conexao& conexao, int responsavel, int 
 }
 
 void DialogoDesligamento::Desliga() {
-    if (MostraErroDe([&] { DesligaFuncionario(conexao_, codigo_, edData->date(), responsavel_); })) accept();
+    QStringList ancoraNaoGravada;
+    if (!MostraErroDe([&] { ancoraNaoGravada = DesligaFuncionario(conexao_, codigo_, edData->date(), responsavel_); })) return;
+    MostraFalhas(ancoraNaoGravada);
+    accept();
 }

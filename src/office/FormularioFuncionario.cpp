@@ -99,5 +99,8 @@ void FormularioFuncionario::Grava() {
         Msg().Erro(QStringLiteral("Informe o código do funcionário."));
         return;
     }
-    if (MostraErroDe([&] { GravaFuncionario(conexao_, Ficha(), novo_, responsavel_); })) accept();
+    QStringList ancoraNaoGravada;
+    if (!MostraErroDe([&] { ancoraNaoGravada = GravaFuncionario(conexao_, Ficha(), novo_, responsavel_); })) return;
+    MostraFalhas(ancoraNaoGravada);
+    accept();
 }

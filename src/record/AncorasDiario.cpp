@@ -105,3 +105,14 @@ void GravaAncora(const QString& arquivo, const RegistroDiario& registro) {
     ::close(descritor);
     if (falha != 0) throw Erro(QStringLiteral("Não foi possível gravar em \"%1\": %2").arg(arquivo, qt_error_string(falha)));
 }
+
+QStringList AncoraLinhasGravadas(const QString& pastaDados, const QList<RegistroDiario>& linhas) {
+    const QString arquivo = ArquivoDeAncoras(pastaDados);
+    try {
+        for (const RegistroDiario& r : linhas) GravaAncora(arquivo, r);
+    } catch (const std::exception& e) {
+        return {QStringLiteral("A alteração foi gravada no registro de ponto, mas não a sua âncora fora da base de dados: %1")
+                    .arg(QString::fromUtf8(e.what()))};
+    }
+    return {};
+}

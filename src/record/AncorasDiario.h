@@ -15,7 +15,9 @@
 #include "record/RegistroDiario.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct AncoraDiario {
@@ -44,3 +46,9 @@ QString ArquivoDeAncoras(const QString& pastaDados);
 // growing size with it) doubled a punch on SQLite and made it five times as long on a
 // server. Raises Erro when it cannot.
 void GravaAncora(const QString& arquivo, const RegistroDiario& registro);
+
+// The anchors of rows written outside a punch (the employer, the employees, demo punches),
+// once committed, in the anchor file of the data folder of whoever wrote them. Answers the
+// warning to give when the file could not be written (the rows themselves are recorded),
+// or nothing.
+QStringList AncoraLinhasGravadas(const QString& pastaDados, const QList<RegistroDiario>& linhas);

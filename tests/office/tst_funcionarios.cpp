@@ -16,6 +16,8 @@
 #include "office/CadastroFuncionarios.h"
 #include "office/DialogoDesligamento.h"
 #include "office/FormularioFuncionario.h"
+#include "record/AncorasDiario.h"
+#include "record/ConferenciaAncoras.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
 #include "record/RepositorioEmpregados.h"
@@ -236,9 +238,13 @@ void TstFuncionarios::desligamentoExcluiDoRegistroEGuardaMarcacoes() {
     TransacaoDoDiario(conexao, [&] { RegistraMarcacao(conexao, 11, Momento.addDays(-3), 0); });
     const int diarioAntes = base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")).toInt();
 
-    DesligaFuncionario(conexao, 11, QDate(2026, 2, 28), Administrador);
+    QCOMPARE(DesligaFuncionario(conexao, 11, QDate(2026, 2, 28), Administrador), QStringList());
 
     QCOMPARE(base.texto(QStringLiteral("SELECT COUNT(*) FROM DIARIO_PONTO")).toInt(), diarioAntes + 1);
+    // the exclusion anchored outside the database, as a station's punch
+    const ConferenciaAncoras ancoras = ConfereAncoras(conexao, {ArquivoDeAncoras(base.pasta())});
+    QCOMPARE(ancoras.divergencias, QStringList());
+    QCOMPARE(ancoras.conferidos, QList<qint64>{1});
     const QString ultima = QStringLiteral(" FROM DIARIO_PONTO WHERE NSR = (SELECT MAX(NSR) FROM DIARIO_PONTO)");
     QCOMPARE(base.texto(QStringLiteral("SELECT TIPO") + ultima), QStringLiteral("5"));
     QCOMPARE(base.texto(QStringLiteral("SELECT OPERACAO") + ultima), QStringLiteral("E"));
