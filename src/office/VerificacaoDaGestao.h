@@ -1,8 +1,7 @@
 #pragma once
 
-// The journal's check as vesk-admin verificar makes it (numbering and hash chain, each
-// punch's day, the stations' recording times, PONTOS against the journal, who owns the
-// tables), told in one text for a box.
+// The journal's check as vesk-admin verificar makes it (without the stations' anchor
+// files), told in one text for a box: first whether the record holds, then what was found.
 
 #include <QString>
 

@@ -359,34 +359,37 @@ void TstMesGestao::visualizacao() {
 
 void TstMesGestao::verificacao_data() {
     AdicionaColunaMotor();
-    QTest::addColumn<bool>("altera");  // a punch's hash rewritten past the journal's guards
+    QTest::addColumn<QString>("alteracao");  // a row changed past the journal's guards
+    QTest::addColumn<QString>("inicio");
     for (MotorTeste m : Motores()) {
-        LinhaMotor(m, "íntegro") << false;
-        LinhaMotor(m, "hash alterado") << true;
+        LinhaMotor(m, "íntegro") << QString()
+                                 << QStringLiteral("Registro de ponto íntegro: 25 registro(s), NSR de 1 a 25 sem falta, cadeia de hash conferida.");
+        LinhaMotor(m, "hash alterado") << QStringLiteral("UPDATE DIARIO_PONTO SET HASH_SHA256 = '%1' WHERE NSR = 3").arg(QString(64, QLatin1Char('0')))
+                                       << QStringLiteral("O registro de ponto está quebrado. ");
+        LinhaMotor(m, "estação alterada") << QStringLiteral("UPDATE DIARIO_PONTO SET ESTACAO = 'OUTRA' WHERE NSR = 3")
+                                          << QStringLiteral("O registro de ponto não confere com a sua cadeia própria: 1 linha(s) alterada(s).");
     }
 }
 
 // The journal of the station's 25 punches checks whole, and the box says so; one row
-// changed behind the guards, the box is an error naming the break.
+// changed behind the guards, the box is an error naming what no longer holds: the AFD's
+// chain, or the journal's own chain over every column.
 void TstMesGestao::verificacao() {
     CENARIO_PONTO(cenario);
-    QFETCH(bool, altera);
+    QFETCH(QString, alteracao);
+    QFETCH(QString, inicio);
     Prepara(cenario);
     if (QTest::currentTestFailed()) return;
-    if (altera) {
-        const QStringList libera = cenario.base.motor() == MotorTeste::SQLite
-                                       ? QStringList{QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO")}
-                                       : QStringList{QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER")};
-        for (const QString& sql : libera) cenario.base.executa(sql);
-        cenario.base.executa(QStringLiteral("UPDATE DIARIO_PONTO SET HASH_SHA256 = $1 WHERE NSR = 3"), {ParamTexto(QString(64, QLatin1Char('0')))});
+    if (!alteracao.isEmpty()) {
+        cenario.base.executa(cenario.base.motor() == MotorTeste::SQLite ? QStringLiteral("DROP TRIGGER DIARIO_PONTO_SEM_ALTERACAO")
+                                                                        : QStringLiteral("ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER"));
+        cenario.base.executa(alteracao);
     }
     AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
     ControleDaJanela<QPushButton>(aba, "btnVerificar")->click();
     QCOMPARE(cenario.caixas.mostradas.size(), 1);
     const MensagemMostrada& caixa = cenario.caixas.mostradas[0];
-    QCOMPARE(caixa.tipo, altera ? MensagemMostrada::Erro : MensagemMostrada::Informacao);
-    const QString inicio = altera ? QStringLiteral("O registro de ponto está quebrado. ")
-                                  : QStringLiteral("Registro de ponto íntegro: 25 registro(s), NSR de 1 a 25 sem falta, cadeia de hash conferida.");
+    QCOMPARE(caixa.tipo, alteracao.isEmpty() ? MensagemMostrada::Informacao : MensagemMostrada::Erro);
     QVERIFY2(caixa.texto.startsWith(inicio), qPrintable(caixa.texto));
 }
 

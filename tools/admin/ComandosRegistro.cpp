@@ -7,17 +7,14 @@
 #include "OpcoesRegistro.h"
 #include "PastaVesk.h"
 #include "PeriodoDaLinha.h"
-#include "data/DonoDoRegistro.h"
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
 #include "record/ArquivoAfd.h"
 #include "record/ComprovantePdf.h"
 #include "record/ConferenciaAncoras.h"
-#include "record/ConferenciaDasMarcacoes.h"
 #include "record/Comprovantes.h"
-#include "record/RelogioForaDoLimite.h"
+#include "record/RelatorioDaVerificacao.h"
 #include "record/RepositorioEmpregados.h"
-#include "record/VerificacaoDiario.h"
 #include "settings/Erro.h"
 #include "store/ArquivoPrivado.h"
 
@@ -89,52 +86,17 @@ protected:
             throw Erro(QStringLiteral("A base de dados de %1 não tem as tabelas %2: crie-as com \"vesk-admin criar\".")
                            .arg(banco.Pasta(), faltam.join(QStringLiteral(", "))));
         const QStringList arquivos = parametros.Valores(QStringLiteral("ancora"));
-        ResultadoVerificacao r;
+        RelatorioDaVerificacao relatorio;
         try {
-            r = VerificaDiario(banco.conexao());
+            relatorio = RelataVerificacao(banco.conexao(), arquivos);
         } catch (const Erro&) {
             if (!TemColuna(banco.conexao(), QStringLiteral("DIARIO_PONTO"), QStringLiteral("NSR")))
                 for (const QString& divergencia : AncorasSemRegistro(arquivos).divergencias) Saida() << divergencia << '\n';
             throw;
         }
-        const ConferenciaAncoras ancoras = ConfereAncoras(banco.conexao(), arquivos);
-        for (const ReinicioDiario& reinicio : r.reinicios)
-            Saida() << QStringLiteral("O registro foi apagado e iniciado de novo em %1 por %2 (estação %3). Motivo: %4\n")
-                           .arg(reinicio.momento, reinicio.responsavel, reinicio.estacao, reinicio.motivo);
-        for (const RelogioForaDoLimite& relogio : RelogiosForaDoLimite(banco.conexao()))
-            Saida() << DescreveRelogioForaDoLimite(relogio) << '\n';
-        const QStringList inconsistencias = r.quebra.isEmpty() ? ConfereMarcacoes(banco.conexao()) : QStringList();
-        for (const QString& divergencia : ancoras.divergencias + r.cadeiaPropria + inconsistencias) Saida() << divergencia << '\n';
-        if (const QString dono = SituacaoDoDono(banco.conexao()); !dono.isEmpty()) Saida() << dono << '\n';
-        if (!r.quebra.isEmpty()) throw Erro(QStringLiteral("O registro de ponto está quebrado. %1").arg(r.quebra));
-        if (!ancoras.divergencias.isEmpty())
-            throw Erro(QStringLiteral("O registro de ponto não confere com as âncoras das estações: %1 divergência(s).")
-                           .arg(ancoras.divergencias.size()));
-        if (!r.cadeiaPropria.isEmpty())
-            throw Erro(QStringLiteral("O registro de ponto não confere com a sua cadeia própria: %1 linha(s) alterada(s).")
-                           .arg(r.cadeiaPropria.size()));
-        if (!inconsistencias.isEmpty())
-            throw Erro(QStringLiteral("O registro de ponto não confere com as marcações: %1 inconsistência(s).")
-                           .arg(inconsistencias.size()));
-        if (r.registros == 0)
-            Saida() << QStringLiteral("Registro de ponto vazio: nenhuma marcação ou alteração de cadastro ainda.\n");
-        else
-            DizIntegro(r);
-        for (int i = 0; i < arquivos.size(); ++i)
-            Saida() << QStringLiteral("Âncora %1: %2 registro(s) ancorado(s) conferido(s) no registro.\n")
-                           .arg(arquivos[i]).arg(ancoras.conferidos[i]);
-    }
-
-private:
-    static void DizIntegro(const ResultadoVerificacao& r) {
-        Saida() << QStringLiteral("Registro de ponto íntegro: %1 registro(s), NSR de 1 a %1 sem falta, cadeia de hash conferida.\n")
-                       .arg(r.registros);
-        if (r.inicioCadeiaPropria > 0)
-            Saida() << QStringLiteral("Cadeia própria do registro conferida do NSR %1 ao %2.\n").arg(r.inicioCadeiaPropria).arg(r.registros);
-        if (r.hashComSegundos > 0)
-            Saida() << QStringLiteral("%1 marcação(ões) gravada(s) antes de o AFD escrever as horas sem os segundos: "
-                                      "seu código hash cobre os segundos e foi conferido assim.\n")
-                           .arg(r.hashComSegundos);
+        for (const QString& achado : relatorio.achados) Saida() << achado << '\n';
+        if (!relatorio.falha.isEmpty()) throw Erro(relatorio.falha);
+        for (const QString& linha : relatorio.integro) Saida() << linha << '\n';
     }
 };
 
