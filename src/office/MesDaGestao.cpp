@@ -9,21 +9,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
 QDate InicioDoPeriodo(const QDate& dia, const QString& iniciaMes) { return ParaQDate(StrToDate(InicioPeriodoResumo(dia, iniciaMes))); }
-
-// "MARIA DA SILVA - 7.pdf": the name without the characters a file name cannot hold.
-QString ArquivoDoRelatorio(const TUsuario& usuario, const QString& extensao) {
-    static const QRegularExpression proibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    QString nome = QString(usuario.Nome).replace(proibidos, QStringLiteral("_")).trimmed();
-    while (nome.startsWith(QLatin1Char('.'))) nome.remove(0, 1);
-    if (nome.isEmpty()) nome = QStringLiteral("sem nome");
-    return QStringLiteral("%1 - %2.%3").arg(nome).arg(usuario.Codigo).arg(extensao);
-}
 
 }  // namespace
 

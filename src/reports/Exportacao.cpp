@@ -1,9 +1,11 @@
 #include "reports/Exportacao.h"
 
+#include "data/Usuario.h"
 #include "reports/Exportadores.h"
 #include "settings/Falhas.h"
 #include "store/ArquivoPrivado.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -54,4 +56,12 @@ void ExportaRelatorio(const RelatorioPreparado& relatorio, FormatoExportacao for
         for (const Formato& f : Formatos())
             if (f.descricao.formato == formato) f.grava(relatorio, arquivo);
     });
+}
+
+QString ArquivoDoRelatorio(const TUsuario& usuario, const QString& extensao) {
+    static const QRegularExpression proibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    QString nome = QString(usuario.Nome).replace(proibidos, QStringLiteral("_")).trimmed();
+    while (nome.startsWith(QLatin1Char('.'))) nome.remove(0, 1);
+    if (nome.isEmpty()) nome = QStringLiteral("sem nome");
+    return QStringLiteral("%1 - %2.%3").arg(nome).arg(usuario.Codigo).arg(extensao);
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class TUsuario;
+
 enum class FormatoExportacao { Texto, Csv, Html, Planilha, Rtf, Pdf };
 
 struct DescricaoFormato {
@@ -21,6 +23,10 @@ const std::vector<DescricaoFormato>& FormatosExportacao();
 
 // Raises Erro "Erro ao salvar o relatório.\r\nErro: ..." when the file cannot be written.
 void ExportaRelatorio(const RelatorioPreparado& relatorio, FormatoExportacao formato, const QString& arquivo);
+
+// The file of an employee's report in a folder of many: "NOME - CÓDIGO.ext", the name
+// with what a file name cannot hold (or would hide) made "_".
+QString ArquivoDoRelatorio(const TUsuario& usuario, const QString& extensao);
 
 // One PDF of several reports, each from a new page, written as they come: for the reports
 // of many employees in one file. The file appears when Fecha succeeds, never half-written.

@@ -87,15 +87,6 @@ QList<const TUsuario*> Funcionarios(const TListaUsuarios& lista, const QStringLi
     return escolhidos;
 }
 
-// "MARIA DA SILVA - 7.pdf": the name without the characters a file name cannot hold.
-QString NomeDoArquivo(const TUsuario& usuario, const QString& extensao) {
-    static const QRegularExpression proibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    QString nome = QString(usuario.Nome).replace(proibidos, QStringLiteral("_")).trimmed();
-    while (nome.startsWith(QLatin1Char('.'))) nome.remove(0, 1);
-    if (nome.isEmpty()) nome = QStringLiteral("sem nome");
-    return QStringLiteral("%1 - %2.%3").arg(nome).arg(usuario.Codigo).arg(extensao);
-}
-
 // The report of one employee over the period, as the filter dialog's "De" asks for it.
 // The totals start empty, as in a new report window: a period without punches prints none.
 RelatorioPreparado PreparaDoFuncionario(RelatorioPontos& relatorio, DadosRelatorio dados, const TUsuario& usuario,
@@ -205,7 +196,7 @@ void Relatorio::Executa(const LinhaDeComando& parametros) const {
                 unico->Acrescenta(preparado);
             else
                 ExportaRelatorio(preparado, pedido.formato.formato,
-                                 QDir(destino).filePath(NomeDoArquivo(usuario, pedido.formato.extensao)));
+                                 QDir(destino).filePath(ArquivoDoRelatorio(usuario, pedido.formato.extensao)));
         }
         if (unico) unico->Fecha();
     }
