@@ -1,12 +1,16 @@
 // The legal record on a shared server whose tables belong to a role without login: the
 // stations' role may read and append to the journal and nothing more, whatever it tries;
+// with an office role of its own, each role has only what its program uses;
 // the journal's trigger numbers and chains each row exactly as the station's code does;
 // punches, receipts and the registers still work with the stations' rights; a connection
 // with an owner's or a superuser's rights is told so.
 
 #include "CenarioPonto.h"
 #include "ExecucaoPrograma.h"
+#include "data/AcessoGestao.h"
 #include "data/DonoDoRegistro.h"
+#include "data/RepositorioDesligamentos.h"
+#include "data/SenhaDigitada.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/DiarioPonto.h"
 #include "record/RegistroDeTratamento.h"
@@ -23,6 +27,7 @@ namespace {
 
 const QString Dono = QStringLiteral("vesk_dono_teste");
 const QString PapelEstacao = QStringLiteral("vesk_estacao_teste");
+const QString PapelGestao = QStringLiteral("vesk_gestao_teste");
 
 TDateTime Dia() { return EncodeDate(2026, 3, 2); }
 
@@ -46,24 +51,38 @@ struct PastaComoPapel {
 };
 
 // The scene's database handed to the owner, and a station connected with the stations'
-// role (on SQLite, the scene's own folder).
+// role (on SQLite, the scene's own folder); comGestao (PostgreSQL) gives the office a role
+// of its own and a connection with it.
 struct EstacaoSemDireitos {
-    explicit EstacaoSemDireitos(CenarioPonto& c) {
+    explicit EstacaoSemDireitos(CenarioPonto& c, bool comGestao = false) {
         AdicionaTurnoComercial(c.conexao());
         AdicionaUsuario(c.conexao(), Funcionario(1, 1));
         if (c.base.motor() == MotorTeste::PostgreSQL) {
             CriaPapel(c.base, PapelEstacao);
-            EntregaAoDono(c.conexao(), Dono, PapelEstacao);
+            if (comGestao) CriaPapel(c.base, PapelGestao);
+            EntregaAoDono(c.conexao(), Dono, PapelEstacao, comGestao ? PapelGestao : QString());
             pasta = std::make_unique<PastaComoPapel>(c.base, PapelEstacao);
+            if (comGestao) {
+                gestao = std::make_unique<PastaComoPapel>(c.base, PapelGestao);
+                gestao->banco.Open();
+            }
         }
         estacao = std::make_unique<EstacaoCarregada>(pasta ? pasta->banco : c.base.banco());
         estacao->carrega();
     }
     Conexao& conexao() { return estacao->banco.conexao(); }
+    Conexao& conexaoGestao() { return gestao->banco.conexao(); }
 
     std::unique_ptr<PastaComoPapel> pasta;
+    std::unique_ptr<PastaComoPapel> gestao;
     std::unique_ptr<EstacaoCarregada> estacao;
 };
+
+// Whether papel holds direito on tabela, as the server answers.
+bool TemDireito(BaseTeste& base, const QString& papel, const QString& tabela, const QString& direito) {
+    return base.texto(QStringLiteral("SELECT has_table_privilege($1, $2, $3)::TEXT"),
+                      {ParamTexto(papel), ParamTexto(tabela), ParamTexto(direito)}) == QStringLiteral("true");
+}
 
 // The whole journal as the administrator reads it.
 QString Diario(BaseTeste& base) {
@@ -109,6 +128,12 @@ private slots:
     void cadeiaDoServidorIgualADaEstacao();
     void estacaoSemDireitosTrabalha_data() { AdicionaMotores(); }
     void estacaoSemDireitosTrabalha();
+    void cadaPapelSoComOQueUsa_data();
+    void cadaPapelSoComOQueUsa();
+    void papelDaGestaoTrabalha();
+    void semPapelDaGestaoAEstacaoTemOsDireitosDela_data();
+    void semPapelDaGestaoAEstacaoTemOsDireitosDela();
+    void proprietarioComPapelDaGestao();
     void avisoDeQuemTemDireitosDeDono_data();
     void avisoDeQuemTemDireitosDeDono();
     void entregaRecusaPapeisPerigosos_data();
@@ -300,6 +325,142 @@ void TstRegistroDono::estacaoSemDireitosTrabalha() {
     }
 }
 
+void TstRegistroDono::cadaPapelSoComOQueUsa_data() {
+    QTest::addColumn<MotorTeste>("motor");
+    QTest::addColumn<QString>("papel");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("direito");
+    const auto caso = [](const char* nome, const QString& papel, const char* sql, const char* tabela, const char* direito) {
+        QTest::newRow(nome) << MotorTeste::PostgreSQL << papel << QString::fromUtf8(sql) << QString::fromLatin1(tabela)
+                            << QString::fromLatin1(direito);
+    };
+    caso("estação lê as senhas da gestão", PapelEstacao, "SELECT HASH FROM GESTAO_SENHA", "gestao_senha", "SELECT");
+    caso("estação grava uma senha", PapelEstacao, "INSERT INTO GESTAO_SENHA (COD_USUARIO, HASH, ALTERADA_EM) VALUES "
+         "(1, 'x', '2026-03-02T08:00:00-0300')", "gestao_senha", "INSERT");
+    caso("estação desliga um usuário", PapelEstacao, "INSERT INTO GESTAO_DESLIGAMENTOS (COD_USUARIO, DATA) VALUES "
+         "(1, '2026-03-01')", "gestao_desligamentos", "INSERT");
+    caso("estação desfaz um desligamento", PapelEstacao, "DELETE FROM GESTAO_DESLIGAMENTOS", "gestao_desligamentos", "DELETE");
+    caso("estação anota uma alteração", PapelEstacao, "INSERT INTO GESTAO_ALTERACOES (MOMENTO, TABELA) VALUES "
+         "('2026-03-02T08:00:00-0300', 'USUARIOS')", "gestao_alteracoes", "INSERT");
+    caso("estação muda um cadastro", PapelEstacao, "UPDATE USUARIOS SET NOME = 'OUTRO'", "usuarios", "UPDATE");
+    caso("estação trata uma marcação", PapelEstacao, "INSERT INTO TRATAMENTOS (ID, TIPO, COD_USUARIO, DIA, MOTIVO, "
+         "RESPONSAVEL, GRAVACAO) VALUES (1, 1, 1, '2026-03-02', 'm', 'r', '2026-03-02T08:00:00-0300')", "tratamentos", "INSERT");
+    caso("gestão altera o registro", PapelGestao, "UPDATE DIARIO_PONTO SET COD_USUARIO = 9", "diario_ponto", "UPDATE");
+    caso("gestão apaga do registro", PapelGestao, "DELETE FROM DIARIO_PONTO", "diario_ponto", "DELETE");
+    caso("gestão esvazia o registro", PapelGestao, "TRUNCATE DIARIO_PONTO", "diario_ponto", "TRUNCATE");
+    caso("gestão altera um tratamento", PapelGestao, "UPDATE TRATAMENTOS SET MOTIVO = 'outro'", "tratamentos", "UPDATE");
+    caso("gestão apaga os tratamentos", PapelGestao, "DELETE FROM TRATAMENTOS", "tratamentos", "DELETE");
+    caso("gestão apaga suas alterações", PapelGestao, "DELETE FROM GESTAO_ALTERACOES", "gestao_alteracoes", "DELETE");
+    caso("gestão muda as marcações do dia", PapelGestao, "UPDATE PONTOS SET TOTAL_DIA = 0", "pontos", "UPDATE");
+    caso("gestão apaga o registro do relógio", PapelGestao, "DELETE FROM DIARIO_RELOGIO", "diario_relogio", "DELETE");
+}
+
+// With an office role of its own, what each role's program never does is refused by the
+// server (the right is not there, not only a guard), and the station goes on punching.
+void TstRegistroDono::cadaPapelSoComOQueUsa() {
+    QFETCH(QString, papel);
+    QFETCH(QString, sql);
+    QFETCH(QString, tabela);
+    QFETCH(QString, direito);
+    CENARIO_PONTO(c);
+    EstacaoSemDireitos estacao(c, true);
+    QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
+    c.base.executa(QStringLiteral("INSERT INTO GESTAO_SENHA (COD_USUARIO, HASH, ALTERADA_EM) VALUES (2, 'h', 'agora')"));
+    const QString antes = Diario(c.base);
+    Conexao& conexao = papel == PapelEstacao ? estacao.conexao() : estacao.conexaoGestao();
+    QVERIFY_THROWS_EXCEPTION(std::exception, conexao.Executa(sql));
+    QVERIFY(!TemDireito(c.base, papel, tabela, direito));
+    QCOMPARE(Diario(c.base), antes);
+    QVERIFY(estacao.estacao->bate(1, 1, Dia(), HM(12, 0)));
+    ConfereCadeia(c.conexao());
+}
+
+// The office's role keeps the registers, sets an office password, dismisses, treats a
+// punch and journals the employee; the station, with its own role, skips the dismissed
+// user and punches.
+void TstRegistroDono::papelDaGestaoTrabalha() {
+    const MotorTeste motor = MotorTeste::PostgreSQL;
+    EXIGE_MOTOR(motor);
+    CenarioPonto c(motor);
+    EstacaoSemDireitos estacao(c, true);
+    QVERIFY(estacao.estacao->bate(1, 0, Dia(), HM(8, 0)));
+    Conexao& gestao = estacao.conexaoGestao();
+    TUsuario administrador = Funcionario(2, 1, QStringLiteral("MARIA JOSÉ"));
+    administrador.Categoria = 1;
+    AdicionaUsuario(gestao, administrador);
+    AdicionaUsuario(gestao, Funcionario(3, 1, QStringLiteral("JOÃO")));
+    DefineSenhaGestao(gestao, 2, SenhaDigitada(QStringLiteral("Ça-va 2026")), std::nullopt);
+    QCOMPARE(ConfereEntrada(gestao, 2, SenhaDigitada(QStringLiteral("Ça-va 2026"))), ResultadoEntrada::Aceita);
+    DefineEmpregado(gestao, {3, QStringLiteral("52998224725"), QDate(2020, 1, 6), QStringLiteral("Auxiliar")});
+    RepositorioDesligamentos(gestao).Grava(3, QDate(2026, 3, 1));
+    Tratamento incluida{.tipo = TipoTratamento::Inclusao, .codUsuario = 1, .momento = ParaQDateTime(Dia() + HM(12, 0)),
+                        .motivo = QStringLiteral("esqueceu de marcar"), .responsavel = QStringLiteral("maria")};
+    RegistraTratamento(gestao, incluida);
+    QCOMPARE(incluida.id, 1);
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM GESTAO_SENHA")), QStringLiteral("1"));
+    QCOMPARE(c.base.texto(QStringLiteral("SELECT COUNT(*) FROM GESTAO_ALTERACOES")), QStringLiteral("1"));
+
+    c.relogio.Define(ParaQDateTime(Dia() + HM(13, 0)));
+    EstacaoCarregada outra(estacao.pasta->banco);
+    outra.carrega();
+    QVERIFY(outra.usuarios.lista->LocalizaCodigo(2));
+    QVERIFY(!outra.usuarios.lista->LocalizaCodigo(3));  // dismissed the day before
+    QVERIFY(outra.bate(1, 1, Dia(), HM(13, 0)));
+    ConfereCadeia(c.conexao());
+}
+
+void TstRegistroDono::semPapelDaGestaoAEstacaoTemOsDireitosDela_data() {
+    QTest::addColumn<MotorTeste>("motor");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("direito");
+    const auto caso = [](const char* tabela, const char* direito) {
+        QTest::addRow("%s %s", tabela, direito) << MotorTeste::PostgreSQL << QString::fromLatin1(tabela)
+                                                << QString::fromLatin1(direito);
+    };
+    caso("gestao_senha", "SELECT");
+    caso("gestao_senha", "DELETE");
+    caso("gestao_desligamentos", "INSERT");
+    caso("gestao_alteracoes", "INSERT");
+    caso("usuarios", "UPDATE");
+    caso("tratamentos", "INSERT");
+    caso("pontos", "DELETE");
+    caso("diario_relogio", "INSERT");
+}
+
+// Without an office role the office connects with the stations' role: that one keeps the
+// office's rights as well as its own, and never the journal's UPDATE.
+void TstRegistroDono::semPapelDaGestaoAEstacaoTemOsDireitosDela() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, direito);
+    CENARIO_PONTO(c);
+    EstacaoSemDireitos estacao(c);
+    QVERIFY(TemDireito(c.base, PapelEstacao, tabela, direito));
+    QVERIFY(!TemDireito(c.base, PapelEstacao, QStringLiteral("diario_ponto"), QStringLiteral("UPDATE")));
+}
+
+// vesk-admin proprietario with --papel-gestao: the office's rights go to the office's role
+// alone; --papel-gestao without the stations' role is refused before anything changes.
+void TstRegistroDono::proprietarioComPapelDaGestao() {
+    const MotorTeste motor = MotorTeste::PostgreSQL;
+    EXIGE_MOTOR(motor);
+    CenarioPonto c(motor);
+    for (const QString& papel : {PapelEstacao, PapelGestao}) CriaPapel(c.base, papel);
+    const QTemporaryDir vazia;
+    const QString nova = vazia.path() + QStringLiteral("/nova");
+    const Execucao sozinha = VeskAdmin({QStringLiteral("criar"), nova, QStringLiteral("--papel-gestao"), PapelGestao});
+    QVERIFY2(sozinha.codigo != 0 && sozinha.erro.contains(QStringLiteral("A opção --papel-gestao pede também --papel-estacao.")),
+             qPrintable(sozinha.erro + sozinha.saida));
+    QVERIFY(!QFileInfo::exists(nova));
+    const Execucao entrega = VeskAdmin({QStringLiteral("proprietario"), c.base.pasta(), QStringLiteral("--papel-estacao"),
+                                        PapelEstacao, QStringLiteral("--papel-gestao"), PapelGestao, QStringLiteral("--dono"), Dono});
+    QVERIFY2(entrega.codigo == 0 && entrega.saida.contains(QStringLiteral("O escritório se conecta com o papel \"vesk_gestao_teste\"")),
+             qPrintable(entrega.erro + entrega.saida));
+    const QString senha = QStringLiteral("gestao_senha"), insere = QStringLiteral("INSERT");
+    QVERIFY(TemDireito(c.base, PapelGestao, senha, insere));
+    QVERIFY(!TemDireito(c.base, PapelEstacao, senha, QStringLiteral("SELECT")));
+}
+
 void TstRegistroDono::avisoDeQuemTemDireitosDeDono_data() {
     QTest::addColumn<MotorTeste>("motor");
     QTest::addColumn<QString>("papel");  // empty: the test server's superuser
@@ -328,32 +489,53 @@ void TstRegistroDono::entregaRecusaPapeisPerigosos_data() {
     QTest::addColumn<MotorTeste>("motor");
     QTest::addColumn<QString>("estacao");
     QTest::addColumn<QString>("dono");
+    QTest::addColumn<QString>("gestao");
     QTest::addColumn<QString>("erro");
     const auto caso = [](const char* nome) -> QTestData& { return QTest::newRow(nome) << MotorTeste::PostgreSQL; };
-    caso("estação superusuário") << "postgres" << "vesk_dono_teste" << "é superusuário";
-    caso("estação que não existe") << "vesk_ninguem_teste" << "vesk_dono_teste" << "não existe";
-    caso("dono com login") << "vesk_estacao_teste" << "vesk_membro_teste" << "pode entrar no servidor";
-    caso("estação membro do dono") << "vesk_membro_teste" << "vesk_dono_teste" << "é membro dele";
-    caso("mesmo papel") << "vesk_estacao_teste" << "vesk_estacao_teste" << "papéis diferentes";
-    caso("nome que não é identificador") << "vesk_estacao_teste" << "dono\"; DROP TABLE PONTOS; --" << "Nome de papel inválido";
-    QTest::newRow("SQLite") << MotorTeste::SQLite << "vesk_estacao_teste" << "vesk_dono_teste" << "Só uma base PostgreSQL";
+    const QString sem;
+    caso("estação superusuário") << "postgres" << "vesk_dono_teste" << sem << "é superusuário";
+    caso("estação que não existe") << "vesk_ninguem_teste" << "vesk_dono_teste" << sem << "não existe";
+    caso("dono com login") << "vesk_estacao_teste" << "vesk_membro_teste" << sem << "pode entrar no servidor";
+    caso("estação membro do dono") << "vesk_membro_teste" << "vesk_dono_teste" << sem << "é membro dele";
+    caso("mesmo papel") << "vesk_estacao_teste" << "vesk_estacao_teste" << sem << "papéis diferentes";
+    caso("nome que não é identificador") << "vesk_estacao_teste" << "dono\"; DROP TABLE PONTOS; --" << sem
+                                         << "Nome de papel inválido";
+    caso("gestão superusuário") << "vesk_estacao_teste" << "vesk_dono_teste" << "postgres"
+                                << "O papel da gestão \"postgres\" é superusuário";
+    caso("gestão que não existe") << "vesk_estacao_teste" << "vesk_dono_teste" << "vesk_ninguem_teste"
+                                  << "O papel da gestão \"vesk_ninguem_teste\" não existe";
+    caso("gestão membro do dono") << "vesk_estacao_teste" << "vesk_dono_teste" << "vesk_membro_teste"
+                                  << "O papel da gestão \"vesk_membro_teste\" tem os direitos do dono";
+    caso("gestão igual ao dono") << "vesk_estacao_teste" << "vesk_dono_teste" << "vesk_dono_teste"
+                                 << "O dono do registro e o papel da gestão precisam ser papéis diferentes";
+    caso("gestão igual à estação") << "vesk_estacao_teste" << "vesk_dono_teste" << "vesk_estacao_teste"
+                                   << "O papel das estações e o da gestão precisam ser papéis diferentes";
+    caso("estação membro da gestão") << "vesk_membro_gestao_teste" << "vesk_dono_teste" << "vesk_gestao_teste"
+                                     << "tem os direitos do papel da gestão \"vesk_gestao_teste\"";
+    caso("nome da gestão que não é identificador") << "vesk_estacao_teste" << "vesk_dono_teste" << "Gestao"
+                                                   << "Nome de papel inválido: \"Gestao\"";
+    QTest::newRow("SQLite") << MotorTeste::SQLite << "vesk_estacao_teste" << "vesk_dono_teste" << sem << "Só uma base PostgreSQL";
 }
 
 // Nothing changes when the hand-over would leave the record open.
 void TstRegistroDono::entregaRecusaPapeisPerigosos() {
     QFETCH(QString, estacao);
     QFETCH(QString, dono);
+    QFETCH(QString, gestao);
     QFETCH(QString, erro);
     CENARIO_PONTO(c);
     GaranteEsquemaEstacao(c.conexao());
     if (c.base.motor() == MotorTeste::PostgreSQL) {
-        for (const QString& papel : {PapelEstacao, QStringLiteral("vesk_membro_teste")}) CriaPapel(c.base, papel);
+        for (const QString& papel : {PapelEstacao, PapelGestao, QStringLiteral("vesk_membro_teste"),
+                                     QStringLiteral("vesk_membro_gestao_teste")})
+            CriaPapel(c.base, papel);
         c.base.executa(QStringLiteral("DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'vesk_dono_teste') THEN "
                                       "CREATE ROLE vesk_dono_teste NOLOGIN; END IF; END$$"));
         c.base.executa(QStringLiteral("GRANT vesk_dono_teste TO vesk_membro_teste"));
+        c.base.executa(QStringLiteral("GRANT vesk_gestao_teste TO vesk_membro_gestao_teste"));
     }
     try {
-        EntregaAoDono(c.conexao(), dono, estacao);
+        EntregaAoDono(c.conexao(), dono, estacao, gestao);
         QFAIL("entregue");
     } catch (const Erro& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(erro), e.what());

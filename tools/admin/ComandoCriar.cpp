@@ -62,7 +62,8 @@ public:
                                  "estação atualiza ao iniciar: sem-dias, sem-turno-pontoconf, sem-turno-pontos,\n"
                                  "sem-turno-usuarios (repita a opção ou separe por vírgulas).\n"
                                  "Com --servidor grava servidor.conf e cria as tabelas nessa base PostgreSQL;\n"
-                                 "com --papel-estacao entrega-as a um papel sem login (veja \"proprietario\")."),
+                                 "com --papel-estacao entrega-as a um papel sem login, e com --papel-gestao dá ao\n"
+                                 "escritório um papel separado do das estações (veja \"proprietario\")."),
                   {ArgumentoPasta()},
                   QList<Opcao>{{.nome = QStringLiteral("layout"), .valor = QStringLiteral("LAYOUT"),
                                .descricao = QStringLiteral("o layout das tabelas"), .repetivel = true},
@@ -77,6 +78,7 @@ protected:
         const QString servidor = parametros.Valor(QStringLiteral("servidor"));
         if (parametros.Tem(QStringLiteral("servidor")) && servidor.trimmed().isEmpty())
             throw Erro(QStringLiteral("A opção --servidor precisa da conexão do PostgreSQL."));
+        ConfereOpcoesDoDono(parametros);
 
         BaseNova base(pasta);
         TDatabase banco;  // closed before a new folder's files go

@@ -15,7 +15,11 @@ public:
                   QStringLiteral("Entrega as tabelas de uma base PostgreSQL a um papel sem login e deixa ao papel\n"
                                  "das estações só o que elas usam: no registro de ponto, ler e acrescentar. Atualiza\n"
                                  "antes as tabelas da estação. Rode com uma pasta cujo servidor.conf conecta como\n"
-                                 "superusuário, e de novo depois de cada atualização da estação."),
+                                 "superusuário, e de novo depois de cada atualização da estação.\n"
+                                 "Com --papel-gestao o escritório tem um papel só seu, com o que ele usa, e o das\n"
+                                 "estações não lê as senhas do escritório nem grava os cadastros, os desligamentos e\n"
+                                 "as alterações. Sem ela o escritório se conecta com o papel das estações, que fica\n"
+                                 "com os direitos dele: para um papel separado do escritório, dê o nome dele."),
                   {ArgumentoPasta()}, OpcoesDoDono(true)) {}
 
 protected:

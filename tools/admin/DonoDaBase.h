@@ -7,7 +7,10 @@
 
 class Conexao;
 
-// --papel-estacao NOME and --dono NOME; exigida for a command that does nothing else.
+// --papel-estacao NOME, --papel-gestao NOME and --dono NOME; exigida (--papel-estacao) for a
+// command that does nothing else.
 QList<Opcao> OpcoesDoDono(bool exigida);
-// Hands the tables over when --papel-estacao was given, and says so.
+// Raises Erro for --papel-gestao without --papel-estacao, or empty: before anything changes.
+void ConfereOpcoesDoDono(const LinhaDeComando& parametros);
+// Hands the tables over when --papel-estacao was given (after ConfereOpcoesDoDono), and says so.
 void EntregaSePedido(Conexao& conexao, const LinhaDeComando& parametros);
