@@ -3,6 +3,7 @@
 // few-line Python writer (hashlib for the chain).
 
 #include "CenarioPonto.h"
+#include "EmpregadorTeste.h"
 #include "record/ArquivoAfd.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/Documentos.h"
@@ -207,13 +208,7 @@ void TstRegistroAfd::arquivoInteiroComoOEscritorIndependente() {
     c.carrega();
     const TDateTime dia = EncodeDate(2026, 3, 2);
 
-    Empregador e;
-    e.documento = QStringLiteral("11222333000181");
-    e.nome = QStringLiteral("Padaria São João Ltda");
-    e.local = QStringLiteral("Rua das Flores, 100 - Recife/PE");
-    e.registroPrograma = QStringLiteral("12345678901234567");
-    e.documentoDesenvolvedor = QStringLiteral("11444777000161");
-    e.cpfResponsavel = QStringLiteral("52998224725");
+    const Empregador e = PadariaDeTeste();
     c.relogio.Define(dia + HM(7, 0, 41));
     DefineEmpregador(c.base.banco().conexao(), e);
     c.relogio.Define(dia + HM(7, 5));

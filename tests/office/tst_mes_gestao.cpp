@@ -6,6 +6,7 @@
 
 #include "CenarioPonto.h"
 #include "ControlesDaJanela.h"
+#include "EmpregadorTeste.h"
 #include "NomesAcessiveis.h"
 #include "office/AbaMes.h"
 #include "record/CadastroDoRegistro.h"
@@ -297,16 +298,7 @@ void TstMesGestao::afd() {
     QFETCH(bool, comEmpregador);
     Prepara(cenario);
     if (QTest::currentTestFailed()) return;
-    if (comEmpregador) {
-        Empregador e;
-        e.documento = QStringLiteral("11222333000181");
-        e.nome = QStringLiteral("Padaria São João Ltda");
-        e.local = QStringLiteral("Rua das Flores, 100 - Recife/PE");
-        e.registroPrograma = QStringLiteral("12345678901234567");
-        e.documentoDesenvolvedor = QStringLiteral("11444777000161");
-        e.cpfResponsavel = QStringLiteral("52998224725");
-        DefineEmpregador(cenario.conexao(), e);
-    }
+    if (comEmpregador) DefineEmpregador(cenario.conexao(), PadariaDeTeste());
     QTemporaryDir saida;
     AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
     EscolheMes(aba, 2026, 3);

@@ -5,6 +5,7 @@
 
 #include "BaseTeste.h"
 #include "Cadastros.h"
+#include "EmpregadorTeste.h"
 #include "ExecucaoPrograma.h"
 #include "RelogioTeste.h"
 #include "attendance/AejDoMes.h"
@@ -42,14 +43,8 @@ QDateTime Momento(int dia, int hora, int minuto, int segundo = 0) {
 }
 
 Empregador Padaria() {
-    Empregador e;
-    e.documento = QStringLiteral("11222333000181");
+    Empregador e = PadariaDeTeste();
     e.cnoCaepf = QStringLiteral("123456789012");
-    e.nome = QStringLiteral("Padaria São João Ltda");
-    e.local = QStringLiteral("Rua das Flores, 100 - Recife/PE");
-    e.registroPrograma = QStringLiteral("12345678901234567");
-    e.documentoDesenvolvedor = QStringLiteral("11444777000161");
-    e.cpfResponsavel = Cpf2;
     return e;
 }
 
