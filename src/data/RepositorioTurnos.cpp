@@ -1,5 +1,6 @@
 #include "data/RepositorioTurnos.h"
 
+#include "settings/Erro.h"
 #include "store/Conexao.h"
 #include "store/Insercao.h"
 #include "store/Linha.h"
@@ -60,6 +61,15 @@ Parametro ValorDaColuna(const TPontoConf& turno, const ColunaPontoconf& coluna) 
     return ParamNulo(TipoCampo::Inteiro);
 }
 
+// The columns written, less TURNO (the table numbers its rows itself), and their values.
+void ColunasGravadas(const TPontoConf& turno, const LayoutVesk& layout, QStringList& nomes, Parametros& valores) {
+    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout)) {
+        if (coluna.papel == Papel::Turno) continue;
+        nomes << coluna.nome();
+        valores.push_back(ValorDaColuna(turno, coluna));
+    }
+}
+
 }  // namespace
 
 void RepositorioTurnos::Le(const std::function<TPontoConf&(int turno)>& destino) const {
@@ -87,15 +97,28 @@ std::vector<TPontoConf> RepositorioTurnos::LeTodos() const {
 int RepositorioTurnos::Insere(const TPontoConf& turno) const {
     QStringList nomes;
     Parametros valores;
-    for (const ColunaPontoconf& coluna : DescricaoPontoconf(layout_)) {
-        if (coluna.papel == Papel::Turno) continue;  // the table numbers its rows itself
-        nomes << coluna.nome();
-        valores.push_back(ValorDaColuna(turno, coluna));
-    }
+    ColunasGravadas(turno, layout_, nomes, valores);
     conexao_.Executa(ComandoInsert(QStringLiteral("PONTOCONF"), nomes), valores);
     const auto numero = conexao_.Consulta(layout_.pontoconfComTurno ? QStringLiteral("SELECT MAX(TURNO) FROM PONTOCONF")
                                                                      : QStringLiteral("SELECT COUNT(*) FROM PONTOCONF"));
     return static_cast<int>(Linha(*numero, 0).Inteiro(0));
+}
+
+void RepositorioTurnos::Atualiza(const TPontoConf& turno) const {
+    if (!layout_.pontoconfComTurno)
+        throw Erro(QStringLiteral("A tabela PONTOCONF tem o layout antigo, sem TURNO: seus turnos não têm número "
+                                  "e não podem ser alterados um a um."));
+    QStringList nomes;
+    Parametros valores;
+    ColunasGravadas(turno, layout_, nomes, valores);
+    QStringList atribuicoes;
+    for (qsizetype i = 0; i < nomes.size(); ++i) atribuicoes << QStringLiteral("%1 = $%2").arg(nomes[i]).arg(i + 1);
+    valores.push_back(ParamInteiro(turno.Turno));
+    const QString comando = QStringLiteral("UPDATE PONTOCONF SET %1 WHERE TURNO = $%2")
+                                .arg(atribuicoes.join(QStringLiteral(", ")))
+                                .arg(valores.size());
+    if (conexao_.Executa(comando, valores) == 0)
+        throw Erro(QStringLiteral("Não existe o turno %1: nada foi alterado.").arg(turno.Turno));
 }
 
 bool RepositorioTurnos::Existe(int turno) const {

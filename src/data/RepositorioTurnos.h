@@ -23,6 +23,9 @@ public:
     // Inserts the schedule; answers the number the table gave it (1, 2, ... on a layout
     // without TURNO too).
     int Insere(const TPontoConf& turno) const;
+    // Writes the schedule over the row of its number (turno.Turno), which keeps it.
+    // Raises Erro when no row has that number, or the layout numbers no row.
+    void Atualiza(const TPontoConf& turno) const;
     bool Existe(int turno) const;
     void Remove(int turno) const;
 

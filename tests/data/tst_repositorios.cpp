@@ -3,6 +3,7 @@
 // that a statement's text could not hold, NULLs, the ends of the day and the calendar.
 
 #include "BaseTeste.h"
+#include "FalhaDe.h"
 #include "TurnoLido.h"
 #include "data/ConsultaPontos.h"
 #include "data/EsquemaVesk.h"
@@ -129,6 +130,8 @@ private slots:
     void usuarios();
     void turnos_data() { AdicionaLayouts(); }
     void turnos();
+    void turnoAtualizado_data() { AdicionaLayouts(); }
+    void turnoAtualizado();
     void feriados_data() { AdicionaMotores(); }
     void feriados();
     void pontos_data() { AdicionaLayouts(); }
@@ -186,6 +189,38 @@ void TstRepositorios::turnos() {
     turnos.Remove(2);
     QVERIFY(!turnos.Existe(2));
     QCOMPARE(turnos.Insere(TurnoVariado()), 4);
+}
+
+// A schedule written over a saved one: every column replaced, NULLs included, the number
+// and the other rows kept; a number no row has, and a layout without numbers, refused
+// with nothing changed.
+void TstRepositorios::turnoAtualizado() {
+    TABELAS(t);
+    const RepositorioTurnos turnos(*t.conexao, layout);
+    const TPontoConf primeiro = TPontoConf::Comercial(Hora(0, 10), Hora(0, 5));
+    turnos.Insere(primeiro);
+    turnos.Insere(primeiro);
+    TPontoConf novo = TurnoVariado();
+    novo.Turno = 2;
+    if (!layout.pontoconfComTurno) {
+        QCOMPARE(FalhaDe([&] { turnos.Atualiza(novo); }),
+                 QStringLiteral("A tabela PONTOCONF tem o layout antigo, sem TURNO: seus turnos não têm número e não "
+                                "podem ser alterados um a um."));
+        ComparaTurnos(turnos.LeTodos().at(1), ComoLido(primeiro, layout));
+        return;
+    }
+    turnos.Atualiza(novo);
+    std::vector<TPontoConf> lidos = turnos.LeTodos();
+    QCOMPARE(lidos.size(), size_t(2));
+    QCOMPARE(lidos[1].Turno, 2);
+    ComparaTurnos(lidos[1], ComoLido(novo, layout));
+    ComparaTurnos(lidos[0], ComoLido(primeiro, layout));
+
+    turnos.Remove(2);
+    QCOMPARE(FalhaDe([&] { turnos.Atualiza(novo); }), QStringLiteral("Não existe o turno 2: nada foi alterado."));
+    lidos = turnos.LeTodos();
+    QCOMPARE(lidos.size(), size_t(1));
+    ComparaTurnos(lidos[0], ComoLido(primeiro, layout));
 }
 
 void TstRepositorios::feriados() {
