@@ -2,6 +2,7 @@
 // the stored texts, the flags and totals carried across punches, the shift taken from
 // the user, and the failures.
 
+#include "CadastroTurno.h"
 #include "CenarioPonto.h"
 
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void usuarioDesconhecidoUsaTurnoPadrao();
     void batidaNaoTrocaOutroDiaNemOutroUsuario_data() { AdicionaMotores(); }
     void batidaNaoTrocaOutroDiaNemOutroUsuario();
+    void turnoAlteradoDepoisDasBatidas_data() { AdicionaMotores(); }
+    void turnoAlteradoDepoisDasBatidas();
 
     void semHorarioNaPrimeiraBatida_data() { AdicionaMotores(); }
     void semHorarioNaPrimeiraBatida();
@@ -188,6 +191,35 @@ void TstPontoSalva::usuarioDesconhecidoUsaTurnoPadrao() {
     QVERIFY(Bate(c.estacao, 99, 0, HM(8, 0)));
     QCOMPARE(Coluna(c.base, "TURNO", 99), QStringLiteral("0"));
     QCOMPARE(Coluna(c.base, "ATRASADO", 99), QStringLiteral("False"));
+}
+
+// Shift 1 changed from 08:00 to 09:00 with a tolerance of 15 minutes below after a late
+// punch: the punch stored keeps its flags, a station that loads afterwards judges by the
+// new times, and the station loaded before judges by what it loaded until it starts again.
+void TstPontoSalva::turnoAlteradoDepoisDasBatidas() {
+    CENARIO_PONTO(c);
+    PreparaFuncionario12(c);
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 30)));
+    TPontoConf alterado;
+    alterado.Dias.fill(DiaDoTurno::Trabalho({HoraMs(9, 0), HoraMs(12, 0), HoraMs(13, 0), HoraMs(18, 0)}));
+    alterado.ToleraAcima = 0;
+    alterado.ToleraAbaixo = HoraMs(0, 15);
+    alterado.Turno = 1;
+    AlteraTurno(c.conexao(), alterado);
+
+    EstacaoCarregada depois(c.base.banco());
+    depois.carrega();
+    const TDateTime terca = Segunda() + 1, quarta = Segunda() + 2;
+    QVERIFY(Bate(depois, 12, 0, HM(8, 30), terca));
+    QVERIFY(Bate(c.estacao, 12, 0, HM(8, 30), quarta));
+    QCOMPARE(Coluna(c.base, "TURNO", 12, terca), QStringLiteral("1"));
+    const auto bandeiras = [&c](TDateTime dia) {
+        return QStringList{Coluna(c.base, "ATRASADO", 12, dia), Coluna(c.base, "ADIANTADO", 12, dia)};
+    };
+    QCOMPARE(bandeiras(Segunda()), (QStringList{QStringLiteral("True"), QStringLiteral("False")}));
+    QCOMPARE(bandeiras(terca), (QStringList{QStringLiteral("False"), QStringLiteral("True")}));
+    QCOMPARE(bandeiras(quarta), (QStringList{QStringLiteral("True"), QStringLiteral("False")}));
+    QVERIFY(c.caixas.mostradas.isEmpty());
 }
 
 void TstPontoSalva::batidaNaoTrocaOutroDiaNemOutroUsuario() {

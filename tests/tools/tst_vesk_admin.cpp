@@ -65,6 +65,9 @@ private slots:
     void nomesRecusados_data();
     void nomesRecusados();
     void turnos();
+    void turnoEditado();
+    void turnoRecusado_data();
+    void turnoRecusado();
     void feriados();
     void importarArquivoRuim();
     void demoEListar();
@@ -318,6 +321,69 @@ void TstVeskAdmin::turnos() {
     FALHA_COM(VeskAdmin({"turno", "remover", pasta.path(), "9"}), "Não existe o turno 9");
     EXECUTA_OK({"turno", "remover", pasta.path(), "1"});
     QVERIFY(EXECUTA_OK({"turno", "listar", pasta.path()}).saida.startsWith("0 turno(s)"));
+}
+
+// The whole schedule replaced by the options, the number kept.
+void TstVeskAdmin::turnoEditado() {
+    QTemporaryDir pasta;
+    EXECUTA_OK({"criar", pasta.path()});
+    EXECUTA_OK({"turno", "adicionar", pasta.path(), "--comercial", "--tolerancia-acima", "00:10"});
+    EXECUTA_OK({"turno", "adicionar", pasta.path(), "--comercial"});
+    const Execucao edita = EXECUTA_OK({"turno", "editar", pasta.path(), "1", "--dia", "seg-sab=22:00-02:00,03:00-06:00",
+                                       "--tolerancia-abaixo", "00:05", "--sem-feriados"});
+    QVERIFY2(edita.saida.startsWith("Turno 1 alterado.\nTurno 1: seg a sáb 22:00-02:00 03:00-06:00 (07:00)"),
+             qPrintable(edita.saida));
+    TDatabase banco;
+    AbrePasta(banco, pasta.path());
+    const std::vector<TPontoConf> turnos = RepositorioTurnos(banco.conexao()).LeTodos();
+    banco.Close();
+    QCOMPARE(turnos.size(), size_t(2));
+    const TPontoConf& turno = turnos[0];
+    QCOMPARE(turno.Turno, 1);
+    QVERIFY(!turno.Dias[0].util && turno.Dias[6].util);
+    QCOMPARE(turno.Dias[3].horas[0], std::optional<qint64>(22 * 3600000));
+    QCOMPARE(turno.Dias[3].total, std::optional<qint64>(7 * 3600000));
+    QCOMPARE(turno.ToleraAcima, std::optional<qint64>(0));
+    QCOMPARE(turno.ToleraAbaixo, std::optional<qint64>(5 * 60000));
+    QCOMPARE(turno.Feriados, std::optional<bool>(false));
+    QCOMPARE(turnos[1].Dias[1].horas[0], std::optional<qint64>(8 * 3600000));  // the other shift untouched
+}
+
+// Schedules the station would judge wrong, refused alike when added and when edited, with
+// nothing written; a shift that is not there is not edited.
+void TstVeskAdmin::turnoRecusado_data() {
+    QTest::addColumn<QStringList>("argumentos");  // PASTA: the data folder, which holds shift 1
+    QTest::addColumn<QString>("erro");
+    const QString foraDeOrdem = QStringLiteral("Os horários de segunda (%1) estão fora de ordem: cada um vem depois do "
+                                               "anterior, e o dia passa da meia-noite no máximo uma vez.");
+    QTest::newRow("volta antes da saída") << QStringList{"turno", "adicionar", "PASTA", "--dia", "seg=08:00-12:00,11:00-17:00"}
+                                          << foraDeOrdem.arg("08:00, 12:00, 11:00, 17:00");
+    QTest::newRow("intervalo sem duração") << QStringList{"turno", "editar", "PASTA", "1", "--dia", "seg-sex=08:00-12:00,12:00-17:00"}
+                                           << foraDeOrdem.arg("08:00, 12:00, 12:00, 17:00");
+    QTest::newRow("dia de mais de 24 horas") << QStringList{"turno", "editar", "PASTA", "1", "--dia", "seg=08:00-20:00,21:00-09:00"}
+                                             << foraDeOrdem.arg("08:00, 20:00, 21:00, 09:00");
+    QTest::newRow("tolerância maior que o intervalo")
+        << QStringList{"turno", "editar", "PASTA", "1", "--comercial", "--tolerancia-acima", "02:01"}
+        << "A tolerância acima (02:01) é maior que o intervalo de 02:00 entre 12:00 e 14:00 de segunda.";
+    QTest::newRow("tolerância maior que a jornada")
+        << QStringList{"turno", "adicionar", "PASTA", "--dia", "sab=08:00-09:00", "--tolerancia-abaixo", "01:01"}
+        << "A tolerância abaixo (01:01) é maior que o intervalo de 01:00 entre 08:00 e 09:00 de sábado.";
+    QTest::newRow("sem dia útil") << QStringList{"turno", "editar", "PASTA", "1", "--dia", "seg=folga"}
+                                  << "O turno não tem nenhum dia útil: ao menos um dia da semana precisa ser útil.";
+    QTest::newRow("turno que não existe") << QStringList{"turno", "editar", "PASTA", "9", "--comercial"}
+                                          << "Não existe o turno 9: nada foi alterado.";
+    QTest::newRow("sem o número") << QStringList{"turno", "editar", "PASTA", "--comercial"} << "Falta o número do turno.";
+}
+
+void TstVeskAdmin::turnoRecusado() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, erro);
+    QTemporaryDir pasta;
+    EXECUTA_OK({"criar", pasta.path()});
+    EXECUTA_OK({"turno", "adicionar", pasta.path(), "--comercial", "--tolerancia-acima", "00:10"});
+    const QString antes = EXECUTA_OK({"turno", "listar", pasta.path()}).saida;
+    FALHA_COM(VeskAdmin(argumentos.replaceInStrings(QRegularExpression(QStringLiteral("^PASTA$")), pasta.path())), erro);
+    QCOMPARE(EXECUTA_OK({"turno", "listar", pasta.path()}).saida, antes);
 }
 
 void TstVeskAdmin::feriados() {

@@ -29,6 +29,11 @@ int AdicionaTurno(Conexao& conexao, const TPontoConf& turno) {
     return numero;
 }
 
+void AlteraTurno(Conexao& conexao, const TPontoConf& turno) {
+    const LayoutVesk layout = DetectaLayout(conexao);
+    TransacaoCadastro(conexao, [&] { RepositorioTurnos(conexao, layout).Atualiza(turno); });
+}
+
 int AdicionaTurno(Conexao& conexao, const std::array<DiaDoTurno, 7>& dias, std::optional<qint64> toleraAcima,
                   std::optional<qint64> toleraAbaixo, std::optional<bool> feriados) {
     TPontoConf turno;

@@ -1,4 +1,4 @@
-// vesk-admin turno adicionar|listar|remover: the shifts of PONTOCONF.
+// vesk-admin turno adicionar|editar|listar|remover: the shifts of PONTOCONF.
 
 #include "CadastroTurno.h"
 #include "Cadastros.h"
@@ -6,6 +6,7 @@
 #include "Conversoes.h"
 #include "Descricoes.h"
 #include "LinhaDeComando.h"
+#include "attendance/ConfereTurno.h"
 #include "PastaVesk.h"
 #include "data/EsquemaVesk.h"
 #include "store/Banco.h"
@@ -64,30 +65,37 @@ TPontoConf TurnoDasOpcoes(const LinhaDeComando& parametros) {
     if (parametros.Tem(QStringLiteral("tolerancia-acima"))) turno.ToleraAcima = HoraDigitada(parametros.Valor(QStringLiteral("tolerancia-acima")));
     if (parametros.Tem(QStringLiteral("tolerancia-abaixo"))) turno.ToleraAbaixo = HoraDigitada(parametros.Valor(QStringLiteral("tolerancia-abaixo")));
     turno.Feriados = !parametros.Tem(QStringLiteral("sem-feriados"));
-    if (std::none_of(turno.Dias.begin(), turno.Dias.end(), [](const DiaDoTurno& d) { return d.util; }))
-        throw Erro(QStringLiteral("O turno não tem nenhum dia útil: use --comercial ou --dia."));
+    ConfereTurno(turno);
     return turno;
 }
+
+const QList<Opcao>& OpcoesDoHorario() {
+    static const QList<Opcao> opcoes{
+        {.nome = QStringLiteral("comercial"), .descricao = QStringLiteral("parte do horário comercial")},
+        {.nome = QStringLiteral("dia"), .valor = QStringLiteral("DIAS=HH:MM-HH:MM[,HH:MM-HH:MM]"),
+         .descricao = QStringLiteral("o horário desses dias: um ou dois pares de entrada e saída, ou folga"),
+         .repetivel = true},
+        {.nome = QStringLiteral("tolerancia-acima"), .valor = QStringLiteral("HH:MM"),
+         .descricao = QStringLiteral("a tolerância acima do horário")},
+        {.nome = QStringLiteral("tolerancia-abaixo"), .valor = QStringLiteral("HH:MM"),
+         .descricao = QStringLiteral("a tolerância abaixo do horário")},
+        {.nome = QStringLiteral("sem-feriados"), .descricao = QStringLiteral("grava o turno com FERIADOS falso")}};
+    return opcoes;
+}
+
+const QString ExplicacaoDoHorario = QStringLiteral(
+    "DIAS: dom, seg, ter, qua, qui, sex, sab ou um intervalo como seg-sex;\n"
+    "DIAS=folga tira o dia. --comercial parte de 08:00-12:00,14:00-18:00 de\n"
+    "segunda a sexta. Os horários de cada dia vêm em ordem, e cada tolerância\n"
+    "cabe no menor intervalo entre dois horários de um dia útil. Exemplo:\n"
+    "  --dia seg-sex=08:00-12:00,13:00-17:00 --dia sab=08:00-12:00");
 
 class Adicionar : public Comando {
 public:
     Adicionar()
         : Comando(QStringLiteral("turno adicionar"),
-                  QStringLiteral("Adiciona um turno a PONTOCONF, com o número seguinte.\n"
-                                 "DIAS: dom, seg, ter, qua, qui, sex, sab ou um intervalo como seg-sex;\n"
-                                 "DIAS=folga tira o dia. --comercial parte de 08:00-12:00,14:00-18:00 de\n"
-                                 "segunda a sexta. Exemplo:\n"
-                                 "  --dia seg-sex=08:00-12:00,13:00-17:00 --dia sab=08:00-12:00"),
-                  {ArgumentoPasta()},
-                  {{.nome = QStringLiteral("comercial"), .descricao = QStringLiteral("parte do horário comercial")},
-                   {.nome = QStringLiteral("dia"), .valor = QStringLiteral("DIAS=HH:MM-HH:MM[,HH:MM-HH:MM]"),
-                    .descricao = QStringLiteral("o horário desses dias: um ou dois pares de entrada e saída, ou folga"),
-                    .repetivel = true},
-                   {.nome = QStringLiteral("tolerancia-acima"), .valor = QStringLiteral("HH:MM"),
-                    .descricao = QStringLiteral("a tolerância acima do horário")},
-                   {.nome = QStringLiteral("tolerancia-abaixo"), .valor = QStringLiteral("HH:MM"),
-                    .descricao = QStringLiteral("a tolerância abaixo do horário")},
-                   {.nome = QStringLiteral("sem-feriados"), .descricao = QStringLiteral("grava o turno com FERIADOS falso")}}) {}
+                  QStringLiteral("Adiciona um turno a PONTOCONF, com o número seguinte.\n") + ExplicacaoDoHorario,
+                  {ArgumentoPasta()}, OpcoesDoHorario()) {}
 
 protected:
     void Executa(const LinhaDeComando& parametros) const override {
@@ -97,6 +105,26 @@ protected:
         TPontoConf turno = TurnoDasOpcoes(parametros);
         turno.Turno = AdicionaTurno(conexao, turno);
         Saida() << QStringLiteral("Turno adicionado.\n") << DescreveTurno(turno) << '\n';
+    }
+};
+
+class Editar : public Comando {
+public:
+    Editar()
+        : Comando(QStringLiteral("turno editar"),
+                  QStringLiteral("Troca o horário inteiro de um turno de PONTOCONF pelo das opções, que são as\n"
+                                 "de turno adicionar; o turno mantém o número, e as marcações já gravadas\n"
+                                 "mantêm o que a estação julgou nelas. ") + ExplicacaoDoHorario,
+                  {ArgumentoPasta(), {QStringLiteral("NUMERO"), QStringLiteral("o número do turno")}}, OpcoesDoHorario()) {}
+
+protected:
+    void Executa(const LinhaDeComando& parametros) const override {
+        TDatabase banco;
+        AbrePasta(banco, parametros.Posicional(0));
+        TPontoConf turno = TurnoDasOpcoes(parametros);
+        turno.Turno = InteiroDe(parametros.Posicional(1), QStringLiteral("O número do turno"), 1, 32767);
+        AlteraTurno(banco.conexao(), turno);
+        Saida() << QStringLiteral("Turno %1 alterado.\n").arg(turno.Turno) << DescreveTurno(turno) << '\n';
     }
 };
 
@@ -136,7 +164,8 @@ protected:
 
 QList<const Comando*> ComandosTurno() {
     static const Adicionar adicionar;
+    static const Editar editar;
     static const Listar listar;
     static const Remover remover;
-    return {&adicionar, &listar, &remover};
+    return {&adicionar, &editar, &listar, &remover};
 }
