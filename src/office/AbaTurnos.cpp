@@ -63,6 +63,7 @@ AbaTurnos::AbaTurnos(TDatabase& banco, int usuario, QWidget* parent) : QWidget(p
     destinos->addWidget(btnCopiar);
     destinos->addStretch();
     btnSalvar = BotaoNomeado(QStringLiteral("Sal&var turno"), this, "btnSalvar");
+    btnSalvarAlteracoes = BotaoNomeado(QStringLiteral("Salvar al&terações"), this, "btnSalvarAlteracoes");
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(RotuloDoCampo(QStringLiteral("&Lista de turnos"), lista));
@@ -79,6 +80,7 @@ AbaTurnos::AbaTurnos(TDatabase& banco, int usuario, QWidget* parent) : QWidget(p
     direita->addWidget(copia);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
+    botoes->addWidget(btnSalvarAlteracoes);
     botoes->addWidget(btnSalvar);
     direita->addLayout(botoes);
     auto* layout = new QHBoxLayout(this);
@@ -89,9 +91,13 @@ AbaTurnos::AbaTurnos(TDatabase& banco, int usuario, QWidget* parent) : QWidget(p
     connect(btnNovo, &QPushButton::clicked, this, &AbaTurnos::NovoTurno);
     connect(btnCopiar, &QPushButton::clicked, this, &AbaTurnos::CopiaDia);
     connect(btnSalvar, &QPushButton::clicked, this, &AbaTurnos::Salva);
+    connect(btnSalvarAlteracoes, &QPushButton::clicked, this, &AbaTurnos::SalvaAlteracoes);
     connect(grade, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != Total) AtualizaTotal(item->row());
+        AtualizaBotoes();
     });
+    for (QLineEdit* campo : {edToleraAcima, edToleraAbaixo}) connect(campo, &QLineEdit::textChanged, this, &AbaTurnos::AtualizaBotoes);
+    connect(ckFeriados, &QCheckBox::toggled, this, &AbaTurnos::AtualizaBotoes);
     Recarrega();
 }
 
@@ -116,7 +122,7 @@ void AbaTurnos::Mostra(int linha) {
         editando_ = false;
     }
     if (linha < 0 || static_cast<size_t>(linha) >= turnos_.size()) return;
-    MostraFicha(FichaDoTurno(turnos_[linha]), false);
+    MostraFicha(FichaDoTurno(turnos_[linha]), turnos_[linha].Turno != 0);
 }
 
 void AbaTurnos::MostraFicha(const FichaTurno& ficha, bool editavel) {
@@ -142,9 +148,20 @@ void AbaTurnos::MostraFicha(const FichaTurno& ficha, bool editavel) {
     edToleraAcima->setText(ficha.toleraAcima);
     edToleraAbaixo->setText(ficha.toleraAbaixo);
     ckFeriados->setChecked(ficha.feriados);
-    for (QWidget* controle : std::initializer_list<QWidget*>{edToleraAcima, edToleraAbaixo, ckFeriados, btnCopiar, btnSalvar})
+    for (QWidget* controle : std::initializer_list<QWidget*>{edToleraAcima, edToleraAbaixo, ckFeriados, btnCopiar})
         controle->setEnabled(editavel);
     for (QCheckBox* caixa : ckCopiarPara) caixa->setEnabled(editavel);
+    mostrada_ = ficha;
+    AtualizaBotoes();
+}
+
+// The saved shift is written only once it differs from what was saved; the new one at
+// any time.
+void AbaTurnos::AtualizaBotoes() {
+    const int linha = lista->currentRow();
+    const bool salvo = !editando_ && linha >= 0 && static_cast<size_t>(linha) < turnos_.size() && turnos_[linha].Turno != 0;
+    btnSalvar->setEnabled(editando_);
+    btnSalvarAlteracoes->setEnabled(salvo && FichaDaGrade() != mostrada_);
 }
 
 LinhaDoTurno AbaTurnos::LinhaDaGrade(int linha) const {
@@ -217,8 +234,26 @@ void AbaTurnos::Salva() {
     int numero = 0;
     if (!MostraErroDe([&] { numero = AdicionaTurnoDaGestao(banco_, TurnoDaFicha(FichaDaGrade()), usuario_); })) return;
     editando_ = false;
+    Escolhe(numero);
+    Msg().Informacao(QStringLiteral("Turno %1 salvo.").arg(numero));
+}
+
+void AbaTurnos::SalvaAlteracoes() {
+    const int linha = lista->currentRow();
+    if (!btnSalvarAlteracoes->isEnabled() || linha < 0 || static_cast<size_t>(linha) >= turnos_.size()) return;
+    const int numero = turnos_[linha].Turno;
+    if (!MostraErroDe([&] {
+            TPontoConf turno = TurnoDaFicha(FichaDaGrade());
+            turno.Turno = numero;
+            AlteraTurnoDaGestao(banco_, turno, usuario_);
+        }))
+        return;
+    Escolhe(numero);
+    Msg().Informacao(QStringLiteral("Turno %1 alterado.").arg(numero));
+}
+
+void AbaTurnos::Escolhe(int numero) {
     Recarrega();
     for (size_t i = 0; i < turnos_.size(); ++i)
         if (turnos_[i].Turno == numero) lista->setCurrentRow(static_cast<int>(i));
-    Msg().Informacao(QStringLiteral("Turno %1 salvo.").arg(numero));
 }

@@ -3,17 +3,13 @@
 #include "Cadastros.h"
 #include "Conversoes.h"
 #include "Descricoes.h"
-#include "attendance/uResumoMes.h"
 #include "attendance/uTurnos.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioTurnos.h"
 #include "office/AlteracoesDaGestao.h"
 #include "settings/Erro.h"
-#include "settings/Milissegundos.h"
 #include "store/Banco.h"
-
-#include <QTime>
 
 namespace {
 
@@ -21,14 +17,6 @@ constexpr int Entrada = 0, Saida = 3;  // the grid's places of a day of one pair
 
 const std::array<QString, 4> NomesDasHoras = {QStringLiteral("a entrada"), QStringLiteral("a saída para o intervalo"),
                                               QStringLiteral("a volta do intervalo"), QStringLiteral("a saída")};
-
-// The times of a working day in the order they are punched.
-QList<qint64> HorasDoDia(const DiaDoTurno& dia) {
-    QList<qint64> horas;
-    for (const auto& hora : dia.horas)
-        if (hora) horas << *hora;
-    return horas;
-}
 
 qint64 Tolerancia(const QString& texto, const QString& nome) {
     if (texto.trimmed().isEmpty()) return 0;
@@ -39,36 +27,7 @@ qint64 Tolerancia(const QString& texto, const QString& nome) {
     }
 }
 
-void ConfereOrdem(const QList<qint64>& horas, int w) {
-    qint64 decorrido = 0;
-    for (qsizetype i = 1; i < horas.size(); ++i) {
-        const qint64 passo = MsDoDia(horas[i] - horas[i - 1]);
-        decorrido += passo;
-        if (passo == 0 || decorrido >= MsPorDia) {
-            QStringList textos;
-            for (const qint64 hora : horas) textos << HoraDoTurno(hora);
-            throw Erro(QStringLiteral("Os horários de %1 (%2) estão fora de ordem: cada um vem depois do anterior, "
-                                      "e o dia passa da meia-noite no máximo uma vez.")
-                           .arg(NomeDoDia(w).toLower(), textos.join(QStringLiteral(", "))));
-        }
-    }
-}
-
-void ConfereTolerancia(qint64 tolerancia, const QString& nome, const QList<qint64>& horas, int w) {
-    for (qsizetype i = 1; i < horas.size(); ++i) {
-        const qint64 intervalo = MsDoDia(horas[i] - horas[i - 1]);
-        if (tolerancia > intervalo)
-            throw Erro(QStringLiteral("A tolerância %1 (%2) é maior que o intervalo de %3 entre %4 e %5 de %6.")
-                           .arg(nome, HoraDoTurno(tolerancia), HoraDoTurno(intervalo), HoraDoTurno(horas[i - 1]),
-                                HoraDoTurno(horas[i]), NomeDoDia(w).toLower()));
-    }
-}
-
 }  // namespace
-
-QString NomeDoDia(int w) { return NomeDiaSemana(QDate(2023, 1, 1).addDays(w)); }  // 1/1/2023: a Sunday
-
-QString HoraDoTurno(qint64 ms) { return QTime::fromMSecsSinceStartOfDay(static_cast<int>(MsDoDia(ms))).toString(QStringLiteral("HH:mm")); }
 
 LinhaDoTurno LinhaDoDia(const DiaDoTurno& dia) {
     LinhaDoTurno linha;
@@ -105,7 +64,7 @@ DiaDoTurno DiaDaLinha(const LinhaDoTurno& linha, int w) {
                        .arg(NomeDoDia(w)));
     const DiaDoTurno dia = umPar ? DiaDoTurno::Trabalho({*lidas[Entrada], *lidas[Saida]})
                                  : DiaDoTurno::Trabalho({*lidas[0], *lidas[1], *lidas[2], *lidas[3]});
-    ConfereOrdem(HorasDoDia(dia), w);
+    ConfereHorasDoDia(dia, w);
     return dia;
 }
 
@@ -126,18 +85,6 @@ TPontoConf TurnoDaFicha(const FichaTurno& ficha) {
     turno.Feriados = ficha.feriados;
     ConfereTurno(turno);
     return turno;
-}
-
-void ConfereTurno(const TPontoConf& turno) {
-    if (std::none_of(turno.Dias.begin(), turno.Dias.end(), [](const DiaDoTurno& d) { return d.util; }))
-        throw Erro(QStringLiteral("O turno não tem nenhum dia útil: marque ao menos um dia como útil."));
-    for (int w = 0; w < 7; ++w) {
-        if (!turno.DiaUtil(w)) continue;
-        const QList<qint64> horas = HorasDoDia(turno.Dias[w]);
-        ConfereOrdem(horas, w);
-        ConfereTolerancia(turno.Acima(), QStringLiteral("acima"), horas, w);
-        ConfereTolerancia(turno.Abaixo(), QStringLiteral("abaixo"), horas, w);
-    }
 }
 
 std::vector<TPontoConf> TurnosDaEstacao(TDatabase& banco) {
@@ -166,4 +113,16 @@ int AdicionaTurnoDaGestao(TDatabase& banco, const TPontoConf& turno, int respons
                           QStringLiteral("incluído: %1").arg(DescreveTurno(gravado)));
     });
     return numero;
+}
+
+void AlteraTurnoDaGestao(TDatabase& banco, const TPontoConf& turno, int responsavel) {
+    ConfereTurno(turno);
+    Conexao& conexao = banco.conexao();
+    GaranteEsquemaEstacao(conexao);
+    const LayoutVesk layout = DetectaLayout(conexao);
+    TransacaoCadastro(conexao, [&] {
+        RepositorioTurnos(conexao, layout).Atualiza(turno);
+        RegistraAlteracao(conexao, responsavel, QStringLiteral("PONTOCONF"), QString::number(turno.Turno),
+                          QStringLiteral("alterado: %1").arg(DescreveTurno(turno)));
+    });
 }

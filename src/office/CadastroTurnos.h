@@ -1,11 +1,11 @@
 #pragma once
 
-// The shifts of PONTOCONF as the office shows and adds them: the schedules the station
-// loads (its built-in default shift 0 among them), a week typed in the grid checked
-// before it is written, and a new shift written through vesk-admin's transaction with a
-// row of the change log. Raise Erro in the words the box shows, and then change nothing.
+// The shifts of PONTOCONF as the office shows, adds and changes them: the schedules the
+// station loads (its built-in default shift 0 among them), a week typed in the grid
+// checked before it is written, and a shift written through vesk-admin's transaction with
+// a row of the change log. Raise Erro in the words the box shows, and then change nothing.
 
-#include "data/PontoConf.h"
+#include "attendance/ConfereTurno.h"
 
 #include <QString>
 #include <array>
@@ -18,6 +18,7 @@ class TDatabase;
 struct LinhaDoTurno {
     bool util = true;
     std::array<QString, 4> horas;
+    bool operator==(const LinhaDoTurno&) const = default;
 };
 
 struct FichaTurno {
@@ -25,11 +26,8 @@ struct FichaTurno {
     QString toleraAcima;
     QString toleraAbaixo;
     bool feriados = true;
+    bool operator==(const FichaTurno&) const = default;
 };
-
-// "Segunda" .. of the weekday index w, as the station names the days.
-QString NomeDoDia(int w);
-QString HoraDoTurno(qint64 ms);  // "08:00"
 
 // The grid's line of a stored day, and back; a line that has not two or four times, in
 // the places above, or whose times are out of order, is refused.
@@ -37,14 +35,14 @@ LinhaDoTurno LinhaDoDia(const DiaDoTurno& dia);
 DiaDoTurno DiaDaLinha(const LinhaDoTurno& linha, int w);
 FichaTurno FichaDoTurno(const TPontoConf& turno);
 
-// The schedule the grid describes, checked: each time after the one before it (only
-// one crossing of midnight, the day under 24 hours), each tolerance no larger than the
-// shortest gap between two times of a working day, at least one working day.
+// The schedule the grid describes, checked by ConfereTurno.
 TPontoConf TurnoDaFicha(const FichaTurno& ficha);
-void ConfereTurno(const TPontoConf& turno);
 
 // The shifts as the station loads them, by number: the entry 0, the station's default.
 std::vector<TPontoConf> TurnosDaEstacao(TDatabase& banco);
 
 // Checks the schedule and adds it with the next number; answers the number.
 int AdicionaTurnoDaGestao(TDatabase& banco, const TPontoConf& turno, int responsavel);
+// Checks the schedule and writes it over the saved shift turno.Turno, which keeps its
+// number; a shift removed meanwhile is refused.
+void AlteraTurnoDaGestao(TDatabase& banco, const TPontoConf& turno, int responsavel);

@@ -1,8 +1,9 @@
 // The office's "Turnos" tab on both back ends: a week typed in the grid checked before it
 // is written (times out of order, a tolerance larger than a gap, a day of three times),
 // a good one added through the repository, read back as typed and logged with the
-// signed-in user; a day copied to others with its total; the station's default shift and
-// the saved ones shown read only; the accessible names.
+// signed-in user; a saved shift changed in its grid the same way, under its number; a day
+// copied to others with its total; the station's default shift shown read only; the
+// accessible names.
 
 #include "BaseTeste.h"
 #include "Cadastros.h"
@@ -10,6 +11,7 @@
 #include "MensagensRoteiro.h"
 #include "NomesAcessiveis.h"
 #include "RelogioTeste.h"
+#include "TurnoLido.h"
 #include "data/EsquemaEstacao.h"
 #include "data/EsquemaVesk.h"
 #include "data/RepositorioAlteracoesGestao.h"
@@ -90,6 +92,8 @@ private slots:
     void validacao();
     void copiaDia_data() { AdicionaMotores(); }
     void copiaDia();
+    void edicao_data();
+    void edicao();
     void somenteLeitura_data() { AdicionaMotores(); }
     void somenteLeitura();
     void controlesComNomeAcessivel();
@@ -194,17 +198,109 @@ void TstTurnosGestao::validacao() {
     QCOMPARE(turno.Abaixo(), abaixo.isEmpty() ? 0 : QTime::fromString(abaixo, QStringLiteral("HH:mm")).msecsSinceStartOfDay());
     QCOMPARE(turno.ComFeriados(), true);
 
-    // Shown again from the table as typed, now read only.
+    // Shown again from the table as typed, now a saved shift with nothing to save.
     auto* lista = ControleDaJanela<QListWidget>(aba, "lista");
     QCOMPARE(Itens(*lista), (QStringList{Padrao, QStringLiteral("Turno 1")}));
     QCOMPARE(lista->currentRow(), 1);
     QCOMPARE(grade.Linha(0).mid(1, 4), semana);
-    QVERIFY(!grade.Editavel());
+    for (const char* nome : {"btnSalvar", "btnSalvarAlteracoes"})
+        QVERIFY2(!ControleDaJanela<QPushButton>(aba, nome)->isEnabled(), nome);
     const QList<AlteracaoGestao> alteracoes = RepositorioAlteracoesGestao(base.conexao()).LeTodas();
     QCOMPARE(alteracoes.size(), 1);
     QCOMPARE(alteracoes[0].responsavel, std::optional<int>(Administrador));
     QCOMPARE(alteracoes[0].tabela, QStringLiteral("PONTOCONF"));
     QCOMPARE(alteracoes[0].chave, QStringLiteral("1"));
+}
+
+void TstTurnosGestao::edicao_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QStringList>("segunda");  // Monday's four times as typed; empty: Monday to Sunday days off
+    QTest::addColumn<QString>("acima");
+    QTest::addColumn<bool>("removido");  // by someone else while shown
+    QTest::addColumn<QString>("erro");   // empty: saved
+    const QString foraDeOrdem = QStringLiteral("Os horários de segunda (%1) estão fora de ordem: cada um vem depois do "
+                                               "anterior, e o dia passa da meia-noite no máximo uma vez.");
+    const QStringList cedo{QStringLiteral("07:00"), QStringLiteral("11:00"), QStringLiteral("12:00"), QStringLiteral("16:00")};
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "mais cedo") << cedo << QStringLiteral("00:10") << false << QString();
+        LinhaMotor(m, "volta antes da saída para o intervalo")
+            << QStringList{QStringLiteral("07:00"), QStringLiteral("11:00"), QStringLiteral("10:00"), QStringLiteral("16:00")}
+            << QStringLiteral("00:10") << false << foraDeOrdem.arg(QStringLiteral("07:00, 11:00, 10:00, 16:00"));
+        LinhaMotor(m, "tolerância maior que o intervalo")
+            << QStringList{QStringLiteral("07:00"), QStringLiteral("11:00"), QStringLiteral("11:15"), QStringLiteral("16:00")}
+            << QStringLiteral("00:20") << false
+            << QStringLiteral("A tolerância acima (00:20) é maior que o intervalo de 00:15 entre 11:00 e 11:15 de segunda.");
+        LinhaMotor(m, "três horários")
+            << QStringList{QStringLiteral("07:00"), QStringLiteral("11:00"), QStringLiteral("12:00"), QString()} << QString() << false
+            << QStringLiteral("Segunda é dia útil: preencha a entrada e a saída, e também a saída e a volta do intervalo "
+                              "quando houver intervalo.");
+        LinhaMotor(m, "nenhum dia útil") << QStringList() << QString() << false
+                                         << QStringLiteral("O turno não tem nenhum dia útil: ao menos um dia da semana precisa ser útil.");
+        LinhaMotor(m, "removido enquanto mostrado") << cedo << QString() << true
+                                                    << QStringLiteral("Não existe o turno 1: nada foi alterado.");
+    }
+}
+
+// A saved shift changed in its grid is written over its row, keeping its number, the
+// other shifts untouched, with a row of the change log naming who changed it; a refused
+// change says why, writes nothing and stays to be corrected.
+void TstTurnosGestao::edicao() {
+    BASE_TESTE(base);
+    QFETCH(QStringList, segunda);
+    QFETCH(QString, acima);
+    QFETCH(bool, removido);
+    QFETCH(QString, erro);
+    const RelogioTeste relogio(Momento);
+    MensagensRoteiro mensagens;
+    Prepara(base.conexao());
+    AdicionaTurnoComercial(base.conexao(), 5 * Minuto, 5 * Minuto);
+    AdicionaTurnoComercial(base.conexao());
+    const RepositorioTurnos repositorio(base.conexao(), DetectaLayout(base.conexao()));
+    const std::vector<TPontoConf> antes = repositorio.LeTodos();
+    AbaTurnos aba(base.banco(), Administrador);
+    ControleDaJanela<QListWidget>(aba, "lista")->setCurrentRow(1);
+    const Grade grade{ControleDaJanela<QTableWidget>(aba, "grade")};
+    auto* salvar = ControleDaJanela<QPushButton>(aba, "btnSalvarAlteracoes");
+    QVERIFY(!salvar->isEnabled());
+    if (segunda.isEmpty())
+        for (int linha = 0; linha < 7; ++linha) grade.Define(linha, false, {});
+    else
+        grade.Define(0, true, segunda);
+    ControleDaJanela<QLineEdit>(aba, "edToleraAcima")->setText(acima);
+    QVERIFY(salvar->isEnabled());
+    if (removido) base.executa(QStringLiteral("DELETE FROM PONTOCONF WHERE TURNO = 1"));
+    salvar->click();
+    const std::vector<TPontoConf> depois = repositorio.LeTodos();
+    const QList<AlteracaoGestao> alteracoes = RepositorioAlteracoesGestao(base.conexao()).LeTodas();
+    if (!erro.isEmpty()) {
+        QCOMPARE(mensagens.mostradas, (QList<MensagemMostrada>{{MensagemMostrada::Erro, erro}}));
+        QCOMPARE(depois.size(), antes.size() - (removido ? 1 : 0));
+        for (const TPontoConf& turno : depois) ComparaTurnos(turno, antes[size_t(turno.Turno - 1)]);
+        QCOMPARE(alteracoes.size(), 0);
+        QCOMPARE(grade.Linha(0).mid(1, 4), segunda.isEmpty() ? QStringList(4, QString()) : segunda);  // kept to be corrected
+        QVERIFY(salvar->isEnabled());
+        return;
+    }
+    QCOMPARE(mensagens.textos(), QStringList{QStringLiteral("Turno 1 alterado.")});
+    QCOMPARE(depois.size(), size_t(2));
+    QCOMPARE(depois[0].Turno, 1);
+    QCOMPARE(depois[0].Horario(0, 1), 7 * Hora);
+    QCOMPARE(depois[0].Horario(3, 1), 16 * Hora);
+    QCOMPARE(depois[0].Total(1), 8 * Hora);
+    QCOMPARE(depois[0].Acima(), 10 * Minuto);
+    QCOMPARE(depois[0].Horario(0, 2), 8 * Hora);  // Tuesday as it was
+    ComparaTurnos(depois[1], antes[1]);
+    QCOMPARE(alteracoes.size(), 1);
+    QCOMPARE(alteracoes[0].responsavel, std::optional<int>(Administrador));
+    QCOMPARE(alteracoes[0].tabela, QStringLiteral("PONTOCONF"));
+    QCOMPARE(alteracoes[0].chave, QStringLiteral("1"));
+    QVERIFY2(alteracoes[0].descricao.startsWith(QStringLiteral("alterado: Turno 1: seg 07:00-11:00 12:00-16:00 (08:00)")),
+             qPrintable(alteracoes[0].descricao));
+
+    // Shown again from the table, still the chosen shift, nothing left to save.
+    QCOMPARE(ControleDaJanela<QListWidget>(aba, "lista")->currentRow(), 1);
+    QCOMPARE(grade.Linha(0).mid(1), segunda + QStringList{QStringLiteral("08:00")});
+    QVERIFY(!salvar->isEnabled());
 }
 
 // The day chosen in the grid goes to the days ticked, working-day flag and total with it;
@@ -248,9 +344,10 @@ void TstTurnosGestao::copiaDia() {
     QCOMPARE(turno.Horario(1, 6), 10 * Hora + 30 * Minuto);
 }
 
-// The station's default shift (every day 08:00-12:00, 14:00-18:00) and the shifts saved are
-// shown but not changed; a new shift starts from the one shown, and leaving it unsaved
-// drops it.
+// The station's default shift (every day 08:00-12:00, 14:00-18:00) is shown but not
+// changed; a saved shift is changed in place, "Salvar alterações" only while it differs
+// from what was saved, and leaving it drops what was typed; a new shift starts from the
+// one shown, and leaving it unsaved drops it.
 void TstTurnosGestao::somenteLeitura() {
     BASE_TESTE(base);
     const RelogioTeste relogio(Momento);
@@ -267,24 +364,45 @@ void TstTurnosGestao::somenteLeitura() {
     for (int linha = 0; linha < 7; ++linha) QCOMPARE(grade.Linha(linha), padrao);
     QCOMPARE(grade.tabela->item(0, AbaTurnos::DiaUtil)->flags() & Qt::ItemIsUserCheckable, Qt::NoItemFlags);
     QVERIFY(!grade.Editavel());
-    for (const char* nome : {"btnSalvar", "btnCopiar"}) QVERIFY2(!ControleDaJanela<QPushButton>(aba, nome)->isEnabled(), nome);
+    for (const char* nome : {"btnSalvar", "btnSalvarAlteracoes", "btnCopiar"})
+        QVERIFY2(!ControleDaJanela<QPushButton>(aba, nome)->isEnabled(), nome);
     QVERIFY(!ControleDaJanela<QLineEdit>(aba, "edToleraAcima")->isEnabled());
     ControleDaJanela<QPushButton>(aba, "btnSalvar")->click();
+    ControleDaJanela<QPushButton>(aba, "btnSalvarAlteracoes")->click();
 
     lista->setCurrentRow(1);
     QCOMPARE(grade.Linha(5).first(), QStringLiteral("folga"));
-    QCOMPARE(ControleDaJanela<QLineEdit>(aba, "edToleraAcima")->text(), QStringLiteral("00:05"));
-    QVERIFY(!grade.Editavel());
+    auto* acima = ControleDaJanela<QLineEdit>(aba, "edToleraAcima");
+    QCOMPARE(acima->text(), QStringLiteral("00:05"));
+    QVERIFY(grade.Editavel());
+    QVERIFY(!ControleDaJanela<QPushButton>(aba, "btnSalvar")->isEnabled());
+    auto* alteracoes = ControleDaJanela<QPushButton>(aba, "btnSalvarAlteracoes");
+    QVERIFY(!alteracoes->isEnabled());
+    grade.tabela->item(0, AbaTurnos::PrimeiraHora)->setText(QStringLiteral("07:30"));
+    QVERIFY(alteracoes->isEnabled());
+    QCOMPARE(grade.Linha(0).last(), QStringLiteral("08:30"));
+    grade.tabela->item(0, AbaTurnos::PrimeiraHora)->setText(QStringLiteral("08:00"));
+    QVERIFY(!alteracoes->isEnabled());
+    acima->setText(QStringLiteral("00:06"));
+    QVERIFY(alteracoes->isEnabled());
+    lista->setCurrentRow(0);
+    lista->setCurrentRow(1);
+    QCOMPARE(acima->text(), QStringLiteral("00:05"));
+    QVERIFY(!alteracoes->isEnabled());
 
     ControleDaJanela<QPushButton>(aba, "btnNovo")->click();
     QCOMPARE(Itens(*lista).last(), QStringLiteral("Novo turno (não salvo)"));
     QVERIFY(grade.Editavel());
+    QVERIFY(!alteracoes->isEnabled());
     QCOMPARE(grade.Linha(5).first(), QStringLiteral("folga"));  // a copy of Turno 1
     lista->setCurrentRow(0);
     QCOMPARE(Itens(*lista), (QStringList{Padrao, QStringLiteral("Turno 1")}));
     QVERIFY(!grade.Editavel());
     QCOMPARE(mensagens.mostradas.size(), 0);
-    QCOMPARE(RepositorioTurnos(base.conexao(), DetectaLayout(base.conexao())).LeTodos().size(), size_t(1));
+    const std::vector<TPontoConf> gravados = RepositorioTurnos(base.conexao(), DetectaLayout(base.conexao())).LeTodos();
+    QCOMPARE(gravados.size(), size_t(1));
+    QCOMPARE(gravados[0].Acima(), 5 * Minuto);
+    QCOMPARE(RepositorioAlteracoesGestao(base.conexao()).LeTodas().size(), 0);
 }
 
 void TstTurnosGestao::controlesComNomeAcessivel() {
@@ -297,6 +415,7 @@ void TstTurnosGestao::controlesComNomeAcessivel() {
     QCOMPARE(ControlesSemNome(aba), QStringList());
     QCOMPARE(ControleDaJanela<QTableWidget>(aba, "grade")->accessibleName(), QStringLiteral("Horário da semana"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnSalvar")->accessibleName(), QStringLiteral("Salvar turno"));
+    QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnSalvarAlteracoes")->accessibleName(), QStringLiteral("Salvar alterações"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnCopiar")->accessibleName(), QStringLiteral("Copiar dia"));
 }
 
