@@ -492,11 +492,104 @@ def marca_ponto(s):
         raise Falha(f"a marcação gravada na pasta (vesk-admin listar: 1 dia de usuário); listou:\n{listagem}")
 
 
+# --- Editing a shift, and the station judging by it -----------------------------------------
+# Shift 1 is a night shift added by vesk-admin before the sign-in; the office moves its
+# start from 23:00 to midnight with a tolerance of 10 minutes and gives it to the new
+# employee. Between them the two schedules judge every moment of the day apart but the
+# last second: 23:00 early until 23:00 and late after 23:59:59; midnight never early and
+# late after 00:10.
+TURNO_ANTES = {"dias": "dom-sab=23:00-03:00,04:00-08:00", "acima": "00:59:59"}
+TURNO_EDITADO = {"entrada": "00:00", "acima": "00:10"}
+
+
+def segundos_do_dia(hora):
+    h, m, *s = hora.split(":")
+    return int(h) * 3600 + int(m) * 60 + (float(s[0]) if s else 0)
+
+
+def julgamento(entrada, acima, batida):
+    """(adiantado, atrasado) of an entry punched at batida, as the station judges it
+    (no tolerance below)."""
+    previsto, batido = segundos_do_dia(entrada), segundos_do_dia(batida)
+    return previsto > batido, previsto + segundos_do_dia(acima) < batido
+
+
+def turno_da_noite(s):
+    subprocess.run([s.admin, "turno", "adicionar", s.pasta, "--dia", TURNO_ANTES["dias"],
+                    "--tolerancia-acima", TURNO_ANTES["acima"]], check=True, capture_output=True)
+
+
+def edita_turno(s):
+    """The new employee is put on shift 1 (Alterar, its Turno list from the keyboard); in
+    Turnos, shift 1 is chosen from the keyboard, Monday's entry typed in the grid and
+    copied to the other days, the tolerance changed, and the change saved."""
+    s.aba("Funcionários")
+    pesquisa = controle(s.principal, pyatspi.ROLE_TEXT, "Pesquisar")
+    pesquisa.queryEditableText().setTextContents(FUNCIONARIO["Nome"])
+    tabela = controle(s.principal, pyatspi.ROLE_TABLE, "Funcionários")
+    espera(lambda: tabela.queryTable().nRows == 1, f"só {FUNCIONARIO['Nome']} na tabela pesquisada", tabela)
+    tecla("alt+n", "Tab")
+    espera(lambda: estado(tabela, pyatspi.STATE_FOCUSED), "a tabela Funcionários com o foco", s.principal)
+    aperta(s.principal, "Alterar")
+    formulario = s.gestao.janela("Alterar funcionário")
+    # On Linux Qt names a list by its current item: found by what it offers.
+    turno = espera(lambda: lista_com(formulario, "Turno 1"), "a lista Turno com o Turno 1", formulario)
+    tecla("alt+u", "Down")
+    espera(lambda: turno.name == "Turno 1", "Turno 1 escolhido na lista Turno", formulario)
+    aperta(formulario, "Gravar")
+    s.gestao.fechada(formulario)
+    pesquisa.queryEditableText().setTextContents("")
+
+    s.aba("Turnos")
+    lista = controle(s.principal, pyatspi.ROLE_LIST, "Lista de turnos")
+    tecla("alt+l", "Down")
+    espera(lambda: acha(lista, pyatspi.ROLE_LIST_ITEM, "Turno 1", condicao=lambda i: estado(i, pyatspi.STATE_SELECTED)),
+           "Turno 1 escolhido na lista com a seta para baixo", lista)
+    grade = controle(s.principal, pyatspi.ROLE_TABLE, "Horário da semana")
+    espera(lambda: grade.queryTable().getAccessibleAt(0, 1).name == "23:00", "a entrada de segunda 23:00 na grade", grade)
+    tecla("alt+h", "ctrl+Home", "Right")  # Monday's entry
+    digita(TURNO_EDITADO["entrada"])
+    tecla("Return")
+    espera(lambda: grade.queryTable().getAccessibleAt(0, 5).name == "07:00",
+           "o total de segunda 07:00 com a entrada à meia-noite", grade)
+    for dia in ("Terça", "Quarta", "Quinta", "Sexta", "Sábado", "Domingo"):
+        age(controle(s.principal, (pyatspi.ROLE_CHECK_BOX,), dia))
+    aperta(s.principal, "Copiar dia")
+    espera(lambda: all(grade.queryTable().getAccessibleAt(linha, 1).name == TURNO_EDITADO["entrada"] for linha in range(7)),
+           "a entrada de segunda copiada para os outros dias", grade)
+    escreve(s.principal, "Tolerância acima", TURNO_EDITADO["acima"])
+    foto(s, "turnos", s.principal)
+    aperta(s.principal, "Salvar alterações")
+    caixa, _ = s.gestao.caixa(TITULO_GESTAO, "Turno 1 alterado.")
+    s.gestao.responde(caixa)
+    listagem = subprocess.run([s.admin, "turno", "listar", s.pasta], check=True, capture_output=True, text=True).stdout
+    if "Turno 1: seg a dom 00:00-03:00 04:00-08:00 (07:00); tolerância 00:10 acima" not in listagem:
+        raise Falha(f"o turno 1 gravado com a entrada à meia-noite (vesk-admin turno listar); listou:\n{listagem}")
+
+
+def ponto_pelo_turno_editado(s):
+    """The station, started after the change, judged the new employee's punch by the
+    edited shift, not by the one it replaced."""
+    import sqlite3  # here, with the one step that reads the folder's file
+    with sqlite3.connect(os.path.join(s.pasta, "vesk.sqlite")) as banco:
+        linha = banco.execute("SELECT TURNO, ENTRADA1, ADIANTADO, ATRASADO FROM PONTOS WHERE COD_USUARIO = ?",
+                              (int(FUNCIONARIO["Código"]),)).fetchone()
+    if linha is None or linha[0] != 1:
+        raise Falha(f"a marcação de {FUNCIONARIO['Nome']} gravada no turno 1; achou {linha}")
+    _, batida, adiantado, atrasado = linha
+    gravado = (bool(adiantado), bool(atrasado))
+    editado = julgamento(TURNO_EDITADO["entrada"], TURNO_EDITADO["acima"], batida)
+    antes = julgamento(TURNO_ANTES["dias"].split("=")[1][:5], TURNO_ANTES["acima"], batida)
+    if gravado != editado or editado == antes:
+        raise Falha(f"a entrada das {batida} julgada pelo turno editado (adiantado, atrasado) = {editado}, "
+                    f"não pelo de antes {antes}; gravou {gravado}")
+
+
 # In order; each step leaves the office or the station as the next one expects it. A new
 # tab's step, e.g. def turnos(s): s.aba("Turnos"); escreve(s.principal, ...); aperta(...);
 # foto(s, "turnos", s.principal), goes anywhere between entra and encerra_sessao.
-PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, entra, inclui_funcionario, desligamento,
-          feriados_nacionais, empregador, encerra_sessao, inicia_estacao, marca_ponto]
+PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, turno_da_noite, entra, inclui_funcionario, desligamento,
+          feriados_nacionais, empregador, edita_turno, encerra_sessao, inicia_estacao, marca_ponto, ponto_pelo_turno_editado]
 
 
 def main():
