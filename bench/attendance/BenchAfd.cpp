@@ -26,8 +26,6 @@ const char* const LeituraBruta =
     "SELECT NSR,DATA_HORA,CPF,GRAVACAO,COLETOR,OFFLINE,HASH_SHA256 FROM DIARIO_PONTO WHERE "
     "DIA >= '2025-01-01' AND DIA <= '2026-12-31' ORDER BY NSR";
 
-QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
-
 // 1,000 employees punching four times a day from 1 January 2025, chained as the station
 // chains them; each row handed to grava as its columns in text, in the table's order
 // from NSR to HASH_SHA256 (TIPO, ESTACAO, COLETOR and OFFLINE fixed, the others NULL).
@@ -78,29 +76,14 @@ void EncheSqlite(sqlite3* banco) {
 // Copied in bulk; the journal's own triggers (one NSR check a row) are off meanwhile.
 void EnchePostgres(pg_conn* servidor) {
     ExecutaPg(servidor, "ALTER TABLE DIARIO_PONTO DISABLE TRIGGER USER");
-    PGresult* copia = PQexec(servidor, "COPY DIARIO_PONTO (NSR,TIPO,COD_USUARIO,CPF,DIA,DATA_HORA,GRAVACAO,ESTACAO,"
-                                       "COLETOR,OFFLINE,MARCACAO,HASH_SHA256) FROM STDIN");
-    const bool copiando = PQresultStatus(copia) == PGRES_COPY_IN;
-    PQclear(copia);
-    if (!copiando) throw std::runtime_error(PQerrorMessage(servidor));
-    QByteArray bloco;
-    const auto envia = [&] {
-        if (PQputCopyData(servidor, bloco.constData(), static_cast<int>(bloco.size())) != 1)
-            throw std::runtime_error(PQerrorMessage(servidor));
-        bloco.clear();
-    };
+    CopiaPg copia(servidor, "COPY DIARIO_PONTO (NSR,TIPO,COD_USUARIO,CPF,DIA,DATA_HORA,GRAVACAO,ESTACAO,COLETOR,OFFLINE,"
+                            "MARCACAO,HASH_SHA256) FROM STDIN");
     FazDiario([&](qint64 nsr, int codigo, const QByteArray& cpf, const QByteArray& dia, const QByteArray& dataHora,
                   int marcacao, const QByteArray& hash) {
-        bloco += QByteArray::number(nsr) + "\t7\t" + QByteArray::number(codigo) + '\t' + cpf + '\t' + dia + '\t' + dataHora +
-                 '\t' + dataHora + "\tbench\t03\t0\t" + QByteArray::number(marcacao) + '\t' + hash + '\n';
-        if (bloco.size() > (1 << 20)) envia();
+        copia.Linha(QByteArray::number(nsr) + "\t7\t" + QByteArray::number(codigo) + '\t' + cpf + '\t' + dia + '\t' + dataHora +
+                    '\t' + dataHora + "\tbench\t03\t0\t" + QByteArray::number(marcacao) + '\t' + hash + '\n');
     });
-    envia();
-    if (PQputCopyEnd(servidor, nullptr) != 1) throw std::runtime_error(PQerrorMessage(servidor));
-    PGresult* fim = PQgetResult(servidor);
-    const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
-    PQclear(fim);
-    if (!ok) throw std::runtime_error(PQerrorMessage(servidor));
+    copia.Termina();
     ExecutaPg(servidor, "ALTER TABLE DIARIO_PONTO ENABLE TRIGGER USER");
     ExecutaPg(servidor, "ANALYZE DIARIO_PONTO");
 }
@@ -110,12 +93,8 @@ class BaseAfd {
 public:
     explicit BaseAfd(bool postgres) {
         if (postgres) {
-            banco_ = QByteArrayLiteral("vozer_afd_") + QByteArray::number(QCoreApplication::applicationPid());
-            pg_conn* admin = ConectaPg(ConexaoAdministrativa());
-            ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_);
-            ExecutaPg(admin, "CREATE DATABASE " + banco_);
-            PQfinish(admin);
-            DefineServidor(pasta.path(), QString::fromUtf8(Conexao()));
+            servidor_ = std::make_unique<BancoPgDeMedida>("vozer_afd");
+            DefineServidor(pasta.path(), QString::fromUtf8(servidor_->conexao()));
         } else {
             CriaBaseSqlite(pasta.path());
         }
@@ -129,7 +108,7 @@ public:
             DefineEmpregador(banco.conexao(), e);
         }
         if (postgres) {
-            pg_conn* servidor = ConectaPg(Conexao());
+            pg_conn* servidor = ConectaPg(servidor_->conexao());
             EnchePostgres(servidor);
             PQfinish(servidor);
         } else {
@@ -138,22 +117,13 @@ public:
             sqlite3_close(banco);
         }
     }
-    ~BaseAfd() {
-        if (banco_.isEmpty()) return;
-        pg_conn* admin = ConectaPg(ConexaoAdministrativa());
-        ExecutaPg(admin, "DROP DATABASE IF EXISTS " + banco_ + " WITH (FORCE)");
-        PQfinish(admin);
-    }
-    BaseAfd(const BaseAfd&) = delete;
-    BaseAfd& operator=(const BaseAfd&) = delete;
 
-    bool postgres() const { return !banco_.isEmpty(); }
-    QByteArray Conexao() const { return ConexaoAdministrativa() + " dbname=" + banco_; }
+    QByteArray Conexao() const { return servidor_->conexao(); }
 
     QTemporaryDir pasta;
 
 private:
-    QByteArray banco_;
+    std::unique_ptr<BancoPgDeMedida> servidor_;  // PostgreSQL: the database of the run
 };
 
 std::unique_ptr<BaseAfd> bases[2];

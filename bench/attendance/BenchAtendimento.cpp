@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
         RegistraTotais(postgres);
         RegistraFila(postgres);
     }
+    RegistraAncora();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

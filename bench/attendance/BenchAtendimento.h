@@ -47,3 +47,4 @@ void RegistraSalvaPonto(bool postgres);
 void RegistraCargas(bool postgres);
 void RegistraTotais(bool postgres);
 void RegistraFila(bool postgres);
+void RegistraAncora();

@@ -2,7 +2,7 @@
 // day's row and insert or update it, and its journal row, in one serialised transaction)
 // against the raw C library running the same SELECT and INSERT/UPDATE in one transaction,
 // without and with the journal's append (lock, last NSR and hash, INSERT); and the same
-// punch with its anchor line (appended and flushed to disk after the commit).
+// punch with its anchor line (appended to the station's file after the commit).
 
 #include "BaseAtendimento.h"
 #include "BenchAtendimento.h"
@@ -13,6 +13,7 @@
 #include "attendance/uUsuario.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <cstdlib>
 #include <cstring>
 #include <benchmark/benchmark.h>
@@ -170,19 +171,19 @@ void PostgresBruto(pg_conn* servidor, const Batida& b, bool comDiario) {
     ExecutaPg(servidor, "COMMIT");
 }
 
-// ancora: the anchor file of the punches, on the disk of the data folder; empty: none.
-void MedeSalvaPontoAncorado(benchmark::State& estado, bool postgres, const QString& ancora) {
+// comAncora: each punch anchored in the file the station names for the data folder at each
+// punch (ArquivoDeAncoras), its station data folder one of the benchmark's, not the user's.
+void MedeSalvaPontoAncorado(benchmark::State& estado, bool postgres, bool comAncora) {
     SessaoVozer sessao(postgres);
     CarregaTurnos(sessao.banco, sessao.escala);
     CarregaUsuarios(sessao.banco, sessao.escala, sessao.usuarios);
-    for (auto _ : estado) PorSalvaPonto(sessao, Batida(proxima++), ancora);
+    if (comAncora) qputenv("XDG_DATA_HOME", QFile::encodeName(BaseDoMotor(postgres).pasta() + QStringLiteral("/estacao")));
+    for (auto _ : estado)
+        PorSalvaPonto(sessao, Batida(proxima++), comAncora ? ArquivoDeAncoras(sessao.banco.PastaDados()) : QString());
 }
 
-void MedeSalvaPonto(benchmark::State& estado, bool postgres) { MedeSalvaPontoAncorado(estado, postgres, {}); }
-
-void MedeSalvaPontoComAncora(benchmark::State& estado, bool postgres) {
-    MedeSalvaPontoAncorado(estado, postgres, BaseDoMotor(postgres).pasta() + QStringLiteral("/Ancoras/diario.txt"));
-}
+void MedeSalvaPonto(benchmark::State& estado, bool postgres) { MedeSalvaPontoAncorado(estado, postgres, false); }
+void MedeSalvaPontoComAncora(benchmark::State& estado, bool postgres) { MedeSalvaPontoAncorado(estado, postgres, true); }
 
 void MedeBrutoAte(benchmark::State& estado, bool postgres, bool comDiario) {
     if (comDiario) {

@@ -1,5 +1,6 @@
 #include "ConexaoBruta.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -33,4 +34,53 @@ pg_conn* ConectaPg(const QByteArray& conexao) {
     PQsetClientEncoding(servidor, "UTF8");
     ExecutaPg(servidor, "SET DateStyle TO 'ISO, MDY'");
     return servidor;
+}
+
+namespace {
+
+QByteArray ConexaoAdministrativa() { return qgetenv("VOZER_PG_TESTE"); }
+
+}  // namespace
+
+BancoPgDeMedida::BancoPgDeMedida(const QByteArray& prefixo)
+    : nome_(prefixo + '_' + QByteArray::number(QCoreApplication::applicationPid())) {
+    pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+    ExecutaPg(admin, "DROP DATABASE IF EXISTS " + nome_);
+    ExecutaPg(admin, "CREATE DATABASE " + nome_);
+    PQfinish(admin);
+}
+
+BancoPgDeMedida::~BancoPgDeMedida() {
+    pg_conn* admin = ConectaPg(ConexaoAdministrativa());
+    ExecutaPg(admin, "DROP DATABASE IF EXISTS " + nome_ + " WITH (FORCE)");
+    PQfinish(admin);
+}
+
+QByteArray BancoPgDeMedida::conexao() const { return ConexaoAdministrativa() + " dbname=" + nome_; }
+
+CopiaPg::CopiaPg(pg_conn* servidor, const char* copia) : servidor_(servidor) {
+    PGresult* inicio = PQexec(servidor_, copia);
+    const bool copiando = PQresultStatus(inicio) == PGRES_COPY_IN;
+    PQclear(inicio);
+    if (!copiando) throw std::runtime_error(PQerrorMessage(servidor_));
+}
+
+void CopiaPg::Linha(const QByteArray& linha) {
+    bloco_ += linha;
+    if (bloco_.size() > (1 << 20)) Envia();
+}
+
+void CopiaPg::Envia() {
+    if (PQputCopyData(servidor_, bloco_.constData(), static_cast<int>(bloco_.size())) != 1)
+        throw std::runtime_error(PQerrorMessage(servidor_));
+    bloco_.clear();
+}
+
+void CopiaPg::Termina() {
+    Envia();
+    if (PQputCopyEnd(servidor_, nullptr) != 1) throw std::runtime_error(PQerrorMessage(servidor_));
+    PGresult* fim = PQgetResult(servidor_);
+    const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
+    PQclear(fim);
+    if (!ok) throw std::runtime_error(PQerrorMessage(servidor_));
 }

@@ -16,3 +16,31 @@ void ExecutaPg(pg_conn* servidor, const QByteArray& sql);
 sqlite3* AbreSqliteDaEstacao(const QString& pasta);
 // UTF-8 and DateStyle 'ISO, MDY', as every station connection.
 pg_conn* ConectaPg(const QByteArray& conexao);
+
+// A database of its own on the server of VOZER_PG_TESTE, named prefixo_<pid>: made at once
+// (dropped first if a run before left it), dropped with its connections when it goes.
+class BancoPgDeMedida {
+public:
+    explicit BancoPgDeMedida(const QByteArray& prefixo);
+    ~BancoPgDeMedida();
+    BancoPgDeMedida(const BancoPgDeMedida&) = delete;
+    BancoPgDeMedida& operator=(const BancoPgDeMedida&) = delete;
+    QByteArray conexao() const;
+
+private:
+    QByteArray nome_;
+};
+
+// COPY ... FROM STDIN of rows in text format (columns by tabs, each row ended by a line
+// break), sent a MiB at a time; Termina sends the rest and checks the result.
+class CopiaPg {
+public:
+    CopiaPg(pg_conn* servidor, const char* copia);
+    void Linha(const QByteArray& linha);
+    void Termina();
+
+private:
+    void Envia();
+    pg_conn* servidor_;
+    QByteArray bloco_;
+};

@@ -1,17 +1,18 @@
 #include "record/AncorasDiario.h"
 
+#include "record/AcrescimoDeLinhas.h"
 #include "record/TextoDoRegistro.h"
-#include "settings/Erro.h"
-#include "store/ArquivoPrivado.h"
 
 #include <QCryptographicHash>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -19,12 +20,30 @@ QString Sha256(const QByteArray& dados) {
     return QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex());
 }
 
+// A text as the table keeps it (TextoGravado), in UTF-8: a control character is one byte
+// there and never part of another character's bytes, so it is blanked in the bytes.
+void AcrescentaTexto(QByteArray& colunas, const QString& texto) {
+    const qsizetype inicio = colunas.size();
+    colunas += texto.toUtf8();
+    for (qsizetype i = inicio; i < colunas.size(); ++i)
+        if (static_cast<uchar>(colunas[i]) < 0x20 || colunas[i] == '\x7f') colunas[i] = ' ';
+    colunas += '\x1f';
+}
+
+void AcrescentaNumero(QByteArray& colunas, qint64 valor) {
+    char digitos[24];
+    const auto fim = std::to_chars(std::begin(digitos), std::end(digitos), valor).ptr;
+    colunas.append(digitos, fim - digitos);
+    colunas += '\x1f';
+}
+
 // The columns in table order, as the table gives them back (control characters as blanks,
 // NULL as the empty text or 0), each ended by a unit separator.
 QString ResumoDasColunas(const RegistroDiario& r) {
     QByteArray colunas;
-    const auto junta = [&](const QString& texto) { colunas += TextoGravado(texto).toUtf8() + '\x1f'; };
-    const auto numero = [&](qint64 valor) { junta(QString::number(valor)); };
+    colunas.reserve(512);
+    const auto junta = [&](const QString& texto) { AcrescentaTexto(colunas, texto); };
+    const auto numero = [&](qint64 valor) { AcrescentaNumero(colunas, valor); };
     numero(r.nsr);
     numero(r.tipo);
     junta(r.operacao);
@@ -64,8 +83,19 @@ AncoraDiario AncoraDe(const RegistroDiario& r) {
 }
 
 QByteArray LinhaDaAncora(const AncoraDiario& a) {
-    QByteArray linha = QByteArray::number(a.nsr) + ' ' + a.gravacao.toUtf8() + ' ' + a.hash.toLatin1() + ' ' + a.colunas.toLatin1();
-    if (!a.hashDiario.isEmpty()) linha += ' ' + a.hashDiario.toLatin1();
+    QByteArray linha;
+    linha.reserve(256);
+    linha += QByteArray::number(a.nsr);
+    linha += ' ';
+    linha += a.gravacao.toUtf8();
+    linha += ' ';
+    linha += a.hash.toLatin1();
+    linha += ' ';
+    linha += a.colunas.toLatin1();
+    if (!a.hashDiario.isEmpty()) {
+        linha += ' ';
+        linha += a.hashDiario.toLatin1();
+    }
     return linha + '\n';
 }
 
@@ -83,28 +113,34 @@ std::optional<AncoraDiario> AncoraDaLinha(QByteArrayView linha) {
 }
 
 QString ArquivoDeAncoras(const QString& pastaDados) {
+    // The folder's real path is looked up at every call (a link to it may have been moved,
+    // the folder swapped); the name is worked out again only when that path, or the
+    // station's data folder, is another than at the last call.
+    struct Nomeado {
+        QString pasta;
+        QByteArray local8Bit;  // pasta's
+        QByteArray real;       // the folder's real path when named
+        QString dadosEstacao;
+        QString arquivo;
+    };
+    static std::mutex trava;
+    static Nomeado ultimo;
+    const std::lock_guard guarda(trava);
+    if (ultimo.pasta != pastaDados) ultimo = {pastaDados, QFile::encodeName(pastaDados), {}, {}, {}};
+    char real[PATH_MAX];
+    const bool existe = ::realpath(ultimo.local8Bit.constData(), real) != nullptr;
+    const QString dadosEstacao = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (existe && ultimo.real == real && ultimo.dadosEstacao == dadosEstacao) return ultimo.arquivo;
     const QFileInfo pasta(pastaDados);
     const QString caminho = pasta.canonicalFilePath().isEmpty() ? pasta.absoluteFilePath() : pasta.canonicalFilePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tolvan/VESK/Ancoras/diario-") +
-           Sha256(QFile::encodeName(caminho)).left(16) + QStringLiteral(".txt");
+    ultimo.real = existe ? QByteArray(real) : QByteArray();
+    ultimo.dadosEstacao = dadosEstacao;
+    ultimo.arquivo = dadosEstacao + QStringLiteral("/Tolvan/VESK/Ancoras/diario-") + Sha256(QFile::encodeName(caminho)).left(16) +
+                     QStringLiteral(".txt");
+    return ultimo.arquivo;
 }
 
-void GravaAncora(const QString& arquivo, const RegistroDiario& registro) {
-    const QByteArray linha = LinhaDaAncora(AncoraDe(registro));
-    const QByteArray caminho = QFile::encodeName(arquivo);
-    const auto abre = [&] { return ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
-    int descritor = abre();
-    if (descritor < 0 && errno == ENOENT) {  // the first line: its folder is made once, not at every punch
-        const QString pasta = QFileInfo(arquivo).path();
-        if (!CriaPastaPrivada(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
-        descritor = abre();
-    }
-    if (descritor < 0) throw Erro(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(arquivo, qt_error_string(errno)));
-    const ssize_t escritos = ::write(descritor, linha.constData(), static_cast<size_t>(linha.size()));
-    const int falha = escritos < 0 ? errno : (escritos == linha.size() ? 0 : ENOSPC);
-    ::close(descritor);
-    if (falha != 0) throw Erro(QStringLiteral("Não foi possível gravar em \"%1\": %2").arg(arquivo, qt_error_string(falha)));
-}
+void GravaAncora(const QString& arquivo, const RegistroDiario& registro) { AcrescentaLinha(arquivo, LinhaDaAncora(AncoraDe(registro))); }
 
 QStringList AncoraLinhasGravadas(const QString& pastaDados, const QList<RegistroDiario>& linhas) {
     const QString arquivo = ArquivoDeAncoras(pastaDados);

@@ -40,11 +40,11 @@ std::optional<AncoraDiario> AncoraDaLinha(QByteArrayView linha);
 // data folder: one per data folder, so that two databases never share one.
 QString ArquivoDeAncoras(const QString& pastaDados);
 
-// Appends the row's line to arquivo (made 0600, its folder 0700, when missing) in one write
-// to the system, unbuffered: it outlives the station's process at once, and reaches the
-// disk with the system's own writeback. Waiting for the disk here (fdatasync, the file's
-// growing size with it) doubled a punch on SQLite and made it five times as long on a
-// server. Raises Erro when it cannot.
+// Appends the row's line to arquivo (AcrescentaLinha: made 0600, its folder 0700, when
+// missing; one write to the system, unbuffered, the file kept open for the next line): it
+// outlives the station's process at once, and reaches the disk with the system's own
+// writeback. Waiting for the disk here (fdatasync, the file's growing size with it) doubled
+// a punch on SQLite and made it five times as long on a server. Raises Erro when it cannot.
 void GravaAncora(const QString& arquivo, const RegistroDiario& registro);
 
 // The anchors of rows written outside a punch (the employer, the employees, demo punches),

@@ -179,9 +179,23 @@ void ForjaUltimaMarcacao(CenarioPonto& c) {
 // How the rows are rewritten after the SQL of a case.
 enum class Reescrita { Nenhuma, CadeiaAfd, AsDuasCadeias, Forjada };
 
+// What happens to the anchor file between two punches of a station that keeps it open.
+enum class MudancaDaAncora { Apagada, Renomeada, PastaRenomeada, TrocadaPorLink };
+
+// What happens to a data folder named through a link between two namings of its anchor file.
+enum class MudancaDaPasta { AtalhoMovido, PastaMovidaComLinkNoLugar, PastaAcimaMovidaComLink, PastaTrocada };
+
+// Runs a command of the system, as whoever moves folders and links under a station would.
+void Sistema(const QString& comando, const QStringList& argumentos) {
+    QCOMPARE(QProcess::execute(comando, argumentos), 0);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Reescrita)
+Q_DECLARE_METATYPE(MudancaDaAncora)
+Q_DECLARE_METATYPE(MudancaDaPasta)
+Q_DECLARE_METATYPE(RegistroDiario)
 
 class TstRegistroDiario : public QObject {
     Q_OBJECT
@@ -206,6 +220,12 @@ private slots:
     void ancoraQueFalhaNaoPerdeOPonto_data() { AdicionaMotores(); }
     void ancoraQueFalhaNaoPerdeOPonto();
     void ancorasDeCadaPastaDeDados();
+    void ancoraSegueAPastaDeDados_data();
+    void ancoraSegueAPastaDeDados();
+    void ancoraSegueOArquivo_data();
+    void ancoraSegueOArquivo();
+    void resumoDasColunasNaoMuda_data();
+    void resumoDasColunasNaoMuda();
     void hashesDeAntesEDepoisDoMinuto_data();
     void hashesDeAntesEDepoisDoMinuto();
     void comprovantesDasUltimasHoras_data() { AdicionaMotores(); }
@@ -572,6 +592,148 @@ void TstRegistroDiario::ancorasDeCadaPastaDeDados() {
     QCOMPARE(ArquivoDeAncoras(raiz.filePath(QStringLiteral("Atalho"))), ancora);
     QCOMPARE(ArquivoDeAncoras(dados + u'/'), ancora);
     QVERIFY(ArquivoDeAncoras(raiz.filePath(QStringLiteral("Outra"))) != ancora);
+}
+
+// The name is the folder's as it is now, asked again on the same path after the folder or a
+// link to it moved: the name of the folder the path leads to now (not the one it led to at
+// the last punch), the same name when another folder took the place of the first.
+void TstRegistroDiario::ancoraSegueAPastaDeDados_data() {
+    QTest::addColumn<MudancaDaPasta>("mudanca");
+    QTest::addColumn<bool>("mesmoNome");
+    QTest::newRow("atalho apontado para outra pasta") << MudancaDaPasta::AtalhoMovido << false;
+    QTest::newRow("pasta movida, um link no seu lugar") << MudancaDaPasta::PastaMovidaComLinkNoLugar << false;
+    QTest::newRow("pasta de cima movida, um link no seu lugar") << MudancaDaPasta::PastaAcimaMovidaComLink << false;
+    QTest::newRow("outra pasta posta no lugar") << MudancaDaPasta::PastaTrocada << true;
+}
+
+void TstRegistroDiario::ancoraSegueAPastaDeDados() {
+    QFETCH(MudancaDaPasta, mudanca);
+    QFETCH(bool, mesmoNome);
+    QTemporaryDir raiz;
+    const QString acima = raiz.filePath(QStringLiteral("Estacao"));
+    const QString dados = acima + QStringLiteral("/Dados"), outra = raiz.filePath(QStringLiteral("Outra"));
+    QVERIFY(QDir().mkpath(dados) && QDir().mkpath(outra));
+    const QString atalho = raiz.filePath(QStringLiteral("Atalho"));
+    QVERIFY(QFile::link(dados, atalho));
+    const QString antes = ArquivoDeAncoras(atalho);
+    QCOMPARE(ArquivoDeAncoras(atalho), antes);
+    switch (mudanca) {
+    case MudancaDaPasta::AtalhoMovido:
+        Sistema(QStringLiteral("ln"), {QStringLiteral("-sfn"), outra, atalho});
+        break;
+    case MudancaDaPasta::PastaMovidaComLinkNoLugar:
+        QVERIFY(QDir().rename(dados, dados + QStringLiteral("2")) && QFile::link(dados + QStringLiteral("2"), dados));
+        break;
+    case MudancaDaPasta::PastaAcimaMovidaComLink:
+        QVERIFY(QDir().rename(acima, acima + QStringLiteral("2")) && QFile::link(acima + QStringLiteral("2"), acima));
+        break;
+    case MudancaDaPasta::PastaTrocada:
+        QVERIFY(QDir().rename(dados, raiz.filePath(QStringLiteral("Velha"))) && QDir().rename(outra, dados));
+        break;
+    }
+    const QString depois = ArquivoDeAncoras(atalho);
+    QCOMPARE(depois, ArquivoDeAncoras(QFileInfo(atalho).canonicalFilePath()));  // named afresh from the real path
+    QCOMPARE(depois == antes, mesmoNome);
+}
+
+// Between two punches the anchor file is taken away or its name given to something else:
+// the second punch's line goes to a file at the anchor's name, made anew, and is there once
+// the punch returns; the first line stays where the file went. A link put in its place is
+// not followed: the punch is stored, its anchor refused.
+void TstRegistroDiario::ancoraSegueOArquivo_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<MudancaDaAncora>("mudanca");
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("arquivo apagado")) << MudancaDaAncora::Apagada;
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("arquivo renomeado")) << MudancaDaAncora::Renomeada;
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("pasta renomeada")) << MudancaDaAncora::PastaRenomeada;
+    LinhaMotor(MotorTeste::SQLite, QStringLiteral("link no lugar do arquivo")) << MudancaDaAncora::TrocadaPorLink;
+}
+
+void TstRegistroDiario::ancoraSegueOArquivo() {
+    QFETCH(MudancaDaAncora, mudanca);
+    CENARIO_PONTO(c);
+    PreparaFuncionarios(c.conexao());
+    c.carrega();
+    QTemporaryDir estacao;
+    const QString pasta = estacao.filePath(QStringLiteral("Ancoras"));
+    const QString ancora = pasta + QStringLiteral("/diario.txt"), alvo = estacao.filePath(QStringLiteral("alvo.txt"));
+    QVERIFY(BateAncorado(c, 1, 0, HM(8, 0), ancora).gravado);
+    const QList<RegistroDiario> primeiro = Diario(c.conexao());
+    QCOMPARE(Le(ancora), LinhaDaAncora(AncoraDe(primeiro[0])));
+    QString foiPara = estacao.filePath(QStringLiteral("antiga.txt"));
+    switch (mudanca) {
+    case MudancaDaAncora::Apagada:
+        QVERIFY(QFile::remove(ancora));
+        foiPara.clear();
+        break;
+    case MudancaDaAncora::Renomeada:
+        QVERIFY(QFile::rename(ancora, foiPara));
+        break;
+    case MudancaDaAncora::PastaRenomeada:
+        QVERIFY(QDir().rename(pasta, estacao.filePath(QStringLiteral("Velhas"))));
+        foiPara = estacao.filePath(QStringLiteral("Velhas/diario.txt"));
+        break;
+    case MudancaDaAncora::TrocadaPorLink:
+        QVERIFY(QFile::rename(ancora, foiPara) && QFile::link(alvo, ancora));
+        break;
+    }
+    const PontoSalvo salvo = BateAncorado(c, 2, 0, HM(8, 0), ancora);
+    QVERIFY(salvo.gravado);
+    const QList<RegistroDiario> diario = Diario(c.conexao());
+    QCOMPARE(diario.size(), 2);
+    if (!foiPara.isEmpty()) QCOMPARE(Le(foiPara), LinhaDaAncora(AncoraDe(diario[0])));
+    if (mudanca == MudancaDaAncora::TrocadaPorLink) {
+        QCOMPARE(salvo.falhas.size(), 1);
+        QVERIFY2(salvo.falhas[0].startsWith(QStringLiteral("O ponto foi salvo, mas não a sua âncora fora da base de dados.")),
+                 qPrintable(salvo.falhas[0]));
+        QVERIFY(!QFileInfo::exists(alvo));
+        return;
+    }
+    QVERIFY2(salvo.falhas.isEmpty(), qPrintable(salvo.falhas.join(u'\n')));
+    QCOMPARE(Le(ancora), LinhaDaAncora(AncoraDe(diario[1])));
+    QCOMPARE(QFileInfo(ancora).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+// The digest of a row's columns in its anchor line is the one the stations have written
+// since the anchors began (their files are checked against rows read now): every column in
+// table order, texts in UTF-8 with control characters as blanks, each ended by 0x1F.
+void TstRegistroDiario::resumoDasColunasNaoMuda_data() {
+    QTest::addColumn<RegistroDiario>("registro");
+    QTest::addColumn<QString>("colunas");
+    RegistroDiario empregador;
+    empregador.nsr = 1;
+    empregador.tipo = 2;
+    empregador.operacao = QStringLiteral("I");
+    empregador.nome = QStringLiteral("Padaria \\ D'Ávila\nLtda 😀");
+    empregador.dia = QStringLiteral("2026-12-18");
+    empregador.gravacao = QStringLiteral("2026-12-18T08:00:00-0300");
+    empregador.estacao = QStringLiteral("caixa\x7f""1");
+    empregador.tipoDocumento = 1;
+    empregador.documento = QStringLiteral("11222333000181");
+    empregador.local = QStringLiteral("Rua\tA");
+    empregador.cpfResponsavel = QStringLiteral("52998224725");
+    QTest::newRow("empregador") << empregador << QStringLiteral("43bb82ab5f3fe4d74563b4bc745a5e2361cf7898998837f87c571535105e7c03");
+    RegistroDiario marcacao;
+    marcacao.nsr = 12;
+    marcacao.tipo = 7;
+    marcacao.codUsuario = 340;
+    marcacao.cpf = QStringLiteral("11144477735");
+    marcacao.dia = QStringLiteral("2026-12-18");
+    marcacao.dataHora = QStringLiteral("2026-12-18T08:01:00-0300");
+    marcacao.gravacao = QStringLiteral("2026-12-18T08:01:02-0300");
+    marcacao.estacao = QStringLiteral("caixa-1");
+    marcacao.coletor = QStringLiteral("03");
+    marcacao.offline = true;
+    marcacao.tipoDocumento = 2;  // not the employer's: written as 0
+    marcacao.marcacao = 3;
+    marcacao.hash = QStringLiteral("ab").repeated(32);
+    QTest::newRow("marcação") << marcacao << QStringLiteral("0c0c84bc79056f0bb0aab19e37c1ceb5744815555626ffc4fe34b7f95ac3523a");
+}
+
+void TstRegistroDiario::resumoDasColunasNaoMuda() {
+    QFETCH(RegistroDiario, registro);
+    QFETCH(QString, colunas);
+    QCOMPARE(AncoraDe(registro).colunas, colunas);
 }
 
 // Texts go bound: quotes, backslashes and text shaped like SQL are stored as typed; a
