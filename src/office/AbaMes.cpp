@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +112,11 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
     connect(btnAfd, &QPushButton::clicked, this, &AbaMes::GeraAfd);
     connect(btnVerificar, &QPushButton::clicked, this, &AbaMes::Verifica);
     Recarrega();
+}
+
+void AbaMes::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!evento->spontaneous()) Recarrega();
 }
 
 PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
@@ -273,31 +279,37 @@ void AbaMes::Verifica() {
     });
 }
 
-// A second row under the others: the timesheet's format, its export and the AEJ's.
+// Two rows under the others: the timesheet's format, its export and the AEJ's; the
+// certificate that signs the AEJ and the AFD.
 void AbaMes::MontaEspelhoEAej(QBoxLayout* layout) {
     cbEspelho = new QComboBox(this);
     cbEspelho->setObjectName(QStringLiteral("cbEspelho"));
     cbEspelho->addItem(QStringLiteral("PDF, um por funcionário"));
     cbEspelho->addItem(QStringLiteral("CSV do mês, para a folha de pagamento"));
     btnEspelho = BotaoNomeado(QStringLiteral("Exportar es&pelho"), this, "btnEspelho");
+    btnAej = BotaoNomeado(QStringLiteral("Exportar AE&J"), this, "btnAej");
     edCertificado = new QLineEdit(this);
     edCertificado->setObjectName(QStringLiteral("edCertificado"));
     edCertificado->setPlaceholderText(QStringLiteral("arquivo .p12; vazio, sem assinatura"));
+    edCertificado->setMinimumWidth(360);
     edSenhaCertificado = new QLineEdit(this);
     edSenhaCertificado->setObjectName(QStringLiteral("edSenhaCertificado"));
     edSenhaCertificado->setEchoMode(QLineEdit::Password);
-    btnAej = BotaoNomeado(QStringLiteral("Exportar AE&J"), this, "btnAej");
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(RotuloDoCampo(QStringLiteral("Espe&lho de ponto"), cbEspelho));
-    linha->addWidget(cbEspelho);
-    linha->addWidget(btnEspelho);
-    linha->addWidget(RotuloDoCampo(QStringLiteral("&Certificado"), edCertificado));
-    linha->addWidget(edCertificado);
-    linha->addWidget(RotuloDoCampo(QStringLiteral("Se&nha do certificado"), edSenhaCertificado));
-    linha->addWidget(edSenhaCertificado);
-    linha->addWidget(btnAej);
-    linha->addStretch();
-    layout->addLayout(linha);
+    edSenhaCertificado->setMinimumWidth(160);
+    auto* exportacoes = new QHBoxLayout;
+    exportacoes->addWidget(RotuloDoCampo(QStringLiteral("Espe&lho de ponto"), cbEspelho));
+    exportacoes->addWidget(cbEspelho);
+    exportacoes->addWidget(btnEspelho);
+    exportacoes->addWidget(btnAej);
+    exportacoes->addStretch();
+    auto* assinatura = new QHBoxLayout;
+    assinatura->addWidget(RotuloDoCampo(QStringLiteral("&Certificado do AFD e do AEJ"), edCertificado));
+    assinatura->addWidget(edCertificado);
+    assinatura->addWidget(RotuloDoCampo(QStringLiteral("Se&nha do certificado"), edSenhaCertificado));
+    assinatura->addWidget(edSenhaCertificado);
+    assinatura->addStretch();
+    layout->addLayout(exportacoes);
+    layout->addLayout(assinatura);
     connect(btnEspelho, &QPushButton::clicked, this, &AbaMes::ExportaEspelho);
     connect(btnAej, &QPushButton::clicked, this, &AbaMes::ExportaAej);
 }

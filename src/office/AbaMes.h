@@ -37,6 +37,11 @@ public:
     // Where the export and the AFD are written; asks in a folder dialog unless a test set it.
     void DefinePastaDeSaida(const QString& pasta) { pastaDeSaida_ = pasta; }
 
+protected:
+    // Read again each time the tab comes to the front: the other tabs change the employees,
+    // shifts, holidays and employer it shows.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void MostraMes();
     void AcrescentaMes(const MesDoFuncionario& mes);

@@ -634,6 +634,8 @@ void TstMesGestao::controlesComNomeAcessivel() {
     QCOMPARE(ControleDaJanela<QComboBox>(aba, "cbEspelho")->accessibleName(), QStringLiteral("Espelho de ponto"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnEspelho")->accessibleName(), QStringLiteral("Exportar espelho"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnAej")->accessibleName(), QStringLiteral("Exportar AEJ"));
+    QCOMPARE(ControleDaJanela<QLineEdit>(aba, "edCertificado")->accessibleName(), QStringLiteral("Certificado do AFD e do AEJ"));
+    QCOMPARE(ControleDaJanela<QLineEdit>(aba, "edSenhaCertificado")->accessibleName(), QStringLiteral("Senha do certificado"));
 }
 
 QTEST_MAIN(TstMesGestao)
