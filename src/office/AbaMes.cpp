@@ -16,8 +16,8 @@
 #include "store/Banco.h"
 #include "windows/frVisualizacao.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -350,6 +350,7 @@ void AbaMes::ExportaAej() {
         const std::unique_ptr<CertificadoCades> certificado = Certificado();
         const MesApurado mes = ApuraComEspera(banco_, Periodo(), std::nullopt);
         const QString arquivo = QDir(pasta).filePath(NomeArquivoAej(mes));
+        // The layout vesk-admin aej writes unless asked for another.
         const auto [dados, assinatura] = GravaAej(mes, QStringLiteral("001"), Now(), arquivo, AssinaturaCom(certificado.get()));
         QString texto = QStringLiteral("AEJ gravado em %1: %2 empregado(s), %3 marcação(ões), %4 ausência(s).")
                             .arg(arquivo).arg(dados.vinculos.size()).arg(dados.marcacoes.size()).arg(dados.ausencias.size());
