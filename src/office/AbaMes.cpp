@@ -1,8 +1,13 @@
 #include "office/AbaMes.h"
 
+#include "AssinaturaCades.h"
 #include "attendance/uResumoMes.h"
+#include "office/ProgressoDaExportacao.h"
 #include "office/RotuloAcessivel.h"
 #include "office/VerificacaoDaGestao.h"
+#include "reports/ArquivoAej.h"
+#include "reports/EspelhoCsv.h"
+#include "reports/EspelhoPdf.h"
 #include "reports/FontePontos.h"
 #include "record/ArquivoAfd.h"
 #include "settings/Falhas.h"
@@ -11,16 +16,19 @@
 #include "store/Banco.h"
 #include "windows/frVisualizacao.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +37,22 @@ namespace {
 QString Sim(const std::optional<bool>& marcado) { return marcado.value_or(false) ? QStringLiteral("Sim") : QString(); }
 
 QString Horas(const QString& horas) { return horas.isEmpty() ? QString() : horas + QStringLiteral(" horas"); }
+
+// gravados: "%1 relatório(s) gravado(s) em %2.", given how many and the folder; none
+// written, the export was cancelled.
+void InformaGravados(const QStringList& arquivos, const QString& gravados, const QString& pasta) {
+    if (arquivos.isEmpty())
+        Msg().Informacao(QStringLiteral("Exportação cancelada: nenhum arquivo foi gravado."));
+    else
+        Msg().Informacao(gravados.arg(arquivos.size()).arg(pasta));
+}
+
+// The treated month of the timesheet and the AEJ, under the wait cursor.
+MesApurado ApuraComEspera(TDatabase& banco, const PeriodoMes& periodo, std::optional<int> codigo) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto volta = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    return ApuraMesDaGestao(banco, periodo, codigo);
+}
 
 }  // namespace
 
@@ -79,6 +103,7 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
     layout->addWidget(RotuloDoCampo(QStringLiteral("&Dias do mês"), tabela));
     layout->addWidget(tabela, 1);
     layout->addLayout(botoes);
+    MontaEspelhoEAej(layout);
 
     connect(edMes, &QDateEdit::dateChanged, this, &AbaMes::MostraMes);
     connect(cbFuncionario, &QComboBox::currentIndexChanged, this, &AbaMes::MostraMes);
@@ -87,6 +112,11 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
     connect(btnAfd, &QPushButton::clicked, this, &AbaMes::GeraAfd);
     connect(btnVerificar, &QPushButton::clicked, this, &AbaMes::Verifica);
     Recarrega();
+}
+
+void AbaMes::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!evento->spontaneous()) Recarrega();
 }
 
 PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
@@ -196,28 +226,13 @@ void AbaMes::Exporta() {
     const QString pasta = PastaDeSaida(QStringLiteral("Pasta dos relatórios"));
     if (pasta.isEmpty()) return;
     const DescricaoFormato formato = FormatosExportacao().at(static_cast<size_t>(cbFormato->currentIndex()));
-    QProgressDialog progresso(QString(), QStringLiteral("Cancelar"), 0, static_cast<int>(funcionarios.size()), this);
-    progresso.setObjectName(QStringLiteral("progresso"));
-    progresso.setWindowTitle(QStringLiteral("Exportar relatórios"));
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    progresso.show();
     QStringList arquivos;
     const bool feito = MostraErroDe([&] {
-        arquivos = ExportaRelatoriosDoMes(*fonte_, funcionarios, Periodo(), formato, pasta, [&](int feitos, const QString& nome) {
-            if (!nome.isEmpty())
-                progresso.setLabelText(QStringLiteral("Relatório %1 de %2: %3").arg(feitos + 1).arg(funcionarios.size()).arg(nome));
-            progresso.setValue(feitos);
-            QCoreApplication::processEvents();  // from the first employee on, Cancelar can be pressed
-            return !progresso.wasCanceled();
-        });
+        ProgressoDaExportacao progresso(this, QStringLiteral("Exportar relatórios"), static_cast<int>(funcionarios.size()));
+        arquivos = ExportaRelatoriosDoMes(*fonte_, funcionarios, Periodo(), formato, pasta,
+                                          progresso.PorEmpregado(QStringLiteral("Relatório")));
     });
-    progresso.reset();
-    if (!feito) return;
-    if (arquivos.isEmpty())
-        Msg().Informacao(QStringLiteral("Exportação cancelada: nenhum arquivo foi gravado."));
-    else
-        Msg().Informacao(QStringLiteral("%1 relatório(s) gravado(s) em %2.").arg(arquivos.size()).arg(pasta));
+    if (feito) InformaGravados(arquivos, QStringLiteral("%1 relatório(s) gravado(s) em %2."), pasta);
 }
 
 void AbaMes::GeraAfd() {
@@ -225,7 +240,16 @@ void AbaMes::GeraAfd() {
     if (pasta.isEmpty()) return;
     const PeriodoMes periodo = Periodo();
     MostraErroDe([&] {
-        const ResultadoAfd r = EscreveAfd(banco_.conexao(), periodo.de, periodo.ate, pasta);
+        const std::unique_ptr<CertificadoCades> certificado = Certificado();
+        const ResultadoAfd r = [&] {
+            ProgressoDaExportacao progresso(this, QStringLiteral("Gerar AFD"));
+            return EscreveAfd(banco_.conexao(), periodo.de, periodo.ate, pasta, AssinaturaCom(certificado.get()),
+                              progresso.DoDiario());
+        }();
+        if (r.arquivo.isEmpty()) {
+            Msg().Informacao(QStringLiteral("Geração do AFD cancelada: nenhum arquivo foi gravado."));
+            return;
+        }
         QString texto = QStringLiteral("AFD gravado em %1: %2 marcação(ões), %3 registro(s) de empregado, %4 de empregador.")
                             .arg(r.arquivo)
                             .arg(r.contagem.tipo7)
@@ -235,16 +259,113 @@ void AbaMes::GeraAfd() {
             texto += QStringLiteral("\n\nAtenção: marcações de empregados sem CPF cadastrado (saem com o CPF zerado):");
             for (const auto& [codigo, nome] : r.semCpf) texto += QStringLiteral("\n%1  %2").arg(codigo).arg(nome);
         }
+        if (!r.assinatura.isEmpty()) texto += QStringLiteral("\nAssinatura: %1").arg(r.assinatura);
         Msg().Informacao(texto);
     });
 }
 
 void AbaMes::Verifica() {
     MostraErroDe([&] {
-        const RegistroVerificado verificado = VerificaRegistro(banco_.conexao());
-        if (verificado.integro)
+        const RegistroVerificado verificado = [&] {
+            ProgressoDaExportacao progresso(this, QStringLiteral("Verificar registro"));
+            return VerificaRegistro(banco_.conexao(), progresso.DoDiario());
+        }();
+        if (verificado.interrompida)
+            Msg().Informacao(QStringLiteral("Verificação cancelada."));
+        else if (verificado.integro)
             Msg().Informacao(verificado.texto);
         else
             Msg().Erro(verificado.texto);
     });
+}
+
+// Two rows under the others: the timesheet's format, its export and the AEJ's; the
+// certificate that signs the AEJ and the AFD.
+void AbaMes::MontaEspelhoEAej(QBoxLayout* layout) {
+    cbEspelho = new QComboBox(this);
+    cbEspelho->setObjectName(QStringLiteral("cbEspelho"));
+    cbEspelho->addItem(QStringLiteral("PDF, um por funcionário"));
+    cbEspelho->addItem(QStringLiteral("CSV do mês, para a folha de pagamento"));
+    btnEspelho = BotaoNomeado(QStringLiteral("Exportar es&pelho"), this, "btnEspelho");
+    btnAej = BotaoNomeado(QStringLiteral("Exportar AE&J"), this, "btnAej");
+    edCertificado = new QLineEdit(this);
+    edCertificado->setObjectName(QStringLiteral("edCertificado"));
+    edCertificado->setPlaceholderText(QStringLiteral("arquivo .p12; vazio, sem assinatura"));
+    edCertificado->setMinimumWidth(360);
+    edSenhaCertificado = new QLineEdit(this);
+    edSenhaCertificado->setObjectName(QStringLiteral("edSenhaCertificado"));
+    edSenhaCertificado->setEchoMode(QLineEdit::Password);
+    edSenhaCertificado->setMinimumWidth(160);
+    auto* exportacoes = new QHBoxLayout;
+    exportacoes->addWidget(RotuloDoCampo(QStringLiteral("Espe&lho de ponto"), cbEspelho));
+    exportacoes->addWidget(cbEspelho);
+    exportacoes->addWidget(btnEspelho);
+    exportacoes->addWidget(btnAej);
+    exportacoes->addStretch();
+    auto* assinatura = new QHBoxLayout;
+    assinatura->addWidget(RotuloDoCampo(QStringLiteral("&Certificado do AFD e do AEJ"), edCertificado));
+    assinatura->addWidget(edCertificado);
+    assinatura->addWidget(RotuloDoCampo(QStringLiteral("Se&nha do certificado"), edSenhaCertificado));
+    assinatura->addWidget(edSenhaCertificado);
+    assinatura->addStretch();
+    layout->addLayout(exportacoes);
+    layout->addLayout(assinatura);
+    connect(btnEspelho, &QPushButton::clicked, this, &AbaMes::ExportaEspelho);
+    connect(btnAej, &QPushButton::clicked, this, &AbaMes::ExportaAej);
+}
+
+// The employee chosen, or all: the PDFs one per employee with the progress, or the
+// month's CSV in one file.
+void AbaMes::ExportaEspelho() {
+    const QString pasta = PastaDeSaida(QStringLiteral("Pasta do espelho de ponto"));
+    if (pasta.isEmpty()) return;
+    const QVariant escolhido = cbFuncionario->currentData();
+    const std::optional<int> codigo = escolhido.isValid() ? std::optional<int>(escolhido.toInt()) : std::nullopt;
+    const bool pdf = cbEspelho->currentIndex() == 0;
+    MostraErroDe([&] {
+        const MesApurado mes = ApuraComEspera(banco_, Periodo(), codigo);
+        if (mes.empregados.empty()) {
+            Msg().Aviso(QStringLiteral("Não há funcionários para exportar."));
+            return;
+        }
+        if (!pdf) {
+            const QString arquivo = QDir(pasta).filePath(NomeArquivoEspelhoCsv(mes, codigo));
+            GravaEspelhoCsv(mes, arquivo);
+            Msg().Informacao(QStringLiteral("Espelho de %1 empregado(s) gravado(s) em %2.").arg(mes.empregados.size()).arg(arquivo));
+            return;
+        }
+        QStringList arquivos;
+        {
+            ProgressoDaExportacao progresso(this, QStringLiteral("Exportar espelho"), static_cast<int>(mes.empregados.size()));
+            arquivos = GravaEspelhosPdf(mes, pasta, Now(), progresso.PorEmpregado(QStringLiteral("Espelho")));
+        }
+        InformaGravados(arquivos, QStringLiteral("%1 espelho(s) de ponto gravado(s) em %2."), pasta);
+    });
+}
+
+void AbaMes::ExportaAej() {
+    const QString pasta = PastaDeSaida(QStringLiteral("Pasta do AEJ"));
+    if (pasta.isEmpty()) return;
+    MostraErroDe([&] {
+        const std::unique_ptr<CertificadoCades> certificado = Certificado();
+        const MesApurado mes = ApuraComEspera(banco_, Periodo(), std::nullopt);
+        const QString arquivo = QDir(pasta).filePath(NomeArquivoAej(mes));
+        // The layout vesk-admin aej writes unless asked for another.
+        const auto [dados, assinatura] = GravaAej(mes, QStringLiteral("001"), Now(), arquivo, AssinaturaCom(certificado.get()));
+        QString texto = QStringLiteral("AEJ gravado em %1: %2 empregado(s), %3 marcação(ões), %4 ausência(s).")
+                            .arg(arquivo).arg(dados.vinculos.size()).arg(dados.marcacoes.size()).arg(dados.ausencias.size());
+        if (!assinatura.isEmpty()) texto += QStringLiteral("\nAssinatura: %1").arg(assinatura);
+        Msg().Informacao(texto);
+    });
+}
+
+// Opened before anything is written, as vesk-admin opens it: a wrong password writes
+// nothing. The password's bytes are wiped once read, and the field emptied.
+std::unique_ptr<CertificadoCades> AbaMes::Certificado() {
+    const QString arquivo = edCertificado->text().trimmed();
+    if (arquivo.isEmpty()) return nullptr;
+    QByteArray senha = edSenhaCertificado->text().toUtf8();
+    edSenhaCertificado->clear();
+    const auto apaga = qScopeGuard([&] { senha.fill('\0'); });
+    return std::make_unique<CertificadoCades>(arquivo, senha.constData());
 }

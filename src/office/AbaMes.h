@@ -3,17 +3,21 @@
 // The "Mês" tab: a month (the summary period of the station's options) and one or all
 // employees; day by day their punches, late and early flags, day total, credit and debit,
 // and the period's totals, as the station's punch report gives them. From there the
-// report's preview, the reports of all employees exported to a folder, the period's AFD
-// and the journal's check.
+// report's preview, the reports of all employees exported to a folder, the timesheets
+// (espelho de ponto) and the AEJ as vesk-admin writes them, the period's AFD and the
+// journal's check.
 
 #include "office/MesDaGestao.h"
 
 #include <QWidget>
 #include <memory>
 
+class CertificadoCades;
+class QBoxLayout;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class TDatabase;
@@ -33,6 +37,11 @@ public:
     // Where the export and the AFD are written; asks in a folder dialog unless a test set it.
     void DefinePastaDeSaida(const QString& pasta) { pastaDeSaida_ = pasta; }
 
+protected:
+    // Read again each time the tab comes to the front: the other tabs change the employees,
+    // shifts, holidays and employer it shows.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void MostraMes();
     void AcrescentaMes(const MesDoFuncionario& mes);
@@ -42,6 +51,13 @@ private:
     void Exporta();
     void GeraAfd();
     void Verifica();
+
+    // The timesheets and the AEJ, as vesk-admin espelho and aej write them; the AEJ and
+    // the AFD signed with the certificate given.
+    void MontaEspelhoEAej(QBoxLayout* layout);
+    void ExportaEspelho();
+    void ExportaAej();
+    std::unique_ptr<CertificadoCades> Certificado();
 
     TDatabase& banco_;
     QString iniciaMes_;
@@ -56,4 +72,9 @@ private:
     QPushButton* btnExportar;
     QPushButton* btnAfd;
     QPushButton* btnVerificar;
+    QComboBox* cbEspelho;
+    QPushButton* btnEspelho;
+    QLineEdit* edCertificado;
+    QLineEdit* edSenhaCertificado;
+    QPushButton* btnAej;
 };

@@ -1,15 +1,10 @@
 #include "office/MesDaGestao.h"
 
 #include "attendance/uResumoMes.h"
-#include "settings/Erro.h"
 #include "settings/Falhas.h"
 #include "settings/uFormatos.h"
-#include "store/ArquivoPrivado.h"
 #include "store/Banco.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,6 +17,10 @@ PeriodoMes PeriodoDoMes(const QDate& mes, const QString& iniciaMes) {
     // A day below 1 leaves the summary without a lower bound; the month is then the calendar's.
     const QString inicio = StrToInt(iniciaMes) < 1 ? QStringLiteral("1") : iniciaMes;
     return {InicioDoPeriodo(primeiro, inicio), InicioDoPeriodo(primeiro.addMonths(1), inicio).addDays(-1)};
+}
+
+MesApurado ApuraMesDaGestao(TDatabase& banco, const PeriodoMes& periodo, std::optional<int> codigo) {
+    return ApuraMes(banco, periodo.de, periodo.ate, codigo, TratamentosGravados(banco));
 }
 
 FonteMes::FonteMes(TDatabase& banco) : banco_(banco) {
@@ -64,27 +63,15 @@ MesDoFuncionario FonteMes::Mes(const TUsuario& usuario, const PeriodoMes& period
 }
 
 QStringList ExportaRelatoriosDoMes(FonteMes& fonte, const QList<const TUsuario*>& funcionarios, const PeriodoMes& periodo,
-                                   const DescricaoFormato& formato, const QString& pasta, const AvancoExportacao& avanco) {
-    if (!CriaPastaPrivada(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
-    const QTemporaryDir aparte(QDir(pasta).filePath(QStringLiteral(".exportando-XXXXXX")));
-    if (!aparte.isValid()) throw Erro(QStringLiteral("Não foi possível gravar na pasta %1.").arg(pasta));
-    QStringList nomes;
+                                   const DescricaoFormato& formato, const QString& pasta, const AvancoPorEmpregado& avanco) {
+    GravacaoAParte gravacao(pasta);
     RelatorioPontos relatorio;
     for (qsizetype i = 0; i < funcionarios.size(); ++i) {
         const TUsuario& usuario = *funcionarios[i];
         if (avanco && !avanco(static_cast<int>(i), usuario.Nome)) return {};
-        const QString nome = ArquivoDoRelatorio(usuario, formato.extensao);
-        ExportaRelatorio(fonte.Prepara(relatorio, usuario, periodo), formato.formato, aparte.filePath(nome));
-        nomes << nome;
+        ExportaRelatorio(fonte.Prepara(relatorio, usuario, periodo), formato.formato,
+                         gravacao.Caminho(ArquivoDoRelatorio(usuario, formato.extensao)));
     }
     if (avanco && !avanco(static_cast<int>(funcionarios.size()), QString())) return {};
-    QStringList arquivos;
-    for (const QString& nome : nomes) {
-        const QString destino = QDir(pasta).filePath(nome);
-        QFile::remove(destino);
-        if (!QFile::rename(aparte.filePath(nome), destino))
-            throw Erro(QStringLiteral("Não foi possível gravar %1.").arg(destino));
-        arquivos << destino;
-    }
-    return arquivos;
+    return gravacao.Conclui();
 }

@@ -5,15 +5,16 @@
 // own code (RelatorioPontos), so that the table, the preview and the files give the same
 // numbers as the station.
 
+#include "attendance/ApuracaoDoMes.h"
 #include "attendance/uFiltroPontos.h"
 #include "attendance/uTurnos.h"
 #include "attendance/uUsuario.h"
 #include "reports/Exportacao.h"
+#include "reports/GravacaoAParte.h"
 #include "reports/RelatorioPontos.h"
 
 #include <QDate>
 #include <QList>
-#include <functional>
 
 class TDatabase;
 
@@ -26,6 +27,10 @@ struct PeriodoMes {
 // the calendar month (also with 0); with 21, March is 21/02 to 20/03. Raises Erro for a
 // text that is not a number.
 PeriodoMes PeriodoDoMes(const QDate& mes, const QString& iniciaMes);
+
+// The treated month of the employee of codigo, or of all, with the treatments recorded, as
+// vesk-admin espelho and aej compute it.
+MesApurado ApuraMesDaGestao(TDatabase& banco, const PeriodoMes& periodo, std::optional<int> codigo);
 
 // An employee's month as the report gives it: the rows of PONTOS in date order and the
 // period's hours as the report prints them ("81,25"; empty without punches).
@@ -63,12 +68,9 @@ private:
     QString falhaFeriados_;
 };
 
-// Called before each employee's report with how many are done; answers false to stop.
-using AvancoExportacao = std::function<bool(int feitos, const QString& nome)>;
-
 // One file per employee in pasta ("NOME - CÓDIGO.pdf"), in the format given. The files
-// are written aside and moved in at the end: stopped, or failed before the end, nothing
-// is left in pasta.
+// are written aside and moved in at the end (GravacaoAParte): stopped, or failed before
+// the end, nothing is left in pasta.
 // Answers the files written, none when stopped. Raises Erro on a failure.
 QStringList ExportaRelatoriosDoMes(FonteMes& fonte, const QList<const TUsuario*>& funcionarios, const PeriodoMes& periodo,
-                                   const DescricaoFormato& formato, const QString& pasta, const AvancoExportacao& avanco);
+                                   const DescricaoFormato& formato, const QString& pasta, const AvancoPorEmpregado& avanco);

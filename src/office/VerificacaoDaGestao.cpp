@@ -2,8 +2,9 @@
 
 #include "record/RelatorioDaVerificacao.h"
 
-RegistroVerificado VerificaRegistro(Conexao& conexao) {
-    const RelatorioDaVerificacao relatorio = RelataVerificacao(conexao);
+RegistroVerificado VerificaRegistro(Conexao& conexao, const AvancoDoDiario& avanco) {
+    const RelatorioDaVerificacao relatorio = RelataVerificacao(conexao, {}, avanco);
+    if (relatorio.interrompida) return {.interrompida = true};
     const bool integro = relatorio.falha.isEmpty();
     const QStringList linhas = (integro ? relatorio.integro : QStringList{relatorio.falha}) + relatorio.achados;
     return {integro, linhas.join(QLatin1Char('\n'))};

@@ -51,7 +51,7 @@ void AcrescentaLinha(QByteArray& bloco, const VistaDiario& r) {
 }  // namespace
 
 ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida,
-                        const AssinaturaAfd& assina) {
+                        const AssinaturaAfd& assina, const AvancoDoDiario& avanco) {
     GaranteEsquemaEstacao(conexao);
     const RepositorioEmpregados cadastro(conexao);
     const auto empregador = cadastro.LeEmpregador();
@@ -68,6 +68,7 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
     bloco.reserve(TamanhoBloco + Afd::TamanhoMaximo + 2);
     bloco += Afd::Cabecalho(CabecalhoDe(*empregador, inicio, fim)) + "\r\n";
     QMap<int, QString> semCpf;
+    ContagemDoAvanco contagem(avanco);
     RepositorioDiario(conexao).PercorreLinhas(1, inicio, fim, [&](const VistaDiario& r) {
         AcrescentaLinha(bloco, r);
         if (r.tipo == 2) ++resultado.contagem.tipo2;
@@ -78,8 +79,9 @@ ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim,
             arquivo.write(bloco);
             bloco.resize(0);
         }
-        return true;
+        return contagem.Segue();
     });
+    if (contagem.Parado()) return {};  // the file not committed: the earlier one stays
     bloco += Afd::Trailer(resultado.contagem) + "\r\n";
     bloco += QByteArray(Afd::LinhaAssinatura).leftJustified(100, ' ') + "\r\n";
     arquivo.write(bloco);

@@ -2,6 +2,7 @@
 
 // The AFD file of a period, written from the journal.
 
+#include "record/AvancoDoDiario.h"
 #include "record/RegistrosAfd.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ using AssinaturaAfd = std::function<QByteArray(const QByteArray& conteudo)>;
 
 // Writes the AFD of the records of [inicio, fim] into the folder pastaSaida (created when
 // missing) and, with assina, its signature beside it (arquivo + ".p7s"): both, or neither
-// when anything fails, an earlier pair left as it was. Raises Erro when the employer is
-// not defined.
+// when anything fails, an earlier pair left as it was. Stopped by avanco, writes neither
+// and answers an empty arquivo. Raises Erro when the employer is not defined.
 ResultadoAfd EscreveAfd(Conexao& conexao, const QDate& inicio, const QDate& fim, const QString& pastaSaida,
-                        const AssinaturaAfd& assina = {});
+                        const AssinaturaAfd& assina = {}, const AvancoDoDiario& avanco = {});

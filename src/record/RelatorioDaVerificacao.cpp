@@ -42,8 +42,9 @@ QStringList Integro(const ResultadoVerificacao& r, const QStringList& arquivos, 
 
 }  // namespace
 
-RelatorioDaVerificacao RelataVerificacao(Conexao& conexao, const QStringList& arquivosDeAncoras) {
-    const ResultadoVerificacao r = VerificaDiario(conexao);
+RelatorioDaVerificacao RelataVerificacao(Conexao& conexao, const QStringList& arquivosDeAncoras, const AvancoDoDiario& avanco) {
+    const ResultadoVerificacao r = VerificaDiario(conexao, avanco);
+    if (r.interrompida) return {.interrompida = true};
     const ConferenciaAncoras ancoras = ConfereAncoras(conexao, arquivosDeAncoras);
     RelatorioDaVerificacao relatorio;
     for (const ReinicioDiario& reinicio : r.reinicios)

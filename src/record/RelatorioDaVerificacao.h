@@ -6,6 +6,8 @@
 // punches and the journal), who owns the tables; then either why the record does not hold
 // or that it is whole.
 
+#include "record/AvancoDoDiario.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,10 @@ struct RelatorioDaVerificacao {
     QStringList achados;  // a line each, in order
     QString falha;        // why the record does not hold; empty when it is whole
     QStringList integro;  // when whole: what was checked, a line each
+    bool interrompida = false;  // stopped by avanco: nothing was told
 };
 
-// arquivosDeAncoras: anchor files copied from the stations (may be none).
-RelatorioDaVerificacao RelataVerificacao(Conexao& conexao, const QStringList& arquivosDeAncoras = {});
+// arquivosDeAncoras: anchor files copied from the stations (may be none). avanco follows
+// the walk over the journal.
+RelatorioDaVerificacao RelataVerificacao(Conexao& conexao, const QStringList& arquivosDeAncoras = {},
+                                         const AvancoDoDiario& avanco = {});

@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-ResultadoVerificacao VerificaDiario(Conexao& conexao) {
+ResultadoVerificacao VerificaDiario(Conexao& conexao, const AvancoDoDiario& avanco) {
     GaranteEsquemaEstacao(conexao);
     ResultadoVerificacao resultado;
     resultado.reinicios = ReiniciosDoDiario(conexao);
@@ -60,10 +60,12 @@ ResultadoVerificacao VerificaDiario(Conexao& conexao) {
     };
     // After the first break of the numbering or of the AFD's chain, the own chain still
     // goes on to the end.
+    ContagemDoAvanco contagem(avanco);
     RepositorioDiario(conexao).PercorreComCorpo([&](const RegistroDiario& r, const QByteArray& corpo) {
         if (resultado.quebra.isEmpty()) confereNumeroECadeia(r);
         propria.Confere(r, corpo);
-        return true;
+        return contagem.Segue();
     });
+    resultado.interrompida = contagem.Parado();
     return resultado;
 }

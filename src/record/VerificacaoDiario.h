@@ -4,6 +4,7 @@
 // its punches and its own chain over every row (record/CadeiaDoDiario).
 
 #include "data/EsquemaEstacao.h"
+#include "record/AvancoDoDiario.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,5 +24,6 @@ struct ResultadoVerificacao {
     // Each time an administrator started the journal anew after the old one was lost:
     // what it holds is whole only from the last of them.
     QList<ReinicioDiario> reinicios;
+    bool interrompida = false;  // stopped by avanco before the end: nothing above holds
 };
-ResultadoVerificacao VerificaDiario(Conexao& conexao);
+ResultadoVerificacao VerificaDiario(Conexao& conexao, const AvancoDoDiario& avanco = {});

@@ -70,3 +70,8 @@ void GravaEspelhoCsv(const MesApurado& mes, const QString& arquivo) {
     EscreveEspelhoCsv(mes, saida);
     if (!saida.commit()) FalhaAoGravar(saida);
 }
+
+QString NomeArquivoEspelhoCsv(const MesApurado& mes, std::optional<int> codigo) {
+    if (codigo) return QStringLiteral("Espelho_%1_%2.csv").arg(*codigo).arg(PeriodoNoNome(mes));
+    return QStringLiteral("Espelho_%1.csv").arg(PeriodoNoNome(mes));
+}

@@ -13,3 +13,6 @@ class QIODevice;
 void EscreveEspelhoCsv(const MesApurado& mes, QIODevice& saida);
 // The same into arquivo (0600), replaced whole or not at all; raises Erro on failure.
 void GravaEspelhoCsv(const MesApurado& mes, const QString& arquivo);
+// The file's name when a folder is chosen: "Espelho_<início>_<fim>.csv", or of one
+// employee "Espelho_<código>_<início>_<fim>.csv".
+QString NomeArquivoEspelhoCsv(const MesApurado& mes, std::optional<int> codigo);

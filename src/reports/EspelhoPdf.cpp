@@ -7,7 +7,6 @@
 #include "store/ArquivoPrivado.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -278,24 +277,20 @@ QByteArray PdfEspelho(const MesApurado& mes, const EmpregadoDoMes& empregado, co
 }
 
 QString NomeArquivoEspelho(const MesApurado& mes, const EmpregadoDoMes& empregado) {
-    return QStringLiteral("Espelho_%1_%2_%3.pdf")
-        .arg(empregado.codigo)
-        .arg(mes.inicio.toString(QStringLiteral("yyyyMMdd")), mes.fim.toString(QStringLiteral("yyyyMMdd")));
+    return QStringLiteral("Espelho_%1_%2.pdf").arg(empregado.codigo).arg(PeriodoNoNome(mes));
 }
 
 QStringList GravaEspelhosPdf(const MesApurado& mes, const QString& pasta, const QDateTime& emissao,
-                             const ProgressoEspelhos& progresso) {
-    if (!CriaPastaPrivada(pasta)) throw Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
-    QStringList arquivos;
-    const int total = static_cast<int>(mes.empregados.size());
+                             const AvancoPorEmpregado& avanco) {
+    GravacaoAParte gravacao(pasta);
+    int feitos = 0;
     for (const EmpregadoDoMes& e : mes.empregados) {
-        if (progresso && !progresso(static_cast<int>(arquivos.size()), total)) return arquivos;
-        QSaveFile arquivo(QDir(pasta).filePath(NomeArquivoEspelho(mes, e)));
+        if (avanco && !avanco(feitos++, e.nome)) return {};
+        QSaveFile arquivo(gravacao.Caminho(NomeArquivoEspelho(mes, e)));
         if (!AbrePrivado(arquivo)) FalhaAoGravar(arquivo);
         Pdf(arquivo, mes, e, emissao);
         if (!arquivo.commit()) FalhaAoGravar(arquivo);
-        arquivos << arquivo.fileName();
     }
-    if (progresso) progresso(total, total);
-    return arquivos;
+    if (avanco && !avanco(feitos, QString())) return {};
+    return gravacao.Conclui();
 }

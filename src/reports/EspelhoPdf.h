@@ -8,19 +8,15 @@
 // signatures. Needs a QGuiApplication (the system's fonts).
 
 #include "attendance/ApuracaoDoMes.h"
-
-#include <functional>
+#include "reports/GravacaoAParte.h"
 
 QByteArray PdfEspelho(const MesApurado& mes, const EmpregadoDoMes& empregado, const QDateTime& emissao);
 
 // The file of one employee's timesheet in a folder: "Espelho_<código>_<início>_<fim>.pdf".
 QString NomeArquivoEspelho(const MesApurado& mes, const EmpregadoDoMes& empregado);
 
-// Answers whether to go on after feitos of total files; false cancels.
-using ProgressoEspelhos = std::function<bool(int feitos, int total)>;
-
-// One PDF per employee of mes into pasta (made 0700 when missing), each 0600 and written
-// whole or not at all. Answers the files written; on cancel, those written before it.
-// Raises Erro when a file cannot be written.
+// One PDF per employee of mes into pasta (made 0700 when missing), each 0600, all moved in
+// at the end (GravacaoAParte): stopped by avanco or failed, none is. Answers the files
+// written, none when stopped. Raises Erro when a file cannot be written.
 QStringList GravaEspelhosPdf(const MesApurado& mes, const QString& pasta, const QDateTime& emissao,
-                             const ProgressoEspelhos& progresso = {});
+                             const AvancoPorEmpregado& avanco = {});

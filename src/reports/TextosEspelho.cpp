@@ -61,3 +61,7 @@ int NoturnoRelogio(const TempoNoturno& noturno) { return noturno.noturno + notur
 int TrabalhadoComHoraReduzida(const DiaApurado& dia) {
     return dia.saldo.trabalhado - NoturnoRelogio(dia.noturno) + dia.noturno.Contado();
 }
+
+QString PeriodoNoNome(const MesApurado& mes) {
+    return mes.inicio.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') + mes.fim.toString(QStringLiteral("yyyyMMdd"));
+}

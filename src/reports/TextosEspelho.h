@@ -2,6 +2,7 @@
 
 // The texts of a treated day that the timesheet's PDF and CSV write alike.
 
+#include "attendance/ApuracaoDoMes.h"
 #include "attendance/ApuracaoJornada.h"
 
 // "08:05"; "-00:30" below zero; past 24 h the hours go on ("31:15").
@@ -22,3 +23,5 @@ QString TextoAusencias(const QList<AusenciaTratada>& ausencias);
 int NoturnoRelogio(const TempoNoturno& noturno);
 // The work of the day with the night minutes counted by the reduced hour.
 int TrabalhadoComHoraReduzida(const DiaApurado& dia);
+// The month's period in the name of its files: "20260301_20260331".
+QString PeriodoNoNome(const MesApurado& mes);

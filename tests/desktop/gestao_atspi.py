@@ -436,6 +436,47 @@ def empregador(s):
     foto(s, "empregador", s.principal)
 
 
+# --- Mês: the month's exports ---------------------------------------------------------------
+
+def escolhe_pasta(s, titulo, pasta):
+    """The toolkit's folder dialog (not the office's own, so its controls are not checked
+    for names): the folder typed into the field that has the focus, then Enter."""
+    def aberto():
+        return next((j for j in filhos(s.gestao.app) if j.name == titulo and estado(j, pyatspi.STATE_SHOWING)), None)
+    dialogo = espera(aberto, f"o diálogo {titulo!r} à vista", s.gestao.app)
+    campo = espera(lambda: acha(dialogo, CAMPOS, condicao=lambda c: estado(c, pyatspi.STATE_FOCUSED)),
+                   f"o campo da pasta com o foco em {titulo!r}", dialogo)
+    campo.queryEditableText().setTextContents(pasta)
+    espera(lambda: texto_de(campo) == pasta, f"a pasta {pasta!r} no diálogo {titulo!r}", dialogo)
+    tecla("Return")
+    s.gestao.fechada(dialogo)
+
+
+def exporta_mes(s):
+    """In Mês, for all employees: the reports, then the timesheets in PDF, into one folder;
+    each box tells how many were written, and the files are there."""
+    s.aba("Mês")
+    pasta = os.path.join(s.registros, "mes")
+    os.makedirs(pasta, exist_ok=True)
+    funcionario = controle(s.principal, pyatspi.ROLE_COMBO_BOX, None, condicao=lambda c: rotulo(c) == "Funcionário")
+    tecla("alt+o", "Home")  # Todos, the list's first item
+    espera(lambda: funcionario.name == "Todos", "Todos escolhido na lista Funcionário", s.principal)
+    for botao, titulo, gravados, arquivo in (
+            ("Exportar relatórios", "Pasta dos relatórios", "relatório(s) gravado(s)", f" - {FUNCIONARIO['Código']}."),
+            ("Exportar espelho", "Pasta do espelho de ponto", "espelho(s) de ponto gravado(s)",
+             f"Espelho_{FUNCIONARIO['Código']}_")):
+        aperta(s.principal, botao)
+        escolhe_pasta(s, titulo, pasta)
+        caixa, texto = s.gestao.caixa(TITULO_GESTAO, "")
+        if not texto.endswith(f" {gravados} em {pasta}."):
+            raise Falha(f"a confirmação de {botao} em {pasta}; veio {texto!r}", caixa)
+        if botao == "Exportar espelho":
+            foto(s, "exportar-mes", s.principal, caixa)
+        s.gestao.responde(caixa)
+        if not any(arquivo in nome and not nome.startswith(".") for nome in os.listdir(pasta)):
+            raise Falha(f"um arquivo com {arquivo!r} em {pasta} depois de {botao}; há {sorted(os.listdir(pasta))}")
+
+
 def encerra_sessao(s):
     """Arquivo → Encerrar sessão, from the keyboard: the sign-in comes back."""
     tecla("alt+a")
@@ -589,7 +630,7 @@ def ponto_pelo_turno_editado(s):
 # tab's step, e.g. def turnos(s): s.aba("Turnos"); escreve(s.principal, ...); aperta(...);
 # foto(s, "turnos", s.principal), goes anywhere between entra and encerra_sessao.
 PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, turno_da_noite, entra, inclui_funcionario, desligamento,
-          feriados_nacionais, empregador, edita_turno, encerra_sessao, inicia_estacao, marca_ponto, ponto_pelo_turno_editado]
+          feriados_nacionais, empregador, edita_turno, exporta_mes, encerra_sessao, inicia_estacao, marca_ponto, ponto_pelo_turno_editado]
 
 
 def main():

@@ -1,12 +1,17 @@
 // The office's "Mês" tab on both back ends: the month's period from the option IniciaMes;
 // the table of each employee's days and the period's totals, against the pages the
 // station's punch report prints for the same punches; the reports exported one file per
-// employee, and an export cancelled leaving no file; the month's AFD; the report's preview;
-// the journal's check, whole and broken; the accessible names.
+// employee, and an export cancelled leaving no file; the timesheets and the AEJ, byte for
+// byte what vesk-admin writes, and a cancelled timesheet export leaving the folder as it
+// was; the month's AFD; the AEJ and the AFD signed, and with a wrong password not written;
+// the AFD and the check cancelled, an earlier AFD left as it was; the report's preview; the
+// journal's check, whole and broken; the accessible names.
 
 #include "CenarioPonto.h"
+#include "CertificadoTeste.h"
 #include "ControlesDaJanela.h"
 #include "EmpregadorTeste.h"
+#include "ExecucaoPrograma.h"
 #include "NomesAcessiveis.h"
 #include "office/AbaMes.h"
 #include "record/CadastroDoRegistro.h"
@@ -18,8 +23,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -104,6 +111,29 @@ QList<int> LinhasDe(const QTableWidget& tabela, const QString& nome) {
 
 void EscolheMes(AbaMes& aba, int ano, int mes) { ControleDaJanela<QDateEdit>(aba, "edMes")->setDate(QDate(ano, mes, 15)); }
 
+QStringList Presentes(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// What is compared of a file written by the office and by vesk-admin, whose clocks differ:
+// a CSV whole; an AEJ without its header's moment of generation; a PDF's text without its
+// issue date.
+QByteArray Comparavel(const QString& caminho) {
+    if (caminho.endsWith(QStringLiteral(".pdf"))) {
+        Execucao texto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+        return texto.saida.remove(QRegularExpression(QStringLiteral("Emissão: \\S+ \\S+"))).toUtf8();
+    }
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) return {};
+    QByteArray conteudo = arquivo.readAll();
+    if (caminho.endsWith(QStringLiteral(".txt"))) {
+        QList<QByteArray> cabecalho = conteudo.left(conteudo.indexOf('\n')).split('|');
+        if (cabecalho.size() > 8) cabecalho[8].clear();
+        conteudo = cabecalho.join('|') + conteudo.mid(conteudo.indexOf('\n'));
+    }
+    return conteudo;
+}
+
 }  // namespace
 
 class TstMesGestao : public QObject {
@@ -117,8 +147,16 @@ private slots:
     void exportacao();
     void exportacaoPelaAba_data() { AdicionaMotores(); }
     void exportacaoPelaAba();
+    void espelhoEAejComoVeskAdmin_data();
+    void espelhoEAejComoVeskAdmin();
+    void espelhoCancelado_data() { AdicionaMotores(); }
+    void espelhoCancelado();
     void afd_data();
     void afd();
+    void assinatura_data();
+    void assinatura();
+    void afdEVerificacaoCancelados_data();
+    void afdEVerificacaoCancelados();
     void visualizacao_data() { AdicionaMotores(); }
     void visualizacao();
     void verificacao_data();
@@ -282,6 +320,105 @@ void TstMesGestao::exportacaoPelaAba() {
              (QStringList{QStringLiteral("Ana Paula - 7.") + extensao, QStringLiteral("Bruno Lima - 8.") + extensao}));
 }
 
+void TstMesGestao::espelhoEAejComoVeskAdmin_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("espelho");      // the timesheet's format: 0 PDF, 1 CSV
+    QTest::addColumn<int>("funcionario");  // 0 Todos, 1 Ana
+    QTest::addColumn<QStringList>("comando");  // vesk-admin's, before the folder and --saida
+    QTest::addColumn<QStringList>("arquivos");
+    const QStringList espelho{QStringLiteral("espelho"), QStringLiteral("--formato")};
+    const QStringList csv = espelho + QStringList{QStringLiteral("csv")}, pdf = espelho + QStringList{QStringLiteral("pdf")};
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "espelho em CSV, todos") << QStringLiteral("btnEspelho") << 1 << 0 << csv
+                                               << QStringList{QStringLiteral("Espelho_20260301_20260331.csv")};
+        LinhaMotor(m, "espelho em CSV, um") << QStringLiteral("btnEspelho") << 1 << 1
+                                            << csv + QStringList{QStringLiteral("--codigo"), QStringLiteral("7")}
+                                            << QStringList{QStringLiteral("Espelho_7_20260301_20260331.csv")};
+        LinhaMotor(m, "espelho em PDF, todos") << QStringLiteral("btnEspelho") << 0 << 0 << pdf
+                                               << QStringList{QStringLiteral("Espelho_7_20260301_20260331.pdf"),
+                                                              QStringLiteral("Espelho_8_20260301_20260331.pdf")};
+        LinhaMotor(m, "AEJ") << QStringLiteral("btnAej") << 0 << 0 << QStringList{QStringLiteral("aej")}
+                             << QStringList{QStringLiteral("AEJ_20260301_20260331.txt")};
+    }
+}
+
+// The office's timesheets and AEJ of March are what vesk-admin writes from the same data
+// folder: the same files with the same bytes (but for the moment each was made).
+void TstMesGestao::espelhoEAejComoVeskAdmin() {
+    CENARIO_PONTO(cenario);
+    QFETCH(QString, botao);
+    QFETCH(int, espelho);
+    QFETCH(int, funcionario);
+    QFETCH(QStringList, comando);
+    QFETCH(QStringList, arquivos);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    DefineEmpregador(cenario.conexao(), PadariaDeTeste());
+    QTemporaryDir gestao, admin;
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(gestao.path());
+    ControleDaJanela<QComboBox>(aba, "cbFuncionario")->setCurrentIndex(funcionario);
+    ControleDaJanela<QComboBox>(aba, "cbEspelho")->setCurrentIndex(espelho);
+    ControleDaJanela<QPushButton>(aba, qPrintable(botao))->click();
+    QCOMPARE(cenario.caixas.mostradas.size(), 1);
+    QVERIFY2(cenario.caixas.mostradas[0].tipo == MensagemMostrada::Informacao, qPrintable(cenario.caixas.mostradas[0].texto));
+    QCOMPARE(Presentes(gestao.path()), arquivos);
+
+    const bool umArquivo = arquivos.size() == 1;
+    const QString saida = umArquivo ? admin.filePath(arquivos[0]) : admin.path();
+    comando.insert(1, cenario.base.pasta());
+    const Execucao e = VeskAdmin(comando + QStringList{QStringLiteral("--de"), QStringLiteral("01/03/2026"), QStringLiteral("--ate"),
+                                                       QStringLiteral("31/03/2026"), QStringLiteral("--saida"), saida});
+    QVERIFY2(e.codigo == 0, qPrintable(e.erro));
+    QCOMPARE(Presentes(admin.path()), arquivos);
+    for (const QString& arquivo : arquivos) {
+        const QByteArray daGestao = Comparavel(gestao.filePath(arquivo));
+        QVERIFY2(daGestao.size() > 100, qPrintable(arquivo));
+        QCOMPARE(daGestao, Comparavel(admin.filePath(arquivo)));
+    }
+}
+
+// Cancelar pressed at the second employee's timesheet: the folder is left as it was, an
+// earlier timesheet of the same name untouched, nothing half-written beside it.
+void TstMesGestao::espelhoCancelado() {
+    CENARIO_PONTO(cenario);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    DefineEmpregador(cenario.conexao(), PadariaDeTeste());
+    QTemporaryDir saida;
+    const QString antigo = saida.filePath(QStringLiteral("Espelho_7_20260301_20260331.pdf"));
+    {
+        QFile arquivo(antigo);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("antes");
+    }
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(saida.path());
+    ControleDaJanela<QComboBox>(aba, "cbFuncionario")->setCurrentIndex(0);
+    QStringList rotulos;
+    std::function<void()> olha = [&] {
+        auto* progresso = aba.findChild<QProgressDialog*>(QStringLiteral("progresso"));
+        if (!progresso) return QTimer::singleShot(0, &aba, olha);
+        rotulos << progresso->labelText();
+        if (progresso->labelText().startsWith(QStringLiteral("Espelho 2 de 2")))
+            progresso->cancel();
+        else
+            QTimer::singleShot(0, &aba, olha);
+    };
+    QTimer::singleShot(0, &aba, olha);
+    ControleDaJanela<QPushButton>(aba, "btnEspelho")->click();
+    QVERIFY2(rotulos.contains(QStringLiteral("Espelho 1 de 2: Ana Paula")), qPrintable(rotulos.join('|')));
+    QCOMPARE(rotulos.last(), QStringLiteral("Espelho 2 de 2: Bruno Lima"));
+    QCOMPARE(cenario.caixas.textos(), QStringList{QStringLiteral("Exportação cancelada: nenhum arquivo foi gravado.")});
+    QCOMPARE(Presentes(saida.path()), QStringList{QFileInfo(antigo).fileName()});
+    QFile arquivo(antigo);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(arquivo.readAll(), QByteArray("antes"));
+}
+
 void TstMesGestao::afd_data() {
     AdicionaColunaMotor();
     QTest::addColumn<bool>("comEmpregador");
@@ -317,6 +454,104 @@ void TstMesGestao::afd() {
     QVERIFY2(caixa.texto.startsWith(QStringLiteral("AFD gravado em %1: 24 marcação(ões)").arg(QDir(saida.path()).filePath(arquivos[0]))),
              qPrintable(caixa.texto));
     QVERIFY2(caixa.texto.contains(QStringLiteral("\n7  Ana Paula")), qPrintable(caixa.texto));
+}
+
+void TstMesGestao::assinatura_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<bool>("senhaCerta");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "AEJ assinado") << QStringLiteral("btnAej") << true;
+        LinhaMotor(m, "AEJ, senha errada") << QStringLiteral("btnAej") << false;
+        LinhaMotor(m, "AFD assinado") << QStringLiteral("btnAfd") << true;
+        LinhaMotor(m, "AFD, senha errada") << QStringLiteral("btnAfd") << false;
+    }
+}
+
+// With the certificate given, the file and its CAdES signature beside it, which checks
+// against the file; with a wrong password, the box says so and nothing is written. The
+// password field is emptied either way.
+void TstMesGestao::assinatura() {
+    CENARIO_PONTO(cenario);
+    QFETCH(QString, botao);
+    QFETCH(bool, senhaCerta);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    DefineEmpregador(cenario.conexao(), PadariaDeTeste());
+    const CertificadoTeste certificado;
+    QVERIFY(certificado.criado);
+    QTemporaryDir saida;
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(saida.path());
+    ControleDaJanela<QLineEdit>(aba, "edCertificado")->setText(certificado.p12);
+    auto* senha = ControleDaJanela<QLineEdit>(aba, "edSenhaCertificado");
+    senha->setText(senhaCerta ? QStringLiteral("segredo do teste") : QStringLiteral("outra"));
+    ControleDaJanela<QPushButton>(aba, qPrintable(botao))->click();
+    QCOMPARE(senha->text(), QString());
+    QCOMPARE(cenario.caixas.mostradas.size(), 1);
+    const MensagemMostrada& caixa = cenario.caixas.mostradas[0];
+    if (!senhaCerta) {
+        QCOMPARE(caixa.tipo, MensagemMostrada::Erro);
+        QVERIFY2(caixa.texto.contains(QStringLiteral("senha errada")), qPrintable(caixa.texto));
+        QCOMPARE(Presentes(saida.path()), QStringList());
+        return;
+    }
+    QCOMPARE(caixa.tipo, MensagemMostrada::Informacao);
+    const QStringList presentes = Presentes(saida.path());
+    QCOMPARE(presentes.size(), 2);
+    const QString arquivo = saida.filePath(presentes[0]), p7s = saida.filePath(presentes[1]);
+    QCOMPARE(p7s, arquivo + QStringLiteral(".p7s"));
+    QVERIFY2(caixa.texto.endsWith(QStringLiteral("\nAssinatura: ") + p7s), qPrintable(caixa.texto));
+    QVERIFY(certificado.Confere(arquivo, p7s));
+}
+
+void TstMesGestao::afdEVerificacaoCancelados_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("aviso");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, "AFD") << QStringLiteral("btnAfd") << QStringLiteral("Geração do AFD cancelada: nenhum arquivo foi gravado.");
+        LinhaMotor(m, "verificação") << QStringLiteral("btnVerificar") << QStringLiteral("Verificação cancelada.");
+    }
+}
+
+// Cancelar pressed as the progress opens: the check tells nothing but that; the AFD is
+// not written, and the signed AFD of the same name written before is left as it was,
+// its signature with it.
+void TstMesGestao::afdEVerificacaoCancelados() {
+    CENARIO_PONTO(cenario);
+    QFETCH(QString, botao);
+    QFETCH(QString, aviso);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    DefineEmpregador(cenario.conexao(), PadariaDeTeste());
+    const CertificadoTeste certificado;
+    QVERIFY(certificado.criado);
+    QTemporaryDir saida;
+    AbaMes aba(cenario.base.banco(), QStringLiteral("1"));
+    EscolheMes(aba, 2026, 3);
+    aba.DefinePastaDeSaida(saida.path());
+    auto assinado = [&] {
+        ControleDaJanela<QLineEdit>(aba, "edCertificado")->setText(certificado.p12);
+        ControleDaJanela<QLineEdit>(aba, "edSenhaCertificado")->setText(QStringLiteral("segredo do teste"));
+    };
+    assinado();
+    ControleDaJanela<QPushButton>(aba, "btnAfd")->click();
+    const QStringList antes = Presentes(saida.path());
+    QCOMPARE(antes.size(), 2);
+    QList<QByteArray> conteudos;
+    for (const QString& nome : antes) conteudos << Comparavel(saida.filePath(nome));
+    cenario.caixas.limpa();
+    cenario.relogio.Define(EncodeDate(2026, 4, 1) + HM(9, 0));  // a new AFD would differ in its header
+
+    assinado();
+    QTimer::singleShot(0, &aba, [&] { ControleDaJanela<QProgressDialog>(aba, "progresso")->cancel(); });
+    ControleDaJanela<QPushButton>(aba, qPrintable(botao))->click();
+    QCOMPARE(cenario.caixas.textos(), QStringList{aviso});
+    QCOMPARE(Presentes(saida.path()), antes);
+    for (int i = 0; i < antes.size(); ++i) QCOMPARE(Comparavel(saida.filePath(antes[i])), conteudos[i]);
+    QVERIFY(certificado.Confere(saida.filePath(antes[0]), saida.filePath(antes[1])));
 }
 
 // The preview is the station's, of the employee chosen in the list or, with Todos, of the
@@ -396,6 +631,11 @@ void TstMesGestao::controlesComNomeAcessivel() {
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnExportar")->accessibleName(), QStringLiteral("Exportar relatórios"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnAfd")->accessibleName(), QStringLiteral("Gerar AFD"));
     QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnVerificar")->accessibleName(), QStringLiteral("Verificar registro"));
+    QCOMPARE(ControleDaJanela<QComboBox>(aba, "cbEspelho")->accessibleName(), QStringLiteral("Espelho de ponto"));
+    QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnEspelho")->accessibleName(), QStringLiteral("Exportar espelho"));
+    QCOMPARE(ControleDaJanela<QPushButton>(aba, "btnAej")->accessibleName(), QStringLiteral("Exportar AEJ"));
+    QCOMPARE(ControleDaJanela<QLineEdit>(aba, "edCertificado")->accessibleName(), QStringLiteral("Certificado do AFD e do AEJ"));
+    QCOMPARE(ControleDaJanela<QLineEdit>(aba, "edSenhaCertificado")->accessibleName(), QStringLiteral("Senha do certificado"));
 }
 
 QTEST_MAIN(TstMesGestao)

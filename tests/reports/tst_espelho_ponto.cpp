@@ -312,17 +312,22 @@ void TstEspelhoPonto::pdfsDeTodosComCancelamento() {
     const MesApurado mes = ApuraMes(m.base.banco(), Inicio, Fim);
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath(QStringLiteral("espelhos/dezembro"));
-    QList<QPair<int, int>> chamadas;
-    const QStringList arquivos = GravaEspelhosPdf(mes, pasta, Momento(4, 10, 0), [&](int feitos, int total) {
-        chamadas.append({feitos, total});
+    QList<QPair<int, QString>> chamadas;
+    const auto cancelaNoSegundo = [&](int feitos, const QString& nome) {
+        chamadas.append({feitos, nome});
         return feitos < 1;
-    });
-    QCOMPARE(chamadas, (QList<QPair<int, int>>{{0, 2}, {1, 2}}));
-    QCOMPARE(arquivos, QStringList{QDir(pasta).filePath(QStringLiteral("Espelho_1_20261201_20261203.pdf"))});
-    // The finished file alone, the owner's only; nothing half written beside it.
-    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Espelho_1_20261201_20261203.pdf")});
-    QCOMPARE(Modo(arquivos[0]), 0600u);
+    };
+    QCOMPARE(GravaEspelhosPdf(mes, pasta, Momento(4, 10, 0), cancelaNoSegundo), QStringList());
+    QCOMPARE(chamadas, (QList<QPair<int, QString>>{{0, QStringLiteral("Ana Conceição")}, {1, mes.empregados[1].nome}}));
+    // Cancelled after the first file: none is left, nor anything half written.
+    QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(Modo(pasta), 0700u);
+
+    const QStringList arquivos = GravaEspelhosPdf(mes, pasta, Momento(4, 10, 0), [](int, const QString&) { return true; });
+    QCOMPARE(arquivos, (QStringList{QDir(pasta).filePath(QStringLiteral("Espelho_1_20261201_20261203.pdf")),
+                                    QDir(pasta).filePath(NomeArquivoEspelho(mes, mes.empregados[1]))}));
+    QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    for (const QString& arquivo : arquivos) QCOMPARE(Modo(arquivo), 0600u);
     QVERIFY(TextoDoPdf(arquivos[0], false).contains(QStringLiteral("Ana Conceição")));
 }
 

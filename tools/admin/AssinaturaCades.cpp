@@ -59,7 +59,7 @@ struct CertificadoCades::Chaves {
     Ptr<STACK_OF(X509), LiberaPilha> cadeia;
 };
 
-CertificadoCades::CertificadoCades(const QString& certificadoP12, const SenhaCertificado& senha) : chaves_(std::make_unique<Chaves>()) {
+CertificadoCades::CertificadoCades(const QString& certificadoP12, const char* senha) : chaves_(std::make_unique<Chaves>()) {
     const QByteArray p12Bytes = LeArquivo(certificadoP12);
     const unsigned char* cursor = reinterpret_cast<const unsigned char*>(p12Bytes.constData());
     Ptr<PKCS12, PKCS12_free> p12(d2i_PKCS12(nullptr, &cursor, p12Bytes.size()));
@@ -67,7 +67,7 @@ CertificadoCades::CertificadoCades(const QString& certificadoP12, const SenhaCer
     EVP_PKEY* chaveBruta = nullptr;
     X509* certificadoBruto = nullptr;
     STACK_OF(X509)* cadeiaBruta = nullptr;
-    if (PKCS12_parse(p12.get(), senha.Texto(), &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
+    if (PKCS12_parse(p12.get(), senha, &chaveBruta, &certificadoBruto, &cadeiaBruta) != 1)
         FalhaOpenSsl(QStringLiteral("Não foi possível abrir o certificado \"%1\" (senha errada?)").arg(certificadoP12));
     chaves_->chave.reset(chaveBruta);
     chaves_->certificado.reset(certificadoBruto);
@@ -94,4 +94,9 @@ QByteArray CertificadoCades::Assina(const QByteArray& conteudo) const {
     char* dados = nullptr;
     const long tamanho = BIO_get_mem_data(saida.get(), &dados);
     return QByteArray(dados, static_cast<qsizetype>(tamanho));
+}
+
+AssinaturaAfd AssinaturaCom(const CertificadoCades* certificado) {
+    if (!certificado) return {};
+    return [certificado](const QByteArray& conteudo) { return certificado->Assina(conteudo); };
 }

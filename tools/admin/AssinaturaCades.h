@@ -4,7 +4,7 @@
 // certificate of a PKCS#12 file, through OpenSSL.
 
 #include "ProcessoSemDump.h"
-#include "SenhaCertificado.h"
+#include "record/ArquivoAfd.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +15,7 @@
 class CertificadoCades {
 public:
     // Raises Erro with OpenSSL's reason when the file cannot be opened (wrong password).
-    CertificadoCades(const QString& certificadoP12, const SenhaCertificado& senha);
+    CertificadoCades(const QString& certificadoP12, const char* senha);
     ~CertificadoCades();
     CertificadoCades(const CertificadoCades&) = delete;
     CertificadoCades& operator=(const CertificadoCades&) = delete;
@@ -28,3 +28,6 @@ private:
     ProcessoSemDump semDump_;  // before chaves_: given back only after the key is freed
     std::unique_ptr<Chaves> chaves_;
 };
+
+// Signs with certificado (which must outlive the answer); empty without one.
+AssinaturaAfd AssinaturaCom(const CertificadoCades* certificado);

@@ -1,6 +1,7 @@
 #include "CertificadoDaLinha.h"
 
 #include "LinhaDeComando.h"
+#include "SenhaCertificado.h"
 
 QList<Opcao> OpcoesCertificado(const QString& oQue) {
     return {{.nome = QStringLiteral("certificado"), .valor = QStringLiteral("ARQUIVO.p12"),
@@ -11,11 +12,6 @@ QList<Opcao> OpcoesCertificado(const QString& oQue) {
 
 std::unique_ptr<CertificadoCades> AbreCertificado(const LinhaDeComando& parametros) {
     if (!parametros.Tem(QStringLiteral("certificado"))) return nullptr;
-    return std::make_unique<CertificadoCades>(parametros.Valor(QStringLiteral("certificado")),
-                                              LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo"))));
-}
-
-AssinaturaAfd AssinaturaCom(const CertificadoCades* certificado) {
-    if (!certificado) return {};
-    return [certificado](const QByteArray& conteudo) { return certificado->Assina(conteudo); };
+    const SenhaCertificado senha = LeSenhaCertificado(parametros.Valor(QStringLiteral("senha-arquivo")));
+    return std::make_unique<CertificadoCades>(parametros.Valor(QStringLiteral("certificado")), senha.Texto());
 }

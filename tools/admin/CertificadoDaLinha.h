@@ -5,7 +5,6 @@
 
 #include "AssinaturaCades.h"
 #include "Comando.h"
-#include "record/ArquivoAfd.h"
 
 #include <memory>
 
@@ -16,5 +15,3 @@ QList<Opcao> OpcoesCertificado(const QString& oQue);
 // The certificate of --certificado, with the password of --senha-arquivo or typed at the
 // terminal; null without --certificado. Raises Erro when it cannot be opened.
 std::unique_ptr<CertificadoCades> AbreCertificado(const LinhaDeComando& parametros);
-// Signs with certificado (which must outlive the answer); empty without one.
-AssinaturaAfd AssinaturaCom(const CertificadoCades* certificado);

@@ -5,9 +5,7 @@
 #include "LinhaDeComando.h"
 #include "OpcoesRegistro.h"
 #include "PeriodoDaLinha.h"
-#include "attendance/AejDoMes.h"
-#include "record/RegistrosAej.h"
-#include "reports/ArquivoAssinado.h"
+#include "reports/ArquivoAej.h"
 #include "settings/Relogio.h"
 #include "store/Banco.h"
 
@@ -36,10 +34,9 @@ protected:
         const auto [inicio, fim] = PeriodoDaLinha(parametros);
         const std::unique_ptr<CertificadoCades> certificado = AbreCertificado(parametros);
         const MesApurado mes = ApuraMes(banco, inicio, fim, std::nullopt, TratamentosGravados(banco));
-        const DadosAej dados = AejDoMes(mes, parametros.Valor(QStringLiteral("versao")), Now());
-        const QByteArray texto = Aej::Texto(dados);
         const QString saida = parametros.Valor(QStringLiteral("saida"));
-        const QString assinatura = GravaComAssinatura(saida, texto, AssinaturaCom(certificado.get()));
+        const auto [dados, assinatura] =
+            GravaAej(mes, parametros.Valor(QStringLiteral("versao")), Now(), saida, AssinaturaCom(certificado.get()));
         Saida() << QStringLiteral("AEJ gravado em %1: %2 empregado(s), %3 marcação(ões), %4 ausência(s).\n")
                        .arg(saida).arg(dados.vinculos.size()).arg(dados.marcacoes.size()).arg(dados.ausencias.size());
         if (!assinatura.isEmpty()) Saida() << QStringLiteral("Assinatura: %1\n").arg(assinatura);
