@@ -1,6 +1,7 @@
 #include "office/AbaMes.h"
 
 #include "attendance/uResumoMes.h"
+#include "office/PainelTratamentos.h"
 #include "office/RotuloAcessivel.h"
 #include "office/VerificacaoDaGestao.h"
 #include "reports/FontePontos.h"
@@ -89,6 +90,12 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
     Recarrega();
 }
 
+void AbaMes::MostraTratamentos(int responsavel) {
+    tratamentos_ = new PainelTratamentos(banco_, responsavel, this);
+    static_cast<QBoxLayout*>(layout())->addWidget(tratamentos_, 1);
+    MostraMes();
+}
+
 PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
 
 // At first the first employee is chosen, not Todos: with thousands of them the office
@@ -127,6 +134,7 @@ void AbaMes::MostraMes() {
         const PeriodoMes periodo = Periodo();
         lbPeriodo->setText(QStringLiteral("Período de %1 a %2").arg(DateToStr(periodo.de), DateToStr(periodo.ate)));
         for (const TUsuario* usuario : Escolhidos()) AcrescentaMes(fonte_->Mes(*usuario, periodo));
+        if (tratamentos_) tratamentos_->Mostra(cbFuncionario->currentData(), periodo);
     });
 }
 

@@ -16,6 +16,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class PainelTratamentos;
 class TDatabase;
 
 class AbaMes : public QWidget {
@@ -28,6 +29,8 @@ public:
     AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent = nullptr);
 
     void Recarrega();  // the employees and the table
+    // Below the table, the chosen employee's treated days, treated by the signed-in user.
+    void MostraTratamentos(int responsavel);
     PeriodoMes Periodo() const;
 
     // Where the export and the AFD are written; asks in a folder dialog unless a test set it.
@@ -56,4 +59,5 @@ private:
     QPushButton* btnExportar;
     QPushButton* btnAfd;
     QPushButton* btnVerificar;
+    PainelTratamentos* tratamentos_ = nullptr;
 };
