@@ -92,6 +92,7 @@ DialogoTratamento::DialogoTratamento(Conexao& conexao, const QString& responsave
         break;
     }
     edMotivo = CampoDeTexto(this, "edMotivo", TamanhoDoMotivo);
+    edMotivo->setMinimumWidth(edMotivo->fontMetrics().averageCharWidth() * 50);  // a sentence in view
     LinhaDoFormulario(formulario, QStringLiteral("&Motivo"), edMotivo);
     const BotoesDoDialogo botoes = CriaBotoesDoDialogo(this, QStringLiteral("&Gravar"), "btnGravar");
     auto* layout = new QVBoxLayout(this);
@@ -133,5 +134,7 @@ Tratamento DialogoTratamento::Pedido() const {
 
 void DialogoTratamento::Grava() {
     Tratamento t = Pedido();
-    if (MostraErroDe([&] { RegistraTratamento(conexao_, t); })) accept();
+    if (!MostraErroDe([&] { RegistraTratamento(conexao_, t); })) return;
+    gravado_ = t;
+    accept();
 }

@@ -24,6 +24,9 @@ public:
     DialogoTratamento(Conexao& conexao, const QString& responsavel, const Tratamento& sugestao,
                       const QList<Tratamento>& cancelaveis = {}, QWidget* parent = nullptr);
 
+    // Once accepted: the treatment as recorded (its number, employee and day filled in).
+    const Tratamento& Gravado() const { return gravado_; }
+
 private:
     QDateTimeEdit* CampoMomento(const char* nome, const QDateTime& valor);
     Tratamento Pedido() const;
@@ -32,6 +35,7 @@ private:
     Conexao& conexao_;
     QString responsavel_;
     Tratamento sugestao_;
+    Tratamento gravado_;
     QDateTimeEdit* edMomento = nullptr;  // the included mark, or the break's start
     QDateTimeEdit* edFim = nullptr;
     QComboBox* cbSentido = nullptr;

@@ -246,7 +246,9 @@ void PainelTratamentos::Trata(TipoTratamento tipo, const QString& titulo) {
     DialogoTratamento dialogo(banco_.conexao(), responsavel_, *sugestao, Cancelaveis(), this);
     dialogo.setWindowTitle(titulo);
     if (dialogo.exec() != QDialog::Accepted) return;
-    const int linha = tbDias->currentRow(), coluna = tbDias->currentColumn();
+    const int coluna = std::max(0, tbDias->currentColumn());
     Recarrega();
-    tbDias->setCurrentCell(linha, coluna);
+    // The day treated in view, for what it now shows and the next treatment.
+    for (int linha = 0; linha < tbDias->rowCount(); ++linha)
+        if (tbDias->item(linha, 0)->data(PapelData).toDate() == dialogo.Gravado().data) tbDias->setCurrentCell(linha, coluna);
 }
