@@ -28,6 +28,10 @@ JanelaGestao::JanelaGestao(TDatabase& banco, int usuario, const QString& iniciaM
     auto* mes = new AbaMes(banco, iniciaMes, abas);
     mes->MostraTratamentos(usuario);
     abas->addTab(mes, QStringLiteral("Mê&s"));
+    // Employees included or dismissed in the other tabs since: their list read again on the way in.
+    connect(abas, &QTabWidget::currentChanged, mes, [abas, mes] {
+        if (abas->currentWidget() == mes) mes->Recarrega();
+    });
     setCentralWidget(abas);
     resize(900, 600);
 }
