@@ -2,7 +2,8 @@
 // dialog records its treatment in the signed-in user's name, suggested from the day and
 // the mark selected; a refusal shows the record's own words and records nothing; the
 // treated days show an included mark as "(I)", a disregarded one struck out, and the day's
-// figures as the treatment makes them; the tab shows the panel for one employee only; the
+// figures as the treatment makes them; the tab shows the panel for one employee only, and
+// an employee included meanwhile once the tab is opened again; the
 // accessible names.
 
 #include "CenarioPonto.h"
@@ -12,6 +13,7 @@
 #include "attendance/ApuracaoDoMes.h"
 #include "office/AbaMes.h"
 #include "office/DialogoTratamento.h"
+#include "office/JanelaGestao.h"
 #include "office/PainelTratamentos.h"
 #include "record/CadastroDoRegistro.h"
 #include "record/RegistroDeTratamento.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -168,6 +171,8 @@ private slots:
     void diasTratados();
     void naAbaMes_data() { AdicionaMotores(); }
     void naAbaMes();
+    void funcionarioNovoNaAbaMes_data() { AdicionaMotores(); }
+    void funcionarioNovoNaAbaMes();
     void controlesComNomeAcessivel_data() { AdicionaMotores(); }
     void controlesComNomeAcessivel();
 };
@@ -438,6 +443,24 @@ void TstTratamentosGestao::naAbaMes() {
              QStringLiteral("Escolha um funcionário para tratar as suas marcações."));
     QVERIFY(!ControleDaJanela<QPushButton>(*painel, "btnIncluir")->isEnabled());
     QCOMPARE(cenario.caixas.textos(), QStringList());
+}
+
+// An employee included while the window is open can be chosen, and treated, when the Mês
+// tab is opened next.
+void TstTratamentosGestao::funcionarioNovoNaAbaMes() {
+    CENARIO_PONTO(cenario);
+    Prepara(cenario);
+    if (QTest::currentTestFailed()) return;
+    JanelaGestao janela(cenario.base.banco(), Gestora);
+    auto* abas = ControleDaJanela<QTabWidget>(janela, "abas");
+    auto* mes = ControleDaJanela<AbaMes>(janela, "AbaMes");
+    auto* funcionario = ControleDaJanela<QComboBox>(*mes, "cbFuncionario");
+    AdicionaUsuario(cenario.conexao(), Funcionario(8, 1, QStringLiteral("Bruno Lima")));
+    QCOMPARE(funcionario->findData(8), -1);
+    abas->setCurrentWidget(mes);
+    funcionario->setCurrentIndex(funcionario->findData(8));
+    QCOMPARE(funcionario->currentText(), QStringLiteral("Bruno Lima (8)"));
+    QVERIFY(ControleDaJanela<QPushButton>(*mes, "btnIncluir")->isEnabled());
 }
 
 // The panel's controls and each dialog's fields are named as their labels read.
