@@ -2,6 +2,7 @@
 
 #include "AssinaturaCades.h"
 #include "attendance/uResumoMes.h"
+#include "office/PainelTratamentos.h"
 #include "office/ProgressoDaExportacao.h"
 #include "office/RotuloAcessivel.h"
 #include "office/VerificacaoDaGestao.h"
@@ -119,6 +120,12 @@ void AbaMes::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) Recarrega();
 }
 
+void AbaMes::MostraTratamentos(int responsavel) {
+    tratamentos_ = new PainelTratamentos(banco_, responsavel, this);
+    static_cast<QBoxLayout*>(layout())->addWidget(tratamentos_, 1);
+    MostraMes();
+}
+
 PeriodoMes AbaMes::Periodo() const { return PeriodoDoMes(edMes->date(), iniciaMes_); }
 
 // At first the first employee is chosen, not Todos: with thousands of them the office
@@ -157,6 +164,7 @@ void AbaMes::MostraMes() {
         const PeriodoMes periodo = Periodo();
         lbPeriodo->setText(QStringLiteral("Período de %1 a %2").arg(DateToStr(periodo.de), DateToStr(periodo.ate)));
         for (const TUsuario* usuario : Escolhidos()) AcrescentaMes(fonte_->Mes(*usuario, periodo));
+        if (tratamentos_) tratamentos_->Mostra(cbFuncionario->currentData(), periodo);
     });
 }
 

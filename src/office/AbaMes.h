@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class PainelTratamentos;
 class TDatabase;
 
 class AbaMes : public QWidget {
@@ -32,6 +33,8 @@ public:
     AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent = nullptr);
 
     void Recarrega();  // the employees and the table
+    // Below the table, the chosen employee's treated days, treated by the signed-in user.
+    void MostraTratamentos(int responsavel);
     PeriodoMes Periodo() const;
 
     // Where the export and the AFD are written; asks in a folder dialog unless a test set it.
@@ -77,4 +80,5 @@ private:
     QLineEdit* edCertificado;
     QLineEdit* edSenhaCertificado;
     QPushButton* btnAej;
+    PainelTratamentos* tratamentos_ = nullptr;
 };

@@ -25,7 +25,9 @@ JanelaGestao::JanelaGestao(TDatabase& banco, int usuario, const QString& iniciaM
     abas->addTab(new AbaFeriados(conexao, usuario, abas), QStringLiteral("F&eriados"));
     abas->addTab(new AbaEmpregador(conexao, usuario, abas), QStringLiteral("E&mpregador"));
     abas->addTab(new AbaTurnos(banco, usuario, abas), QStringLiteral("Tu&rnos"));
-    abas->addTab(new AbaMes(banco, iniciaMes, abas), QStringLiteral("Mê&s"));
+    auto* mes = new AbaMes(banco, iniciaMes, abas);
+    mes->MostraTratamentos(usuario);
+    abas->addTab(mes, QStringLiteral("Mê&s"));
     setCentralWidget(abas);
     resize(900, 600);
 }

@@ -626,11 +626,40 @@ def ponto_pelo_turno_editado(s):
                     f"não pelo de antes {antes}; gravou {gravado}")
 
 
+# --- The Mês tab: a forgotten punch included ----------------------------------------------
+
+MOTIVO_DA_INCLUSAO = "Esqueceu de marcar a entrada; confirmado pela chefia"
+
+
+def inclui_marcacao(s):
+    """The new employee, chosen in the Mês tab by the first letter of the name, gets the
+    entry she forgot: Incluir marcação, its reason, Gravar; the treated days show it as
+    (I) and the period's treatments list it with its reason."""
+    s.aba("Mês")
+    dias = controle(s.principal, pyatspi.ROLE_TABLE, "Dias tratados")
+    tecla("alt+o")  # to Funcionário by its letter
+    digita(FUNCIONARIO["Nome"][0])
+    espera(lambda: dias.queryTable().nRows > 0, f"os dias tratados de {FUNCIONARIO['Nome']}", s.principal)
+    aperta(s.principal, "Incluir marcação")
+    dialogo = s.gestao.janela("Incluir marcação")
+    controle(dialogo, pyatspi.ROLE_SPIN_BUTTON, "Data e hora")
+    escreve(dialogo, "Motivo", MOTIVO_DA_INCLUSAO)
+    foto(s, "incluir-marcacao", dialogo)
+    aperta(dialogo, "Gravar")
+    s.gestao.fechada(dialogo)
+    espera(lambda: acha(dias, pyatspi.ROLE_TABLE_CELL, "12:00 (I)", visivel=False),
+           "a marcação incluída, 12:00 (I), nos dias tratados", dias)
+    tratamentos = controle(s.principal, pyatspi.ROLE_TABLE, "Tratamentos do período")
+    espera(lambda: acha(tratamentos, pyatspi.ROLE_TABLE_CELL, MOTIVO_DA_INCLUSAO, visivel=False),
+           "a inclusão, com o seu motivo, nos tratamentos do período", tratamentos)
+    foto(s, "tratamentos", s.principal)
+
+
 # In order; each step leaves the office or the station as the next one expects it. A new
 # tab's step, e.g. def turnos(s): s.aba("Turnos"); escreve(s.principal, ...); aperta(...);
 # foto(s, "turnos", s.principal), goes anywhere between entra and encerra_sessao.
 PASSOS = [inicia_gestao, primeiro_administrador, senha_errada, turno_da_noite, entra, inclui_funcionario, desligamento,
-          feriados_nacionais, empregador, edita_turno, exporta_mes, encerra_sessao, inicia_estacao, marca_ponto, ponto_pelo_turno_editado]
+          feriados_nacionais, empregador, edita_turno, inclui_marcacao, exporta_mes, encerra_sessao, inicia_estacao, marca_ponto, ponto_pelo_turno_editado]
 
 
 def main():
