@@ -19,8 +19,10 @@
 
 #include <QPrinterInfo>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,14 +34,16 @@ bool TemTelaGrafica() {
 // Started minimised: the X toolkits' "-iconic", as a desktop autostart entry passes it.
 bool PedidoMinimizado(const QStringList& argumentos) { return argumentos.contains(QStringLiteral("-iconic")); }
 
-// The report, filter and about windows, made ahead of their first use in this order; the
-// first use takes each one and frees it, and those never used go with this object.
+// The report, filter and about windows, made ahead of their first use in this order, once
+// the main window is up (the first window does not wait for them); a use that came first
+// made its own. The first use takes each one and frees it, and those never used go with
+// this object.
 class JanelasPreparadas {
 public:
     JanelasPreparadas() {
-        frmRelPontos = new TfrmRelPontos;
-        frmRelPontosPar = new TfrmRelPontosPar;
-        frmSobre = new TfrmSobre;
+        Prepara(frmRelPontos);
+        Prepara(frmRelPontosPar);
+        Prepara(frmSobre);
     }
     ~JanelasPreparadas() {
         delete frmSobre.data();
@@ -48,6 +52,12 @@ public:
     }
     JanelasPreparadas(const JanelasPreparadas&) = delete;
     JanelasPreparadas& operator=(const JanelasPreparadas&) = delete;
+
+private:
+    template <class Janela>
+    static void Prepara(QPointer<Janela>& janela) {
+        if (!janela) janela = new Janela;
+    }
 };
 
 // The main window from its start-up to the end of the message loop; answers the exit code.
@@ -61,7 +71,7 @@ int ExecutaEstacao(NucleoEstacao& nucleo, AplicacaoVozer& aplicacao, InstanciaUn
     QObject::connect(&aplicacao, &QGuiApplication::commitDataRequest, &frmPonto, encerra);
     frmPonto.FormCreate();
     if (frmPonto.Encerrado()) return frmPonto.CodigoFim();  // the window never shows
-    const JanelasPreparadas preparadas;
+    std::optional<JanelasPreparadas> preparadas;
     AlcanceJanela alcance(frmPonto, instancia);
     ComandosTeste comandos(frmPonto);
 
@@ -70,6 +80,7 @@ int ExecutaEstacao(NucleoEstacao& nucleo, AplicacaoVozer& aplicacao, InstanciaUn
     else if (!QSystemTrayIcon::isSystemTrayAvailable())
         frmPonto.showMinimized();
     diagnostico.JanelaPronta(frmPonto);
+    QTimer::singleShot(0, &frmPonto, [&preparadas] { preparadas.emplace(); });
     // An end asked for while the window came up has no loop left to end.
     return frmPonto.Encerrado() ? frmPonto.CodigoFim() : aplicacao.exec();
 }

@@ -44,6 +44,28 @@ void RepositorioUsuarios::Percorre(const std::function<void(TUsuario&&)>& trata)
                       });
 }
 
+void RepositorioUsuarios::PercorreCadastrados(const std::function<void(UsuarioCadastrado&&)>& trata) const {
+    enum { Codigo, Nome, Tipo, Turno, Empregado, Cpf, Admissao, Cargo, Desligamento };
+    conexao_.Percorre(QStringLiteral("SELECT U.CODIGO, U.NOME, U.TIPO, %1, E.COD_USUARIO, E.CPF, E.ADMISSAO, E.CARGO, D.DATA "
+                                     "FROM USUARIOS U LEFT JOIN EMPREGADOS E ON E.COD_USUARIO = U.CODIGO "
+                                     "LEFT JOIN GESTAO_DESLIGAMENTOS D ON D.COD_USUARIO = U.CODIGO ORDER BY U.CODIGO")
+                          .arg(layout_.usuariosComTurno ? QStringLiteral("U.TURNO") : QStringLiteral("NULL")),
+                      {}, [&](const LinhaCorrente& linha) {
+                          UsuarioCadastrado u;
+                          u.usuario.Codigo = static_cast<int>(linha.Inteiro(Codigo));
+                          u.usuario.Nome = QString::fromUtf8(linha.Texto(Nome));
+                          u.usuario.Tipo = static_cast<int>(linha.Inteiro(Tipo));
+                          if (!linha.Nulo(Turno)) u.usuario.Turno = static_cast<int>(linha.Inteiro(Turno));
+                          u.empregado = !linha.Nulo(Empregado);
+                          u.cpf = QString::fromUtf8(linha.Texto(Cpf));
+                          u.admissao = linha.Data(Admissao);
+                          u.cargo = QString::fromUtf8(linha.Texto(Cargo));
+                          u.desligamento = linha.Data(Desligamento);
+                          trata(std::move(u));
+                          return true;
+                      });
+}
+
 std::vector<TUsuario> RepositorioUsuarios::LeTodos() const {
     std::vector<TUsuario> usuarios;
     Percorre([&usuarios](TUsuario&& u) { usuarios.push_back(std::move(u)); });

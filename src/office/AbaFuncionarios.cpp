@@ -43,6 +43,10 @@ AbaFuncionarios::AbaFuncionarios(Conexao& conexao, int usuario, QWidget* parent)
     for (int tipo = 0; tipo <= 4; ++tipo) cbTipo->addItem(NomeTipo(tipo), tipo);
     cbTurno = new QComboBox(this);
     cbTurno->setObjectName(QStringLiteral("cbTurno"));
+    // Wide enough for "Turno 32767" without measuring every item: with a thousand shifts
+    // that measuring took a quarter of the tab's opening.
+    cbTurno->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbTurno->setMinimumContentsLength(QStringLiteral("Turno 32767").size());
     tabela = new QTableView(this);
     tabela->setObjectName(QStringLiteral("tabela"));
     tabela->setAccessibleName(QStringLiteral("Funcionários"));

@@ -14,8 +14,6 @@
 #include "settings/Erro.h"
 #include "store/Conexao.h"
 
-#include <QHash>
-
 namespace {
 
 void Registra(Conexao& conexao, int responsavel, const QString& tabela, int codigo, const QString& descricao) {
@@ -43,15 +41,11 @@ void ConfereFicha(const FichaFuncionario& ficha) {
 
 QList<Funcionario> LeFuncionarios(Conexao& conexao) {
     GaranteEsquemaEstacao(conexao);
-    QHash<int, Empregado> empregados;
-    for (const Empregado& e : RepositorioEmpregados(conexao).LeEmpregados()) empregados.insert(e.codUsuario, e);
-    const QHash<int, QDate> desligamentos = RepositorioDesligamentos(conexao).LeTodos();
     QList<Funcionario> funcionarios;
-    for (TUsuario& u : RepositorioUsuarios(conexao, DetectaLayout(conexao)).LeTodos()) {
-        Funcionario f{u, std::nullopt, desligamentos.value(u.Codigo)};
-        if (const auto e = empregados.constFind(u.Codigo); e != empregados.cend()) f.empregado = *e;
-        funcionarios.append(f);
-    }
+    RepositorioUsuarios(conexao, DetectaLayout(conexao)).PercorreCadastrados([&funcionarios](UsuarioCadastrado&& u) {
+        Funcionario& f = funcionarios.emplaceBack(Funcionario{std::move(u.usuario), std::nullopt, u.desligamento});
+        if (u.empregado) f.empregado = Empregado{f.usuario.Codigo, std::move(u.cpf), u.admissao, std::move(u.cargo)};
+    });
     return funcionarios;
 }
 

@@ -70,3 +70,12 @@ bool FiltroFuncionarios::filterAcceptsRow(int linha, const QModelIndex&) const {
     return QString::number(f.usuario.Codigo).startsWith(texto_) || f.usuario.Nome.contains(texto_, Qt::CaseInsensitive) ||
            (!digitos.isEmpty() && f.Cpf().contains(digitos));
 }
+
+// The codes compared as numbers, as the base class compares the integers the column shows,
+// without making a value of every row for each comparison: the list opens sorted by code.
+bool FiltroFuncionarios::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const {
+    if (esquerda.column() != ModeloFuncionarios::Codigo || direita.column() != ModeloFuncionarios::Codigo)
+        return QSortFilterProxyModel::lessThan(esquerda, direita);
+    const auto* modelo = static_cast<const ModeloFuncionarios*>(sourceModel());
+    return modelo->Do(esquerda.row()).usuario.Codigo < modelo->Do(direita.row()).usuario.Codigo;
+}

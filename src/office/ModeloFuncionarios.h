@@ -41,6 +41,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int linha, const QModelIndex& pai) const override;
+    bool lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const override;
 
 private:
     QString texto_;

@@ -1,5 +1,6 @@
 #include "store/LinhaCorrente.h"
 
+#include "settings/uFormatos.h"
 #include "store/ValoresLidos.h"
 
 #include <cmath>
@@ -35,4 +36,21 @@ bool LinhaCorrente::Logico(int coluna) const {
     const auto logico = LogicoDe(TextoDoMotor(coluna));
     if (!logico) Recusa(coluna, QStringLiteral("um valor lógico"));
     return *logico;
+}
+
+QDate LinhaCorrente::Data(int coluna) const {
+    switch (Forma(coluna)) {
+    case FormaValor::Nulo: return {};
+    case FormaValor::Inteiro:
+    case FormaValor::Logico: return ValorDoNumero(static_cast<double>(InteiroDoMotor(coluna)), TipoCampo::Data).toDate();
+    case FormaValor::Real: return ValorDoNumero(RealDoMotor(coluna), TipoCampo::Data).toDate();
+    case FormaValor::Texto: break;
+    }
+    const QByteArrayView texto = TextoDoMotor(coluna);
+    if (texto.isEmpty()) return {};
+    if (const auto data = DataIsoDe(texto)) return *data;
+    if (const auto momento = DataHoraIsoDe(texto)) return momento->date();
+    TDateTime curta = 0;
+    if (TryStrToDate(QString::fromUtf8(texto), curta)) return ParaQDate(curta);
+    Recusa(coluna, QStringLiteral("uma data"));
 }

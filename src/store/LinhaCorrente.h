@@ -7,6 +7,7 @@
 // column, as Linha does.
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 
 class LinhaCorrente {
@@ -14,6 +15,9 @@ public:
     bool Nulo(int coluna) const { return Forma(coluna) == FormaValor::Nulo; }
     qint64 Inteiro(int coluna) const;
     bool Logico(int coluna) const;
+    // ISO dates and date-times, Brazilian short dates, and numbers of days since 30
+    // December 1899, as Linha reads them; NULL and the empty text read as no date.
+    QDate Data(int coluna) const;
     // The value as the engine writes it in text (a number in decimal digits); empty for NULL.
     QByteArrayView Texto(int coluna) const { return TextoDoMotor(coluna); }
 

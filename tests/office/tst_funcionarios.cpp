@@ -73,6 +73,8 @@ private slots:
     void fichaConferida();
     void formularioMostraOErro_data() { AdicionaMotores(); }
     void formularioMostraOErro();
+    void colunasDaLista_data();
+    void colunasDaLista();
     void listaFiltrada_data();
     void listaFiltrada();
     void desligamentoExcluiDoRegistroEGuardaMarcacoes_data() { AdicionaMotores(); }
@@ -186,6 +188,37 @@ void TstFuncionarios::formularioMostraOErro() {
     QVERIFY(empregado.has_value());
     QCOMPARE(empregado->admissao, QDate(2026, 2, 1));
     QCOMPARE(base.texto(QStringLiteral("SELECT TURNO FROM USUARIOS WHERE CODIGO = 30")), QStringLiteral("1"));
+}
+
+void TstFuncionarios::colunasDaLista_data() {
+    AdicionaColunaMotor();
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QStringList>("colunas");
+    for (MotorTeste m : Motores()) {
+        LinhaMotor(m, QStringLiteral("no registro")) << 2 << QStringList{QStringLiteral("11"), QStringLiteral("Maria Souza"),
+            QStringLiteral("2 ponto e outro"), QStringLiteral("1"), QStringLiteral("529.982.247-25"), QStringLiteral("04/05/2020"),
+            QStringLiteral("Caixa"), QStringLiteral("Ativo")};
+        LinhaMotor(m, QStringLiteral("fora do registro")) << 1 << QStringList{QStringLiteral("10"), QStringLiteral("João da Silva"),
+            QStringLiteral("1 VESK, ponto e outro"), QStringLiteral("1"), QString(), QString(), QString(), QStringLiteral("Ativo")};
+        LinhaMotor(m, QStringLiteral("só o CPF, sem turno")) << 3 << QStringList{QStringLiteral("12"), QStringLiteral("Zé Ninguém"),
+            QStringLiteral("0 nenhum"), QString(), QStringLiteral("111.444.777-35"), QString(), QString(),
+            QStringLiteral("Ativo")};
+    }
+}
+
+// Every column as the list shows it, from USUARIOS and EMPREGADOS (the dismissal's column:
+// desligamentoExcluiDoRegistroEGuardaMarcacoes); an employee with no admission or role.
+void TstFuncionarios::colunasDaLista() {
+    BASE_TESTE(base);
+    QFETCH(int, linha);
+    QFETCH(QStringList, colunas);
+    Prepara(base.conexao());
+    DefineEmpregado(base.conexao(), {12, QStringLiteral("11144477735"), QDate(), QString()});
+    AbaFuncionarios aba(base.conexao(), Administrador);
+    const QAbstractItemModel* lista = ControleDaJanela<QTableView>(aba, "tabela")->model();
+    QStringList lidas;
+    for (int c = 0; c < lista->columnCount(); ++c) lidas << lista->index(linha, c).data().toString();
+    QCOMPARE(lidas, colunas);
 }
 
 void TstFuncionarios::listaFiltrada_data() {
