@@ -79,7 +79,7 @@ AbaMes::AbaMes(TDatabase& banco, const QString& iniciaMes, QWidget* parent) : QW
     tabela->setTabKeyNavigation(false);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela->verticalHeader()->hide();
-    btnVisualizar = BotaoNomeado(QStringLiteral("&Visualizar relatório"), this, "btnVisualizar");
+    btnVisualizar = BotaoNomeado(QStringLiteral("Visuali&zar relatório"), this, "btnVisualizar");
     cbFormato = new QComboBox(this);
     cbFormato->setObjectName(QStringLiteral("cbFormato"));
     for (const DescricaoFormato& formato : FormatosExportacao()) cbFormato->addItem(formato.filtro);
@@ -305,7 +305,7 @@ void AbaMes::MontaEspelhoEAej(QBoxLayout* layout) {
     edSenhaCertificado->setEchoMode(QLineEdit::Password);
     edSenhaCertificado->setMinimumWidth(160);
     auto* exportacoes = new QHBoxLayout;
-    exportacoes->addWidget(RotuloDoCampo(QStringLiteral("Espe&lho de ponto"), cbEspelho));
+    exportacoes->addWidget(RotuloDoCampo(QStringLiteral("Espel&ho de ponto"), cbEspelho));
     exportacoes->addWidget(cbEspelho);
     exportacoes->addWidget(btnEspelho);
     exportacoes->addWidget(btnAej);
@@ -313,7 +313,7 @@ void AbaMes::MontaEspelhoEAej(QBoxLayout* layout) {
     auto* assinatura = new QHBoxLayout;
     assinatura->addWidget(RotuloDoCampo(QStringLiteral("&Certificado do AFD e do AEJ"), edCertificado));
     assinatura->addWidget(edCertificado);
-    assinatura->addWidget(RotuloDoCampo(QStringLiteral("Se&nha do certificado"), edSenhaCertificado));
+    assinatura->addWidget(RotuloDoCampo(QStringLiteral("Senha do certificado"), edSenhaCertificado));
     assinatura->addWidget(edSenhaCertificado);
     assinatura->addStretch();
     layout->addLayout(exportacoes);

@@ -85,7 +85,7 @@ DialogoTratamento::DialogoTratamento(Conexao& conexao, const QString& responsave
         for (const Tratamento& t : cancelaveis)
             cbTratamento->addItem(QStringLiteral("%1: %2 em %3")
                                       .arg(t.id)
-                                      .arg(DescricaoDoTratamento(t), t.data.toString(QStringLiteral("dd/MM/yyyy"))),
+                                      .arg(DescricaoNaGestao(t), t.data.toString(QStringLiteral("dd/MM/yyyy"))),
                                   t.id);
         cbTratamento->setCurrentIndex(std::max(0, cbTratamento->findData(sugestao.cancelado)));
         LinhaDoFormulario(formulario, QStringLiteral("&Tratamento"), cbTratamento);

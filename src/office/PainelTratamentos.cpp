@@ -89,12 +89,12 @@ PainelTratamentos::PainelTratamentos(TDatabase& banco, int responsavel, QWidget*
     tbTratamentos->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Dia"), QStringLiteral("Tratamento"),
                                               QStringLiteral("Motivo"), QStringLiteral("Responsável"),
                                               QStringLiteral("Gravação"), QStringLiteral("Situação")});
-    // Alt+C, Alt+N and Alt+L are taken by the buttons before it: Cancelar tratamento has none.
+    // The Mês tab uses every letter of the last two: they have no Alt shortcut.
     const QList<std::tuple<QString, const char*, TipoTratamento>> acoes = {
         {QStringLiteral("Inc&luir marcação"), "btnIncluir", TipoTratamento::Inclusao},
         {QStringLiteral("Desco&nsiderar marcação"), "btnDesconsiderar", TipoTratamento::Desconsideracao},
-        {QStringLiteral("&Pré-assinalar intervalo"), "btnPreAssinalar", TipoTratamento::PreAssinalacao},
-        {QStringLiteral("Registrar ausên&cia"), "btnAusencia", TipoTratamento::Ausencia},
+        {QStringLiteral("Pré-assinalar inter&valo"), "btnPreAssinalar", TipoTratamento::PreAssinalacao},
+        {QStringLiteral("Registrar ausência"), "btnAusencia", TipoTratamento::Ausencia},
         {QStringLiteral("Cancelar tratamento"), "btnCancelarTratamento", TipoTratamento::Cancelamento}};
     auto* linhaDeBotoes = new QHBoxLayout;
     for (const auto& [rotulo, nome, tipo] : acoes) {
@@ -180,7 +180,7 @@ void PainelTratamentos::MostraTratamentos() {
         QString situacao;
         if (canceladoPor.contains(t.id)) situacao = QStringLiteral("Cancelado pelo tratamento %1").arg(canceladoPor.value(t.id));
         else if (t.tipo != TipoTratamento::Cancelamento) situacao = QStringLiteral("Em vigor");
-        QList<QTableWidgetItem*> itens = Itens({QString::number(t.id), Data(t.data), DescricaoDoTratamento(t), t.motivo,
+        QList<QTableWidgetItem*> itens = Itens({QString::number(t.id), Data(t.data), DescricaoNaGestao(t), t.motivo,
                                                t.responsavel, GravacaoDoTratamento(t), situacao});
         itens[Numero]->setData(Qt::UserRole, t.id);
         AcrescentaLinha(tbTratamentos, itens);

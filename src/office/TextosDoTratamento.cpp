@@ -6,37 +6,16 @@ namespace {
 
 constexpr int TamanhoDoResponsavel = 64;  // TRATAMENTOS.RESPONSAVEL
 
-QString Hora(const QDateTime& momento) { return momento.toString(QStringLiteral("HH:mm")); }
-
-// The end of a break on the day of its start shows its hour only.
-QString FimDoIntervalo(const Tratamento& t) {
-    return t.fim.date() == t.momento.date() ? Hora(t.fim) : t.fim.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+QString ComMaiuscula(QString texto) {
+    if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
+    return texto;
 }
 
 }  // namespace
 
-QString DescricaoDoTratamento(const Tratamento& t) {
-    switch (t.tipo) {
-    case TipoTratamento::Inclusao:
-        return QStringLiteral("Inclusão de %1 às %2")
-            .arg(t.sentido == TipoMarcacao::Saida ? QStringLiteral("saída") : QStringLiteral("entrada"), Hora(t.momento));
-    case TipoTratamento::Desconsideracao: return QStringLiteral("Desconsideração da marcação de NSR %1").arg(t.nsr);
-    case TipoTratamento::PreAssinalacao:
-        return QStringLiteral("Intervalo pré-assinalado de %1 a %2").arg(Hora(t.momento), FimDoIntervalo(t));
-    case TipoTratamento::Ausencia: {
-        const QString nome = NomeDaAusenciaNaGestao(t.ausencia);
-        return AusenciaComMinutos(t.ausencia) ? QStringLiteral("%1: %2 min").arg(nome).arg(t.minutos) : nome;
-    }
-    case TipoTratamento::Cancelamento: return QStringLiteral("Cancelamento do tratamento %1").arg(t.cancelado);
-    }
-    return {};
-}
+QString DescricaoNaGestao(const Tratamento& t) { return ComMaiuscula(DescricaoDoTratamento(t)); }
 
-QString NomeDaAusenciaNaGestao(TipoAusencia tipo) {
-    QString nome = NomeDaAusencia(tipo);
-    if (!nome.isEmpty()) nome[0] = nome[0].toUpper();
-    return nome;
-}
+QString NomeDaAusenciaNaGestao(TipoAusencia tipo) { return ComMaiuscula(NomeDaAusencia(tipo)); }
 
 QString GravacaoDoTratamento(const Tratamento& t) {
     // The wall clock of the station, its UTC offset left out.

@@ -7,8 +7,8 @@
 
 class Conexao;
 
-// What the treatment does, in a few words: "Inclusão de saída às 12:00".
-QString DescricaoDoTratamento(const Tratamento& tratamento);
+// What the treatment does, as a list's cell starts it: "Inclusão de saída às 12:00".
+QString DescricaoNaGestao(const Tratamento& tratamento);
 
 // A kind of absence as a list shows it: "Falta injustificada".
 QString NomeDaAusenciaNaGestao(TipoAusencia tipo);

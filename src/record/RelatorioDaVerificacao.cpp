@@ -44,7 +44,7 @@ QStringList Integro(const ResultadoVerificacao& r, const QStringList& arquivos, 
 
 RelatorioDaVerificacao RelataVerificacao(Conexao& conexao, const QStringList& arquivosDeAncoras, const AvancoDoDiario& avanco) {
     const ResultadoVerificacao r = VerificaDiario(conexao, avanco);
-    if (r.interrompida) return {.interrompida = true};
+    if (r.interrompida) return {{}, {}, {}, true};  // stopped: nothing told
     const ConferenciaAncoras ancoras = ConfereAncoras(conexao, arquivosDeAncoras);
     RelatorioDaVerificacao relatorio;
     for (const ReinicioDiario& reinicio : r.reinicios)

@@ -40,6 +40,9 @@ struct Tratamento {
 // What the user reads of a kind of absence: "falta injustificada".
 QString NomeDaAusencia(TipoAusencia tipo);
 
+// What the treatment does, in a few words: "inclusão de saída às 12:00".
+QString DescricaoDoTratamento(const Tratamento& tratamento);
+
 // The number each kind of absence has in the table; the kind of a number (nullopt when
 // unknown).
 int CodigoDaAusencia(TipoAusencia tipo);

@@ -452,6 +452,7 @@ void TstTratamentosGestao::funcionarioNovoNaAbaMes() {
     Prepara(cenario);
     if (QTest::currentTestFailed()) return;
     JanelaGestao janela(cenario.base.banco(), Gestora);
+    janela.show();
     auto* abas = ControleDaJanela<QTabWidget>(janela, "abas");
     auto* mes = ControleDaJanela<AbaMes>(janela, "AbaMes");
     auto* funcionario = ControleDaJanela<QComboBox>(*mes, "cbFuncionario");

@@ -55,25 +55,6 @@ T Escolha(const LinhaDeComando& parametros, const QString& opcao, const QList<QP
     throw Erro(QStringLiteral("--%1 deve ser %2, não \"%3\".").arg(opcao, nomes.join(QLatin1Char('|')), parametros.Valor(opcao)));
 }
 
-QString Hora(const QDateTime& momento) { return momento.toString(QStringLiteral("HH:mm")); }
-
-// What the treatment does, in a few words: "inclusão de saída às 12:00".
-QString OQueFaz(const Tratamento& t) {
-    switch (t.tipo) {
-    case TipoTratamento::Inclusao:
-        return QStringLiteral("inclusão de %1 às %2")
-            .arg(t.sentido == TipoMarcacao::Saida ? QStringLiteral("saída") : QStringLiteral("entrada"), Hora(t.momento));
-    case TipoTratamento::Desconsideracao: return QStringLiteral("desconsideração do NSR %1").arg(t.nsr);
-    case TipoTratamento::PreAssinalacao:
-        return QStringLiteral("intervalo pré-assinalado de %1 a %2").arg(Hora(t.momento), Hora(t.fim));
-    case TipoTratamento::Ausencia:
-        return AusenciaComMinutos(t.ausencia) ? QStringLiteral("%1: %2 min").arg(NomeDaAusencia(t.ausencia)).arg(t.minutos)
-                                              : NomeDaAusencia(t.ausencia);
-    case TipoTratamento::Cancelamento: return QStringLiteral("cancelamento do tratamento %1").arg(t.cancelado);
-    }
-    return {};
-}
-
 // Who runs vesk-admin: the login's name, or the account's where the environment has none
 // (a service, a container).
 QString UsuarioDoSistema() {
@@ -108,7 +89,7 @@ protected:
         RegistraTratamento(banco.conexao(), t);
         Saida() << QStringLiteral("Tratamento %1 gravado: %2 do empregado %3 em %4.\n")
                        .arg(t.id)
-                       .arg(OQueFaz(t))
+                       .arg(DescricaoDoTratamento(t))
                        .arg(t.codUsuario)
                        .arg(Data(t.data));
     }
@@ -252,7 +233,7 @@ protected:
             if (t.tipo == TipoTratamento::Cancelamento) canceladoPor.insert(t.cancelado, t.id);
         Saida() << QStringLiteral("   Nº  Dia         Empregado  Tratamento                                      Motivo\n");
         for (const Tratamento& t : lista) {
-            QString descricao = OQueFaz(t);
+            QString descricao = DescricaoDoTratamento(t);
             if (canceladoPor.contains(t.id)) descricao += QStringLiteral(" (cancelado: %1)").arg(canceladoPor.value(t.id));
             Saida() << QStringLiteral("%1  %2  %3  %4  %5 [%6, %7]\n")
                            .arg(QString::number(t.id).rightJustified(5), Data(t.data),
