@@ -1,8 +1,8 @@
 #include "office/PainelTratamentos.h"
 
-#include "attendance/ApuracaoDoMes.h"
 #include "attendance/uResumoMes.h"
 #include "office/DialogoTratamento.h"
+#include "office/MesDaGestao.h"
 #include "office/RotuloAcessivel.h"
 #include "office/TextosDoTratamento.h"
 #include "record/RepositorioTratamentos.h"
@@ -140,7 +140,7 @@ void PainelTratamentos::Recarrega() {
 }
 
 void PainelTratamentos::MostraDias() {
-    const MesApurado mes = ApuraMes(banco_, periodo_.de, periodo_.ate, codigo_, TratamentosGravados(banco_));
+    const MesApurado mes = ApuraMesDaGestao(banco_, periodo_, codigo_);
     if (mes.empregados.empty()) return;
     const EmpregadoDoMes& empregado = mes.empregados.front();
     qsizetype marcacoes = MarcacoesMostradas;
